@@ -1,0 +1,55 @@
+#include "engine/content/asset_store.h"
+
+#include "engine/content/content_files.h"
+#include "engine/content/object_reader.h"
+#include "engine/core/engine.h"
+
+namespace eng {
+
+AssetStore::~AssetStore() = default;
+
+DataAsset& AssetStore::Load(const std::string& path) {
+  if (auto it = assets_.find(path); it != assets_.end()) return *it->second;
+  Json j = engine_.content().ReadJson(path);
+  ReadContext ctx{engine_, path, "", "type"};
+  if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
+    ctx.Fail("a data asset file holds {\"type\": \"...\", <field>: <value>, ...}");
+  }
+  const std::string typeName = j["type"].get<std::string>();
+  const TypeInfo* type = engine_.types().Find(typeName);
+  if (type == nullptr || type->kind != TypeKind::DataAsset || !type->create) {
+    ctx.Fail("unknown data asset type '" + typeName + "'");
+  }
+  auto object = type->create();
+  auto* asset = static_cast<DataAsset*>(object.release());
+  asset->assetPath_ = path;
+  // In the table before its fields are read, so assets may refer to each other.
+  assets_[path] = std::unique_ptr<DataAsset>(asset);
+  try {
+    ReadFields(static_cast<Object*>(asset), *type, j, ctx, {"type"});
+  } catch (...) {
+    assets_.erase(path);
+    throw;
+  }
+  order_.push_back(asset);
+  asset->OnLoaded();
+  return *asset;
+}
+
+GameObject& AssetStore::LoadTemplate(const std::string& path) {
+  if (auto it = templates_.find(path); it != templates_.end()) return *it->second;
+  GameObject& prefab = ReadTemplateFile(engine_, path);
+  templates_[path] = &prefab;
+  return prefab;
+}
+
+void AssetStore::Clear() {
+  std::vector<GameObject*> roots;
+  for (auto& [path, prefab] : templates_) roots.push_back(prefab);
+  templates_.clear();
+  engine_.DiscardStaged(roots);
+  order_.clear();
+  assets_.clear();
+}
+
+}  // namespace eng

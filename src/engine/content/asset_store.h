@@ -1,0 +1,60 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/field_traits.h"
+#include "engine/core/data_asset.h"
+#include "engine/core/ref.h"
+
+namespace eng {
+
+class Engine;
+class GameObject;
+
+// A cloneable template object, named by its content path ("templates/bullet.json").
+struct TemplateRef {
+  Ref<GameObject> prefab;
+  std::string path;
+  explicit operator bool() const { return static_cast<bool>(prefab); }
+};
+
+template <>
+struct FieldTraits<TemplateRef> : PlainCopy<TemplateRef> {
+  static void Read(TemplateRef& v, const Json& j, ReadContext& ctx);
+  static Json Write(const TemplateRef& v, const WriteContext&) { return v.path.empty() ? Json() : Json(v.path); }
+};
+
+// Data assets and templates, each loaded once per run and shared.
+class AssetStore {
+ public:
+  explicit AssetStore(Engine& engine) : engine_(engine) {}
+  ~AssetStore();
+
+  // Throws ContentError on a bad or missing file.
+  DataAsset& Load(const std::string& path);
+  template <class T>
+  T& Load(const std::string& path);
+  GameObject& LoadTemplate(const std::string& path);
+  TemplateRef Template(const std::string& path) { return TemplateRef{Ref<GameObject>(LoadTemplate(path)), path}; }
+
+  const std::vector<DataAsset*>& loaded() const { return order_; }
+  void Clear();
+
+ private:
+  Engine& engine_;
+  std::map<std::string, std::unique_ptr<DataAsset>> assets_;
+  std::vector<DataAsset*> order_;
+  std::map<std::string, GameObject*> templates_;
+};
+
+template <class T>
+T& AssetStore::Load(const std::string& path) {
+  DataAsset& a = Load(path);
+  T* t = dynamic_cast<T*>(&a);
+  if (t == nullptr) throw ContentError(path, "", "type", "the asset is not of the wanted type");
+  return *t;
+}
+
+}  // namespace eng

@@ -1,0 +1,166 @@
+#pragma once
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/content/read_context.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/type_registry.h"
+
+namespace eng {
+
+class DataAsset;
+
+// How one field type is read from content, written to the state dump and copied by a clone.
+// Specialise it for new field types (sprites, clips, ...) next to the type.
+template <class T, class Enable = void>
+struct FieldTraits;
+
+template <class T>
+struct PlainCopy {
+  static void Copy(const T& src, T& dst, const CloneMap&) { dst = src; }
+};
+
+template <>
+struct FieldTraits<bool> : PlainCopy<bool> {
+  static void Read(bool& v, const Json& j, ReadContext& ctx);
+  static Json Write(const bool& v, const WriteContext&) { return v; }
+};
+template <>
+struct FieldTraits<int> : PlainCopy<int> {
+  static void Read(int& v, const Json& j, ReadContext& ctx);
+  static Json Write(const int& v, const WriteContext&) { return v; }
+};
+template <>
+struct FieldTraits<float> : PlainCopy<float> {
+  static void Read(float& v, const Json& j, ReadContext& ctx);
+  static Json Write(const float& v, const WriteContext&) { return v; }
+};
+template <>
+struct FieldTraits<std::string> : PlainCopy<std::string> {
+  static void Read(std::string& v, const Json& j, ReadContext& ctx);
+  static Json Write(const std::string& v, const WriteContext&) { return v; }
+};
+template <>
+struct FieldTraits<Vec2> : PlainCopy<Vec2> {
+  static void Read(Vec2& v, const Json& j, ReadContext& ctx);
+  static Json Write(const Vec2& v, const WriteContext&) { return Json::array({v.x, v.y}); }
+};
+template <>
+struct FieldTraits<Vec3> : PlainCopy<Vec3> {
+  static void Read(Vec3& v, const Json& j, ReadContext& ctx);
+  static Json Write(const Vec3& v, const WriteContext&) { return Json::array({v.x, v.y, v.z}); }
+};
+template <>
+struct FieldTraits<Color> : PlainCopy<Color> {
+  static void Read(Color& v, const Json& j, ReadContext& ctx);
+  static Json Write(const Color& v, const WriteContext&) { return Json::array({v.r, v.g, v.b, v.a}); }
+};
+
+// Enums read from their value, or from their name when the type gives a name table:
+// `template <> struct EnumNames<E> { static constexpr std::pair<const char*, E> values[] = {...}; };`
+template <class E>
+struct EnumNames;
+
+template <class E>
+struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy<E> {
+  static void Read(E& v, const Json& j, ReadContext& ctx) {
+    if (j.is_number_integer()) {
+      v = static_cast<E>(j.get<int>());
+      return;
+    }
+    if constexpr (requires { EnumNames<E>::values; }) {
+      if (j.is_string()) {
+        for (const auto& [name, value] : EnumNames<E>::values) {
+          if (j.get<std::string>() == name) {
+            v = value;
+            return;
+          }
+        }
+        ctx.Fail("unknown value '" + j.get<std::string>() + "'");
+      }
+    }
+    ctx.Fail("expected an enum value, got " + std::string(j.type_name()));
+  }
+  static Json Write(const E& v, const WriteContext&) {
+    if constexpr (requires { EnumNames<E>::values; }) {
+      for (const auto& [name, value] : EnumNames<E>::values) {
+        if (value == v) return name;
+      }
+    }
+    return static_cast<int>(v);
+  }
+};
+
+template <class T>
+struct FieldTraits<std::vector<T>> {
+  static void Read(std::vector<T>& v, const Json& j, ReadContext& ctx) {
+    if (!j.is_array()) ctx.Fail("expected a list, got " + std::string(j.type_name()));
+    std::vector<T> out(j.size());
+    std::string field = ctx.field;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      ctx.field = field + "[" + std::to_string(i) + "]";
+      FieldTraits<T>::Read(out[i], j[i], ctx);
+    }
+    ctx.field = field;
+    v = std::move(out);
+  }
+  static Json Write(const std::vector<T>& v, const WriteContext& w) {
+    Json out = Json::array();
+    for (const auto& e : v) out.push_back(FieldTraits<T>::Write(e, w));
+    return out;
+  }
+  static void Copy(const std::vector<T>& src, std::vector<T>& dst, const CloneMap& map) {
+    dst.resize(src.size());
+    for (std::size_t i = 0; i < src.size(); ++i) FieldTraits<T>::Copy(src[i], dst[i], map);
+  }
+};
+
+// Handles: an object path of the same file for scene objects and components, a content path for
+// data assets; null for none. In a clone, handles into the cloned tree point into the clone.
+Object* ReadRefTarget(const Json& j, ReadContext& ctx, bool wantsAsset);
+Json WriteRefTarget(const Object* target);
+
+template <class T>
+struct FieldTraits<Ref<T>> {
+  static void Read(Ref<T>& v, const Json& j, ReadContext& ctx) {
+    if (j.is_null()) {
+      v = nullptr;
+      return;
+    }
+    constexpr bool kAsset = std::is_base_of_v<DataAsset, T>;
+    Object* target = ReadRefTarget(j, ctx, kAsset);
+    if constexpr (std::is_base_of_v<Component, T>) {
+      auto* object = static_cast<GameObject*>(target);
+      T* c = object->GetComponent<T>();
+      if (c == nullptr) ctx.Fail("object '" + j.get<std::string>() + "' has no component of the wanted type");
+      v = c;
+    } else {
+      T* t = dynamic_cast<T*>(target);
+      if (t == nullptr) ctx.Fail("'" + j.get<std::string>() + "' is not of the wanted type");
+      v = t;
+    }
+  }
+  static Json Write(const Ref<T>& v, const WriteContext&) { return WriteRefTarget(v.get()); }
+  static void Copy(const Ref<T>& src, Ref<T>& dst, const CloneMap& map) {
+    auto it = map.find(src.get());
+    dst = it != map.end() ? Ref<T>(static_cast<T*>(it->second)) : src;
+  }
+};
+
+// Plain content structs registered with TypeRegistry::Struct (nested objects in content).
+void ReadStruct(void* self, const TypeInfo& type, const Json& j, ReadContext& ctx);
+Json WriteStruct(const void* self, const TypeInfo& type, const WriteContext& w);
+const TypeInfo& StructTypeOf(std::type_index type, const Engine& engine);
+
+template <class T>
+struct FieldTraits<T, std::enable_if_t<std::is_class_v<T> && requires { typename T::ContentStruct; }>> {
+  static void Read(T& v, const Json& j, ReadContext& ctx) { ReadStruct(&v, StructTypeOf(typeid(T), ctx.engine), j, ctx); }
+  static Json Write(const T& v, const WriteContext& w) { return WriteStruct(&v, StructTypeOf(typeid(T), w.engine), w); }
+  // Handles inside plain structs keep their targets in a clone.
+  static void Copy(const T& src, T& dst, const CloneMap&) { dst = src; }
+};
+
+}  // namespace eng

@@ -1,0 +1,89 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+
+namespace eng {
+
+class Engine;
+class GameObject;
+class Collider2D;
+class Routine;
+
+// Which per-phase callbacks a component type overrides, so phases skip the rest.
+enum HookBits : std::uint32_t { kHookFixedUpdate = 1u, kHookUpdate = 2u, kHookLateUpdate = 4u };
+
+// Base of every component. Hooks are public so the engine can tell which ones a type overrides.
+class Component : public Object {
+ public:
+  GameObject& gameObject() const { return *owner_; }
+  Engine& engine() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // True between the activation and deactivation steps.
+  bool isActiveAndEnabled() const { return live_; }
+  bool markedForDestruction() const { return pendingDestroy_; }
+  int executionOrder() const { return order_; }
+  std::uint64_t serial() const { return serial_; }
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Delayed calls of an operation registered under `op` for this component's type, in game time.
+  void Invoke(std::string_view op, float delay);
+  void InvokeRepeating(std::string_view op, float delay, float rate);
+  void CancelInvoke();
+  // Runs the routine until its first wait; it then resumes in phase 5 of later frames.
+  void StartRoutine(Routine routine);
+  void StopAllRoutines();
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter2D(Collider2D&) {}
+  virtual void OnTriggerStay2D(Collider2D&) {}
+  virtual void OnTriggerExit2D(Collider2D&) {}
+
+ private:
+  friend class Engine;
+  GameObject* owner_ = nullptr;
+  std::uint32_t hooks_ = 0;
+  int order_ = 0;
+  std::uint64_t serial_ = 0;
+  std::uint64_t activatedFrame_ = 0;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool live_ = false;
+  bool started_ = false;
+  bool pendingDestroy_ = false;
+};
+
+// A type sets its execution order with `static constexpr int kExecutionOrder = N;`.
+template <class T>
+constexpr int ExecutionOrderOf() {
+  if constexpr (requires { T::kExecutionOrder; }) {
+    return T::kExecutionOrder;
+  } else {
+    return 0;
+  }
+}
+
+template <class T>
+constexpr std::uint32_t HooksOf() {
+  std::uint32_t bits = 0;
+  if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>) bits |= kHookFixedUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>) bits |= kHookUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>) bits |= kHookLateUpdate;
+  return bits;
+}
+
+}  // namespace eng

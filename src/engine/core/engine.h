@@ -1,0 +1,229 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/display_settings.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/routine.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/subsystem.h"
+#include "engine/core/time.h"
+#include "engine/core/type_registry.h"
+
+namespace eng {
+
+class AssetStore;
+class ContentFiles;
+class KeyValueStore;
+class ProjectSettings;
+struct TemplateRef;
+
+struct EngineConfig {
+  std::uint64_t seed = 1;
+  std::string contentRoot;  // folder holding project.json, scenes/, levels/, ...; empty: no content
+  std::string dataDir;      // folder of the persistent store; empty: the store lives in memory only
+  bool headless = true;
+};
+
+// Reads one kind of scene file (JSON scenes, Tiled maps) into staged objects.
+struct SceneReader {
+  std::string folder;     // under the content root, e.g. "scenes"
+  std::string extension;  // e.g. ".json"
+  std::function<std::vector<GameObject*>(Engine&, const std::string& path)> read;
+};
+
+// The engine: owns the world of scene objects and runs the frame in its fixed order.
+class Engine {
+ public:
+  explicit Engine(EngineConfig config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  const EngineConfig& config() const { return config_; }
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  Logger& log() { return log_; }
+  TypeRegistry& types() { return types_; }
+  const TypeRegistry& types() const { return types_; }
+  ProjectSettings& project() { return *project_; }
+  const ProjectSettings& project() const { return *project_; }
+  ContentFiles& content() { return *content_; }
+  AssetStore& assets() { return *assets_; }
+  const AssetStore& assets() const { return *assets_; }
+  KeyValueStore& store() { return *store_; }
+  DisplaySettings& display() { return display_; }
+
+  // Subsystems, one per type; the frame calls them in the order they were added.
+  template <class S>
+  S& AddSystem(std::unique_ptr<S> system) {
+    S& ref = *system;
+    systems_.push_back({typeid(S), std::move(system)});
+    return ref;
+  }
+  template <class S>
+  S* system() const {
+    for (const auto& entry : systems_) {
+      if (entry.type == typeid(S)) return static_cast<S*>(entry.system.get());
+    }
+    return nullptr;
+  }
+
+  // Objects.
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  template <class T>
+  T& AddComponent(GameObject& object);
+  Component& AddComponent(GameObject& object, const TypeInfo& type);
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  void DontDestroyOnLoad(GameObject& object);
+  // A deep copy whose internal references point into the copy; runs creation and activation of
+  // the copy's components inside the call when the copy is active.
+  GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+  GameObject& Instantiate(const TemplateRef& original, GameObject* parent = nullptr);
+  // A copy that is not yet part of the world, for loaders that commit a whole file at once.
+  GameObject& CloneStaged(const GameObject& original, GameObject* stagedParent = nullptr);
+
+  // The first live component of a type: first in creation order whose object is active and not
+  // marked for destruction.
+  template <class T>
+  T* FindFirst() const {
+    for (Component* c : byCreation_) {
+      if (c->pendingDestroy_ || !c->owner_->committed_ || !c->owner_->activeInHierarchy()) continue;
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+  }
+  // First active committed object with this name.
+  GameObject* FindObject(std::string_view name) const;
+  const std::vector<GameObject*>& objects() const { return objects_; }
+
+  // Scenes. LoadScene takes effect at the end of the frame; LoadSceneNow at once (start-up,
+  // tests). A scene that fails to load is refused: the current one stays and the error is logged.
+  void LoadScene(std::string name);
+  bool LoadSceneNow(const std::string& name, std::string* error = nullptr);
+  const std::string& activeScene() const { return activeScene_; }
+  void AddSceneReader(SceneReader reader) { readers_.push_back(std::move(reader)); }
+  // The content path of a scene by name, or empty when no reader knows it.
+  std::string FindScenePath(const std::string& name) const;
+
+  // Loaders build objects off-world first, so a failure leaves nothing behind.
+  GameObject& CreateStagedObject(std::string name, GameObject* parent);
+  void DiscardStaged(const std::vector<GameObject*>& roots);
+  void Commit(const std::vector<GameObject*>& roots);
+
+  // Delayed calls and routines.
+  void Invoke(Component& target, std::string_view op, float delay, float repeatRate);
+  void CancelInvokes(Component& target);
+  void StartRoutine(Component& owner, Routine routine);
+  void StopRoutines(Component& owner);
+
+  // The frame, phase by phase (see RunFrame).
+  void RunFrame(float realDeltaTime);
+
+  void SetAudioPause(bool paused);
+  bool audioPause() const { return audioPause_; }
+  void NotifyLayerChanged(GameObject& object);
+
+  void Quit(int status = 0) {
+    quitRequested_ = true;
+    exitStatus_ = status;
+  }
+  bool quitRequested() const { return quitRequested_; }
+  int exitStatus() const { return exitStatus_; }
+
+  // Runs the activation rules for one component after its object or enabled flag changed.
+  void RefreshComponent(Component& c);
+  void RefreshTree(GameObject& root);
+
+ private:
+  struct SystemEntry {
+    std::type_index type;
+    std::unique_ptr<Subsystem> system;
+  };
+
+  void BeginFrame(float realDeltaTime);
+  void ReadPlatformEvents();
+  void RunDueStarts();
+  void RunPhysicsSteps();
+  void RunPhysicsStep();
+  void RunUpdates();
+  void RunDelayedCallsAndRoutines();
+  void RunAnimationStateMachines();
+  void RunLateUpdates();
+  void DrawAndNotifyVisibility();
+  void EndFrame();
+
+  void Register(Component& c);
+  void MergePendingComponents();
+  void DestroyNow(GameObject& object);
+  void DestroyComponentNow(Component& c);
+  void ProcessDestructions();
+  void UnloadScene();
+  void FreeObject(GameObject& object);
+  void FreeDeadEntries();
+  std::vector<GameObject*> CloneTree(const GameObject& original, CloneMap& map);
+
+  EngineConfig config_;
+  Time time_;
+  Random random_;
+  Logger log_;
+  TypeRegistry types_;
+  DisplaySettings display_;
+  std::unique_ptr<ProjectSettings> project_;
+  std::unique_ptr<ContentFiles> content_;
+  std::unique_ptr<AssetStore> assets_;
+  std::unique_ptr<KeyValueStore> store_;
+  std::vector<SystemEntry> systems_;
+  std::vector<SceneReader> readers_;
+  Scheduler scheduler_;
+
+  std::vector<std::unique_ptr<GameObject>> owned_;  // committed objects and staged ones
+  std::vector<GameObject*> objects_;                // committed, in creation order
+  std::vector<Component*> byCreation_;              // committed components, creation order
+  std::vector<Component*> ordered_;                 // by execution order, then creation
+  std::vector<Component*> pending_;                 // committed, not yet merged into ordered_
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  std::uint64_t nextSerial_ = 1;
+  std::string activeScene_;
+  std::string pendingScene_;
+  bool hasPendingScene_ = false;
+  bool audioPause_ = false;
+  bool quitRequested_ = false;
+  int exitStatus_ = 0;
+  bool needsFree_ = false;
+};
+
+template <class T>
+T& Engine::AddComponent(GameObject& object) {
+  static_assert(std::is_base_of_v<Component, T>);
+  auto owned = std::make_unique<T>();
+  T& c = *owned;
+  c.owner_ = &object;
+  c.hooks_ = HooksOf<T>();
+  c.order_ = ExecutionOrderOf<T>();
+  c.serial_ = nextSerial_++;
+  object.components_.push_back(std::move(owned));
+  if (object.committed_) {
+    Register(c);
+    RefreshComponent(c);
+  }
+  return c;
+}
+
+template <class T>
+T& GameObject::AddComponent() {
+  return engine_->AddComponent<T>(*this);
+}
+
+}  // namespace eng

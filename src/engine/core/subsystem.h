@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+namespace eng {
+
+class Engine;
+class GameObject;
+
+// An engine service with a place in the frame (input, physics, animation, drawing, sound, UI).
+// The engine calls each hook in its phase, subsystems in the order they were added.
+class Subsystem {
+ public:
+  virtual ~Subsystem() = default;
+
+  virtual void ReadEvents(Engine&) {}                  // phase 1
+  virtual void SimulatePhysics(Engine&, float) {}      // phase 3, after the physics-step callbacks
+  virtual void Animate(Engine&, float) {}              // phase 6
+  virtual void Draw(Engine&) {}                        // phase 8, with visibility notices
+  virtual void EndFrame(Engine&) {}                    // phase 9, after destructions
+  virtual void OnLayerChanged(GameObject&) {}
+  virtual void OnAudioPauseChanged(bool) {}
+  virtual void OnSceneLoaded(Engine&, const std::string&) {}
+};
+
+}  // namespace eng

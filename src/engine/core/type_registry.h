@@ -1,0 +1,89 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/object.h"
+
+namespace eng {
+
+struct ReadContext;
+struct WriteContext;
+using CloneMap = std::unordered_map<const Object*, Object*>;
+using Json = nlohmann::json;
+
+// One named field. `self` is the holder: an Object* for components and assets, the struct itself
+// for plain content structs.
+struct FieldInfo {
+  std::string name;
+  std::function<void(void* self, const Json&, ReadContext&)> read;
+  std::function<Json(const void* self, const WriteContext&)> write;
+  std::function<void(const void* src, void* dst, const CloneMap&)> copy;
+};
+
+struct OperationInfo {
+  std::string name;
+  std::function<void(Object&)> call;          // no argument
+  std::function<void(Object&, int)> callInt;  // one integer argument
+};
+
+enum class TypeKind { Component, DataAsset, Struct };
+
+struct TypeInfo {
+  std::string name;
+  TypeKind kind = TypeKind::Component;
+  std::type_index cppType = typeid(void);
+  const TypeInfo* base = nullptr;
+  std::vector<FieldInfo> fields;
+  std::vector<OperationInfo> operations;
+  std::function<std::unique_ptr<Object>()> create;  // components and assets
+  std::uint32_t hooks = 0;                           // components: HookBits it overrides
+  int executionOrder = 0;                            // components
+
+  const FieldInfo* FindField(std::string_view field) const;
+  const OperationInfo* FindOperation(std::string_view op) const;
+  bool IsA(const TypeInfo& other) const;
+  // Base fields first, in declaration order.
+  void ForEachField(const std::function<void(const FieldInfo&)>& fn) const;
+};
+
+template <class T>
+class TypeBuilder;
+
+// Maps type names and field names to code. The content loader, cloning and the state dump use it.
+class TypeRegistry {
+ public:
+  template <class T>
+  TypeBuilder<T> Component(std::string name);
+  template <class T>
+  TypeBuilder<T> Asset(std::string name);
+  template <class T>
+  TypeBuilder<T> Struct(std::string name);
+
+  const TypeInfo* Find(std::string_view name) const;
+  const TypeInfo* Find(std::type_index type) const;
+  template <class T>
+  const TypeInfo* Of() const {
+    return Find(std::type_index(typeid(T)));
+  }
+  // The registered type of a live object (its most derived registered type).
+  const TypeInfo* TypeOf(const Object& object) const { return Find(std::type_index(typeid(object))); }
+
+ private:
+  template <class T>
+  friend class TypeBuilder;
+  TypeInfo& Add(std::string name, TypeKind kind, std::type_index type);
+
+  std::vector<std::unique_ptr<TypeInfo>> types_;
+  std::unordered_map<std::string, TypeInfo*> byName_;
+  std::unordered_map<std::type_index, TypeInfo*> byType_;
+};
+
+}  // namespace eng
