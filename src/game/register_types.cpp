@@ -4,6 +4,27 @@
 
 namespace game {
 
-void RegisterGameTypes(eng::TypeRegistry&) {}
+// One function per subsystem folder, each in that folder's register_types.cpp.
+void RegisterCoreTypes(eng::TypeRegistry& registry);
+void RegisterPlayerTypes(eng::TypeRegistry& registry);
+void RegisterCombatTypes(eng::TypeRegistry& registry);
+void RegisterEnemyTypes(eng::TypeRegistry& registry);
+void RegisterLevelTypes(eng::TypeRegistry& registry);
+void RegisterScoreTypes(eng::TypeRegistry& registry);
+void RegisterUiTypes(eng::TypeRegistry& registry);
+void RegisterAudioTypes(eng::TypeRegistry& registry);
+void RegisterAdsTypes(eng::TypeRegistry& registry);
+
+void RegisterGameTypes(eng::TypeRegistry& registry) {
+  RegisterCoreTypes(registry);
+  RegisterPlayerTypes(registry);
+  RegisterCombatTypes(registry);
+  RegisterEnemyTypes(registry);
+  RegisterLevelTypes(registry);
+  RegisterScoreTypes(registry);
+  RegisterUiTypes(registry);
+  RegisterAudioTypes(registry);
+  RegisterAdsTypes(registry);
+}
 
 }  // namespace game

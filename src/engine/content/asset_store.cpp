@@ -27,12 +27,12 @@ DataAsset& AssetStore::Load(const std::string& path) {
   assets_[path] = std::unique_ptr<DataAsset>(asset);
   try {
     ReadFields(static_cast<Object*>(asset), *type, j, ctx, {"type"});
+    asset->OnLoaded();
   } catch (...) {
     assets_.erase(path);
     throw;
   }
   order_.push_back(asset);
-  asset->OnLoaded();
   return *asset;
 }
 

@@ -9,7 +9,7 @@ namespace eng {
 class DataAsset : public Object {
  public:
   const std::string& assetPath() const { return assetPath_; }
-  // Runs once, after every field of the asset is set.
+  // Runs once, after every field of the asset is set; may throw ContentError to refuse the asset.
   virtual void OnLoaded() {}
 
  private:

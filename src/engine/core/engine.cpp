@@ -410,6 +410,13 @@ void Engine::SetAudioPause(bool paused) {
   for (auto& s : systems_) s.system->OnAudioPauseChanged(paused);
 }
 
+bool Engine::WriteScreenshot(const std::string& path, std::string& error) {
+  for (auto& s : systems_) {
+    if (s.system->WriteScreenshot(path, error)) return true;
+  }
+  return false;
+}
+
 void Engine::NotifyLayerChanged(GameObject& object) {
   for (auto& s : systems_) s.system->OnLayerChanged(object);
 }

@@ -31,6 +31,7 @@ struct EngineConfig {
   std::string contentRoot;  // folder holding project.json, scenes/, levels/, ...; empty: no content
   std::string dataDir;      // folder of the persistent store; empty: the store lives in memory only
   bool headless = true;
+  std::string language;     // the device's language ("ru", "en", ...), or "" when unknown
 };
 
 // Reads one kind of scene file (JSON scenes, Tiled maps) into staged objects.
@@ -129,6 +130,9 @@ class Engine {
 
   // The frame, phase by phase (see RunFrame).
   void RunFrame(float realDeltaTime);
+
+  // Asks the subsystems for a PNG of the last frame; false with a reason when none can.
+  bool WriteScreenshot(const std::string& path, std::string& error);
 
   void SetAudioPause(bool paused);
   bool audioPause() const { return audioPause_; }

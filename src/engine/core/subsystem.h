@@ -20,6 +20,8 @@ class Subsystem {
   virtual void OnLayerChanged(GameObject&) {}
   virtual void OnAudioPauseChanged(bool) {}
   virtual void OnSceneLoaded(Engine&, const std::string&) {}
+  // The drawing subsystem writes the last frame as PNG; others decline.
+  virtual bool WriteScreenshot(const std::string& /*path*/, std::string& /*error*/) { return false; }
 };
 
 }  // namespace eng

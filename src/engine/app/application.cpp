@@ -1,0 +1,146 @@
+#include "engine/app/application.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "engine/app/engine_modules.h"
+#include "engine/app/startup_error.h"
+#include "engine/content/content_error.h"
+#include "engine/content/state_dump.h"
+#include "engine/core/engine.h"
+#include "engine/platform/files.h"
+#include "engine/platform/system_language.h"
+#include "engine/storage/key_value_store.h"
+
+namespace eng {
+
+namespace {
+constexpr float kHeadlessStep = 1.0f / 60.0f;
+constexpr float kLongestFrame = 0.1f;
+
+bool IsContentRoot(const std::string& dir) { return platform::FileExists(dir + "/project.json"); }
+
+EngineConfig MakeConfig(const AppOptions& options, std::string& error) {
+  EngineConfig config;
+  config.seed = options.seed;
+  config.headless = options.headless;
+  config.contentRoot = FindContentRoot(options.contentRoot);
+  if (config.contentRoot.empty()) error = "cannot find the content folder (give it with --content DIR)";
+  config.dataDir = options.dataDir.empty() ? platform::PreferencePath() : options.dataDir;
+  if (!config.dataDir.empty() && config.dataDir.back() == '/') config.dataDir.pop_back();
+  std::string dirError;
+  if (!platform::MakeDirectories(config.dataDir, dirError)) error = dirError;
+  config.language = options.lang.empty() ? platform::SystemLanguage() : options.lang;
+  return config;
+}
+
+void RunFrames(Engine& engine, const AppOptions& options) {
+  std::uint64_t frames = 0;
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!engine.quitRequested()) {
+    if (options.frames && frames >= *options.frames) break;
+    float step = kHeadlessStep;
+    if (!options.headless) {
+      Uint64 now = SDL_GetPerformanceCounter();
+      step = static_cast<float>((now - last) / ticksPerSecond);
+      last = now;
+      if (step > kLongestFrame) step = kLongestFrame;
+    }
+    engine.RunFrame(step);
+    ++frames;
+    if (!options.headless && engine.display().vSyncCount == 0 && engine.display().targetFrameRate > 0) {
+      // Without vertical sync, hold the frame rate the game asked for.
+      double budget = 1.0 / engine.display().targetFrameRate;
+      double spent = (SDL_GetPerformanceCounter() - last) / ticksPerSecond;
+      if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    }
+  }
+}
+}  // namespace
+
+std::string FindContentRoot(const std::string& option) {
+  if (!option.empty()) return IsContentRoot(option) ? option : std::string();
+  if (char* base = SDL_GetBasePath()) {
+    std::string dir = base;
+    SDL_free(base);
+    for (const char* rel : {"content", "../content", "../../content"}) {
+      if (IsContentRoot(dir + rel)) return dir + rel;
+    }
+  }
+  if (IsContentRoot(RIDGERUN_SOURCE_CONTENT)) return RIDGERUN_SOURCE_CONTENT;
+  return {};
+}
+
+bool StartApplication(Engine& engine, const AppOptions& options, const GameHooks& hooks, std::string& error) {
+  try {
+    RegisterEngineTypes(engine.types());
+    if (hooks.registerTypes) hooks.registerTypes(engine.types());
+    InstallEngineModules(engine, options);
+  } catch (const StartupError& e) {
+    error = e.what();
+    return false;
+  } catch (const ContentError& e) {
+    error = e.what();
+    return false;
+  }
+  if (!engine.LoadSceneNow(hooks.firstScene, &error)) return false;
+  if (!options.scene.empty() && !engine.LoadSceneNow(options.scene, &error)) return false;
+  return true;
+}
+
+bool FinishApplication(Engine& engine, const AppOptions& options, std::string& error) {
+  bool ok = true;
+  if (!options.dumpState.empty()) {
+    std::ofstream out(options.dumpState, std::ios::binary | std::ios::trunc);
+    out << DumpState(engine).dump(2) << '\n';
+    if (!out) {
+      error = "cannot write " + options.dumpState;
+      ok = false;
+    }
+  }
+  if (!options.screenshot.empty()) {
+    std::string why = "no drawing subsystem is installed";
+    if (!engine.WriteScreenshot(options.screenshot, why)) {
+      error = "cannot write the screenshot " + options.screenshot + ": " + why;
+      ok = false;
+    }
+  }
+  engine.store().Flush();
+  return ok;
+}
+
+int RunApplication(const AppOptions& options, const GameHooks& hooks) {
+  std::string error;
+  EngineConfig config = MakeConfig(options, error);
+  if (!error.empty()) {
+    std::fprintf(stderr, "ridgerun: %s\n", error.c_str());
+    return 1;
+  }
+  int status = 0;
+  {
+    std::unique_ptr<Engine> engine;
+    try {
+      engine = std::make_unique<Engine>(config);
+    } catch (const ContentError& e) {
+      std::fprintf(stderr, "ridgerun: %s\n", e.what());
+      return 1;
+    }
+    if (!StartApplication(*engine, options, hooks, error)) {
+      std::fprintf(stderr, "ridgerun: %s\n", error.c_str());
+      return 1;
+    }
+    RunFrames(*engine, options);
+    if (!FinishApplication(*engine, options, error)) {
+      std::fprintf(stderr, "ridgerun: %s\n", error.c_str());
+      status = 1;
+    }
+    if (status == 0) status = engine->exitStatus();
+  }
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace eng

@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/app/app_options.h"
+
+namespace eng {
+
+class Engine;
+class TypeRegistry;
+
+// What the game adds to the engine: its types and the scene it starts with.
+struct GameHooks {
+  std::function<void(TypeRegistry&)> registerTypes;
+  std::string firstScene;
+};
+
+// Finds the content folder: the option, then beside the executable, then the source tree.
+std::string FindContentRoot(const std::string& option);
+
+// Builds the engine with every module and the game, loads the first scene (and --scene), runs the
+// frame loop until quit or --frames, then writes --dump-state and --screenshot. Returns the
+// process status: 0, or 1 when start-up failed.
+int RunApplication(const AppOptions& options, const GameHooks& hooks);
+
+// The same steps, split for tests that drive frames themselves.
+bool StartApplication(Engine& engine, const AppOptions& options, const GameHooks& hooks, std::string& error);
+bool FinishApplication(Engine& engine, const AppOptions& options, std::string& error);
+
+}  // namespace eng

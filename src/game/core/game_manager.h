@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "game/core/difficulty_levels_controller.h"
+#include "game/core/generic_singleton.h"
+#include "game/core/language_settings.h"
+
+namespace game {
+
+// The one game-wide manager: level list, current and furthest level, difficulty, language.
+class GameManager : public GenericSingletonClass<GameManager> {
+ public:
+  int current_level = 0;
+  int max_level = 0;
+  DifficultyLevelsController _DiffController;
+  eng::Ref<LanguageSettings> _languageSettings;
+  eng::Ref<LanguageSettings> _rusSettings;
+  eng::Ref<LanguageSettings> _engSettings;
+  std::vector<std::string> _scenes;
+  int target = 60;
+
+  void DoAwake() override;
+  void Pause();
+  void Play();
+  void NextLevel();
+  void SetGameSettings();
+};
+
+}  // namespace game
