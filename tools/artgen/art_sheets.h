@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "atlas_builder.h"
+
+// One function per sheet; each returns the finished atlases, main() writes them.
+namespace artgen {
+
+AtlasBuilder MakeHero();
+AtlasBuilder MakeEnemy();
+AtlasBuilder MakeProps();
+AtlasBuilder MakeEffects();
+AtlasBuilder MakeTiles();
+std::vector<AtlasBuilder> MakeBackgrounds();
+AtlasBuilder MakeUi(const std::string& font);
+std::vector<AtlasBuilder> MakeLogos(const std::string& font);
+AtlasBuilder MakeBanner(const AtlasBuilder& hero, const std::string& font);
+AtlasBuilder MakeIcon(const AtlasBuilder& hero);
+
+}  // namespace artgen

@@ -1,0 +1,138 @@
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "art_sheets.h"
+#include "palette.h"
+
+namespace artgen {
+
+namespace {
+constexpr float kTau = 6.2831853f;
+constexpr int kStripW = 2048;  // every strip repeats after this many pixels
+
+// A ridge line that repeats after kStripW: a sum of sines with whole periods over the strip.
+float Ridge(float x, const float (&amp)[4], const int (&periods)[4], int seed) {
+  float y = 0;
+  for (int i = 0; i < 4; ++i) y += amp[i] * std::sin(x * kTau * periods[i] / kStripW + seed * 1.7f + i);
+  return y;
+}
+
+Canvas Sky() {
+  Canvas c(1280, 720);
+  c.VGradient(0, 0, 1280, 430, palette::kSkyTop, Mix(palette::kSkyTop, palette::kSkyBottom, 0.55f));
+  c.VGradient(0, 430, 1280, 290, Mix(palette::kSkyTop, palette::kSkyBottom, 0.55f), palette::kSkyBottom);
+  Mask sun(1280, 720);
+  sun.Circle(980, 250, 60);
+  c.Glow(sun, Hex(0xFFF0C0, 90), 40);
+  c.Fill(sun, Hex(0xFFF4D2));
+  return c;
+}
+
+Canvas Clouds() {
+  Canvas c(kStripW, 256);
+  Mask m(kStripW, 256);
+  for (int i = 0; i < 9; ++i) {
+    Mask one(kStripW, 256);
+    float cx = i * (kStripW / 9.0f) + Hash01(i, 0, 21) * 120, cy = 60 + Hash01(i, 1, 21) * 130;
+    float size = 0.7f + Hash01(i, 2, 21) * 0.6f;
+    for (int k = 0; k < 5; ++k) {
+      float bx = cx + (k - 2) * 34 * size, by = cy - (k == 1 || k == 2 ? 18 : 0) * size;
+      float r = (k == 0 || k == 4 ? 26 : 38) * size;
+      for (float wrap : {0.0f, static_cast<float>(-kStripW), static_cast<float>(kStripW)}) one.Circle(bx + wrap, by, r);
+    }
+    // Flat bottoms, as clouds have on a calm day.
+    m.Union(one.Subtract(Mask(kStripW, 256).Rect(0, cy + 14 * size, kStripW, 256)));
+  }
+  Style s{Hex(0xFFFFFF, 235), Hex(0xFFFFFF, 235), Hex(0xDCE4F2, 235), Hex(0xB8C4DC, 150), true, true};
+  c.Paint(m, s);
+  return c;
+}
+
+Canvas Hills(int h, Rgb base, const float (&amp)[4], const int (&periods)[4], float baseline, int seed, bool snow,
+             bool trees) {
+  Canvas c(kStripW, h);
+  Mask m(kStripW, h), caps(kStripW, h);
+  for (int x = 0; x < kStripW; ++x) {
+    float top = baseline + Ridge(static_cast<float>(x), amp, periods, seed);
+    for (int y = std::max(0, static_cast<int>(top)); y < h; ++y) m.Set(x, y);
+    if (snow) {
+      float line = baseline - 70 + Ridge(x * 1.0f, {6, 4, 3, 2}, {23, 37, 51, 79}, seed + 3);
+      for (int y = std::max(0, static_cast<int>(top)); y < line; ++y) caps.Set(x, y);
+    }
+  }
+  Style s = StyleOf(base);
+  s.outlined = false;
+  c.Paint(m, s);
+  // Haze toward the foot of the range, so distance reads.
+  for (int y = static_cast<int>(baseline); y < h; ++y) {
+    float t = static_cast<float>(y - baseline) / (h - baseline);
+    for (int x = 0; x < kStripW; ++x)
+      if (m.at(x, y)) c.Blend(x, y, WithAlpha(Scale(base, 0.8f), static_cast<std::uint8_t>(110 * t)));
+  }
+  if (snow) {
+    caps.Intersect(m);
+    Style cap = StyleOf(palette::kSnow);
+    cap.outlined = false;
+    c.Paint(caps, cap);
+  }
+  if (trees) {
+    Mask pines(kStripW, h);
+    for (int i = 0; i < 60; ++i) {
+      float x = i * (kStripW / 60.0f) + Hash01(i, 5, seed) * 20;
+      float top = baseline + Ridge(x, amp, periods, seed) + 14;
+      float th = 26 + Hash01(i, 6, seed) * 18;
+      for (float wrap : {0.0f, static_cast<float>(-kStripW), static_cast<float>(kStripW)})
+        pines.Polygon({{x + wrap, top - th}, {x + wrap + 9, top}, {x + wrap - 9, top}});
+    }
+    c.Paint(pines, StyleOf(Scale(base, 0.7f)));
+  }
+  return c;
+}
+
+Canvas Foreground() {
+  constexpr int h = 96;
+  Canvas c(kStripW, h);
+  Mask m(kStripW, h);
+  for (int x = 0; x < kStripW; ++x) {
+    float top = 40 + Ridge(static_cast<float>(x), {6, 4, 3, 2}, {8, 19, 41, 97}, 9);
+    for (int y = static_cast<int>(top); y < h; ++y) m.Set(x, y);
+  }
+  for (int i = 0; i < 220; ++i) {
+    float x = i * (kStripW / 220.0f) + Hash01(i, 1, 33) * 6;
+    float top = 40 + Ridge(x, {6, 4, 3, 2}, {8, 19, 41, 97}, 9);
+    float len = 14 + Hash01(i, 2, 33) * 26, lean = (Hash01(i, 3, 33) - 0.5f) * 14;
+    m.Polygon({{x - 3, top + 4}, {x + lean, top - len}, {x + 3, top + 4}});
+  }
+  c.Paint(m, StyleOf(Scale(palette::kGrass, 0.55f)));
+  Mask flowers(kStripW, h);
+  for (int i = 0; i < 40; ++i) {
+    float x = 20 + i * (kStripW / 40.0f) + Hash01(i, 4, 33) * 30;
+    float y = 36 + Ridge(x, {6, 4, 3, 2}, {8, 19, 41, 97}, 9) - Hash01(i, 5, 33) * 10;
+    flowers.Circle(x, y, 2.5f);
+  }
+  c.Paint(flowers, StyleOf(palette::kHeroBand));
+  return c;
+}
+
+AtlasBuilder One(const std::string& name, Canvas c, float pivotX, float pivotY) {
+  AtlasBuilder a(name);
+  a.Add(name, std::move(c), pivotX, pivotY);
+  return a;
+}
+}  // namespace
+
+// Strips are 2048 px wide and repeat seamlessly; each stands on its bottom edge.
+std::vector<AtlasBuilder> MakeBackgrounds() {
+  std::vector<AtlasBuilder> out;
+  out.push_back(One("bg_sky", Sky(), 0.5f, 0.5f));
+  out.push_back(One("bg_clouds", Clouds(), 0.5f, 1.0f));
+  out.push_back(One("bg_far_hills",
+                    Hills(400, palette::kFarHill, {60, 34, 18, 8}, {3, 7, 13, 29}, 190, 1, true, false), 0.5f, 1.0f));
+  out.push_back(One("bg_near_hills",
+                    Hills(300, palette::kNearHill, {36, 22, 10, 5}, {4, 9, 17, 37}, 140, 2, false, true), 0.5f, 1.0f));
+  out.push_back(One("bg_foreground", Foreground(), 0.5f, 1.0f));
+  return out;
+}
+
+}  // namespace artgen

@@ -1,0 +1,41 @@
+#include <string>
+
+#include "art_sheets.h"
+#include "palette.h"
+#include "text_art.h"
+
+namespace artgen {
+
+// Our own advert: the game promoting itself, 640 x 100.
+AtlasBuilder MakeBanner(const AtlasBuilder& hero, const std::string& font) {
+  constexpr int w = 640, h = 100;
+  Canvas c(w, h);
+  c.VGradient(0, 0, w, h, palette::kSkyTop, palette::kSkyBottom);
+  Mask hills(w, h);
+  hills.Polygon({{0, 100}, {0, 70}, {80, 40}, {150, 66}, {240, 30}, {330, 70}, {420, 44}, {520, 72}, {640, 50}, {640, 100}});
+  c.Paint(hills, StyleOf(palette::kFarHill));
+  Mask near(w, h);
+  near.Polygon({{0, 100}, {0, 86}, {120, 76}, {260, 88}, {400, 78}, {520, 90}, {640, 80}, {640, 100}});
+  c.Paint(near, StyleOf(palette::kNearHill));
+  if (const Canvas* run = hero.Find("run_1")) {
+    Canvas big(run->w() * 2, run->h() * 2);
+    for (int y = 0; y < big.h(); ++y)
+      for (int x = 0; x < big.w(); ++x) big.Put(x, y, run->Get(x / 2, y / 2));
+    c.Blit(big, 18, -28);
+  }
+  StyledText(c, font, 46, "RIDGERUN", 265, 38, Hex(0xFFE27A), Hex(0xF0742E), palette::kInk, 4);
+  StyledText(c, font, 20, "Run the ridge. Beat the bombers.", 265, 78, palette::kUiText, palette::kUiText, palette::kInk, 2);
+  // A play button on the right.
+  Mask button(w, h);
+  button.RoundRect(500, 26, 124, 48, 14);
+  c.Paint(button, StyleOf(palette::kUiButton));
+  StyledText(c, font, 26, "PLAY", 562, 49, palette::kUiText, palette::kUiText, palette::kInk, 2);
+  Mask frame(w, h);
+  frame.Rect(0, 0, w, h).Subtract(Mask(w, h).Rect(2, 2, w - 4, h - 4));
+  c.Fill(frame, palette::kInk);
+  AtlasBuilder a("banner");
+  a.Add("banner", std::move(c));
+  return a;
+}
+
+}  // namespace artgen

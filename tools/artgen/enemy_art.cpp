@@ -1,0 +1,159 @@
+#include <cmath>
+#include <string>
+
+#include "art_sheets.h"
+#include "figure.h"
+#include "palette.h"
+
+namespace artgen {
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+constexpr int kW = 40, kH = 56;
+constexpr float kGround = 52.0f;
+
+FigureLook EnemyLook() {
+  using namespace palette;
+  FigureLook l;
+  l.skin = Hex(0xD9A27C);
+  l.hair = kInk;
+  l.helmet = kEnemyHelmet;
+  l.helmetBand = kEnemyVisor;
+  l.jacket = kEnemyArmour;
+  l.pants = kEnemyPants;
+  l.boots = Hex(0x2E2838);
+  l.pack = kEnemyHelmet;
+  l.gunBody = Hex(0x8C90A8);
+  l.gunWood = Hex(0x5A5E78);
+  l.gunTip = kLaser;
+  l.headR = 5.6f;
+  l.torsoLen = 13.5f;
+  l.torsoR = 5.8f;
+  l.thigh = 10.0f;
+  l.shin = 9.5f;
+  l.upperArm = 7.0f;
+  l.foreArm = 7.0f;
+  l.limbR = 2.7f;
+  l.laserGun = true;
+  return l;
+}
+
+Pose Standing() {
+  Pose p;
+  p.hip = {18, 33};
+  p.foot[0] = {15, kGround};
+  p.foot[1] = {21, kGround};
+  p.grip = {24, 30};
+  p.gunAngle = 22;
+  return p;
+}
+
+Canvas Frame(const Pose& p, int w = kW, int h = kH, float dx = 0) {
+  Canvas c(w, h);
+  Pose q = p;
+  auto s = [&](Pt& v) { v.x += dx; };
+  s(q.hip);
+  s(q.foot[0]);
+  s(q.foot[1]);
+  s(q.hand[0]);
+  s(q.hand[1]);
+  s(q.grip);
+  DrawFigure(c, EnemyLook(), q);
+  return c;
+}
+}  // namespace
+
+AtlasBuilder MakeEnemy() {
+  AtlasBuilder a("enemy");
+  for (int i = 0; i < 2; ++i) {
+    Pose p = Standing();
+    p.hip.y += i * 0.6f;
+    p.grip.y += i;
+    a.Add("idle_" + std::to_string(i), Frame(p));
+  }
+  for (int i = 0; i < 6; ++i) {
+    float th = 2 * kPi * i / 6.0f;
+    Pose p = Standing();
+    p.lean = 4;
+    p.hip.y = 33 + std::fabs(std::sin(th)) * -0.8f + 0.5f;
+    for (int k = 0; k < 2; ++k) {
+      float ph = th + (k == 0 ? kPi : 0);
+      p.foot[k] = {19 + 6 * std::cos(ph), kGround - std::fmax(0.0f, -std::sin(ph)) * 5};
+    }
+    p.grip.y += std::sin(th * 2) * 0.6f;
+    a.Add("walk_" + std::to_string(i), Frame(p));
+  }
+  for (int i = 0; i < 2; ++i) {
+    Pose p = Standing();
+    p.foot[0] = {13, kGround};
+    p.foot[1] = {23, kGround};
+    p.grip = {23.0f - i, 25};
+    p.gunAngle = static_cast<float>(-i * 3);
+    p.lean = 3.0f - i * 2;
+    Canvas c = Frame(p);
+    if (i == 1) {
+      Mask m(kW, kH);
+      Pt tip = GunPoint(p, 17, -0.8f);
+      m.Circle(tip.x, tip.y, 2.5f);
+      c.Glow(m, WithAlpha(palette::kLaser, 200), 4);
+      c.Fill(m, palette::kLaserCore);
+    }
+    a.Add("attack_" + std::to_string(i), std::move(c));
+  }
+  // Tease: rifle on the hip, the near hand waves over the head, the hips sway.
+  const Pt wave[4] = {{31, 4}, {27, 2}, {32, 4}, {35, 8}};
+  for (int i = 0; i < 4; ++i) {
+    Pose p = Standing();
+    p.lean = i % 2 == 0 ? -6.0f : 4.0f;
+    p.hip.x += i % 2 == 0 ? 1.0f : -1.0f;
+    p.handOnGun[1] = false;
+    p.hand[1] = wave[i];
+    p.grip = {20, 36};
+    p.gunAngle = 70;
+    p.mouthOpen = i % 2 == 1;
+    p.headTilt = -8;
+    a.Add("tease_" + std::to_string(i), Frame(p));
+  }
+  for (int i = 0; i < 2; ++i) {
+    Pose p = Standing();
+    p.headTilt = -6;
+    p.handOnGun[1] = false;
+    p.hand[1] = {29, 21};  // a thumbs-up by the face
+    p.grip = {20, 35};
+    p.gunAngle = 65;
+    p.eyeClosed = i == 1;
+    p.mouthOpen = i == 1;
+    a.Add("wink_" + std::to_string(i), Frame(p));
+  }
+  for (int i = 0; i < 2; ++i) {
+    Pose p = Standing();
+    p.lean = i == 0 ? -14.0f : -7.0f;
+    p.headTilt = -12;
+    p.mouthOpen = true;
+    p.eyeClosed = i == 0;
+    Canvas c = Frame(p);
+    c.Tint(i == 0 ? Hex(0xFFFFFF) : Hex(0xFF5A5A), i == 0 ? 0.55f : 0.3f);
+    a.Add("hit_" + std::to_string(i), std::move(c));
+  }
+  // Dead: falls backwards; wider frames with the pivot over the standing enemy's centre.
+  constexpr int kDeadW = 64, kOffset = 32;
+  const float angle[4] = {-20, -50, -80, -90};
+  for (int i = 0; i < 4; ++i) {
+    Pose p = Standing();
+    p.lean = -8;
+    p.headTilt = -10;
+    p.eyeClosed = i >= 2;
+    p.gunVisible = i < 1;
+    p.limp = i >= 1;
+    p.handOnGun[0] = p.handOnGun[1] = i < 1;
+    p.hand[0] = {11, 33};
+    p.hand[1] = {13, 35};
+    Canvas body = Frame(p);
+    float lift = 10.0f * std::sin(-angle[i] * kPi / 180);
+    Canvas c = body.Rotated(angle[i], 18, kGround + 2, kDeadW, kH, 18 + kOffset, kGround + 2 - lift);
+    a.Add("dead_" + std::to_string(i), std::move(c), (20.0f + kOffset) / kDeadW, 0.5f);
+  }
+  return a;
+}
+
+}  // namespace artgen

@@ -1,0 +1,72 @@
+// Draws the game's art from code and writes the sheets (PNG + JSON frame list) to a folder.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "art_sheets.h"
+
+namespace {
+
+// The font comes from the command line or fontconfig, never from a path baked in here.
+std::string FindBoldFont() {
+  std::string path;
+  if (FILE* p = popen("fc-match -f '%{file}' 'DejaVu Sans:bold'", "r")) {
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p) != nullptr) path += buf;
+    pclose(p);
+  }
+  return path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string out = "content/art";
+  std::string font;
+  std::string only;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--out" && i + 1 < argc) {
+      out = argv[++i];
+    } else if (arg == "--font" && i + 1 < argc) {
+      font = argv[++i];
+    } else if (arg == "--only" && i + 1 < argc) {
+      only = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: artgen [--out DIR] [--font FILE.ttf] [--only SHEET]\n");
+      return 2;
+    }
+  }
+  if (font.empty()) font = FindBoldFont();
+  if (SDL_Init(0) != 0 || IMG_Init(IMG_INIT_PNG) == 0 || TTF_Init() != 0) {
+    std::fprintf(stderr, "artgen: SDL start-up failed: %s\n", SDL_GetError());
+    return 1;
+  }
+
+  using namespace artgen;
+  bool ok = true;
+  auto write = [&](const AtlasBuilder& a, const char* name) {
+    if (only.empty() || only == name) ok = a.Write(out) && ok;
+  };
+  AtlasBuilder hero = MakeHero();
+  write(hero, "hero");
+  write(MakeEnemy(), "enemy");
+  write(MakeProps(), "props");
+  write(MakeEffects(), "effects");
+  write(MakeTiles(), "tiles");
+  for (const auto& bg : MakeBackgrounds()) write(bg, "backgrounds");
+  write(MakeUi(font), "ui");
+  for (const auto& logo : MakeLogos(font)) write(logo, "logos");
+  write(MakeBanner(hero, font), "banner");
+  write(MakeIcon(hero), "icon");
+
+  TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,151 @@
+#include <cmath>
+#include <string>
+
+#include "art_sheets.h"
+#include "palette.h"
+
+namespace artgen {
+
+namespace {
+constexpr int kT = 64;
+
+// Earth that tiles seamlessly: the noise repeats every tile in both directions.
+void Dirt(Canvas& c, int x0, int y0, int w, int h, int seed) {
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      float n = PeriodicNoise(x / 8.0f, (y % kT) / 8.0f, kT / 8, seed) * 0.6f +
+                PeriodicNoise(x / 3.0f, (y % kT) / 3.0f, 64, seed + 1) * 0.4f;
+      Rgb col = Mix(Scale(palette::kDirt, 0.82f), palette::kDirt, n);
+      if (Hash01(x % kT, y % kT, seed + 2) > 0.985f) col = Scale(palette::kDirt, 0.65f);
+      c.Put(x, y, col);
+    }
+  // A few pebbles.
+  Mask m(c.w(), c.h());
+  for (int i = 0; i < 4; ++i) {
+    float px = x0 + 6 + Hash01(i, seed, 5) * (w - 12), py = y0 + 6 + Hash01(i, seed, 6) * (h - 12);
+    m.Ellipse(px, py, 2.5f + Hash01(i, seed, 7) * 2, 1.8f + Hash01(i, seed, 8));
+  }
+  c.Paint(m, StyleOf(Mix(palette::kStone, palette::kDirt, 0.3f)));
+}
+
+// Grass cap along the top, with blades; `leftEnd`/`rightEnd` round it off at a ledge.
+void GrassTop(Canvas& c, bool leftEnd, bool rightEnd, float depth = 14) {
+  Mask m(kT, kT);
+  for (int x = 0; x < kT; ++x) {
+    float top = 3 + 2.0f * std::sin(x * 6.2831853f / 32) * 0.5f + (x % 7 == 0 ? -2.0f : 0.0f);
+    float bottom = depth + 3 * std::sin(x * 6.2831853f / 64 * 2 + 1);
+    if (leftEnd && x < 10) {
+      top += (10 - x) * 0.35f;
+      bottom -= (10 - x) * 0.6f;
+    }
+    if (rightEnd && x > kT - 11) {
+      top += (x - (kT - 11)) * 0.35f;
+      bottom -= (x - (kT - 11)) * 0.6f;
+    }
+    for (int y = static_cast<int>(top); y < bottom; ++y) m.Set(x, y);
+  }
+  Style s = StyleOf(palette::kGrass);
+  s.outlined = false;
+  c.Paint(m, s);
+  Mask tuft(kT, kT);
+  for (int i = 0; i < 6; ++i) {
+    float x = 4 + i * 11.0f + Hash01(i, 3, 1) * 4;
+    if ((leftEnd && x < 8) || (rightEnd && x > kT - 8)) continue;
+    tuft.Polygon({{x - 2, 4}, {x, -1.5f + Hash01(i, 4, 1) * 2}, {x + 2, 4}});
+  }
+  c.Fill(tuft, Mix(palette::kGrass, Hex(0xE8FFB0), 0.3f));
+  Mask under(kT, kT);
+  for (int x = 0; x < kT; ++x) {
+    float bottom = depth + 3 * std::sin(x * 6.2831853f / 64 * 2 + 1);
+    if (leftEnd && x < 10) bottom -= (10 - x) * 0.6f;
+    if (rightEnd && x > kT - 11) bottom -= (x - (kT - 11)) * 0.6f;
+    under.Set(x, static_cast<int>(bottom));
+  }
+  c.Fill(under, Scale(palette::kGrass, 0.55f));
+}
+
+Canvas Ground(bool fillOnly, bool left, bool right) {
+  Canvas c(kT, kT);
+  Dirt(c, 0, 0, kT, kT, 11);
+  Mask edge(kT, kT);
+  if (left) edge.Rect(0, 0, 3, kT);
+  if (right) edge.Rect(kT - 3, 0, 3, kT);
+  c.Fill(edge, Scale(palette::kDirt, 0.55f));
+  if ((left || right) && !fillOnly) {
+    // Cut the ledge's outer top corner so the grass cap rounds over it.
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 12 - y; ++x) {
+        if (left) c.Put(x, y, {0, 0, 0, 0});
+        if (right) c.Put(kT - 1 - x, y, {0, 0, 0, 0});
+      }
+  }
+  if (!fillOnly) GrassTop(c, left, right);
+  return c;
+}
+
+Canvas Platform(bool left, bool right) {
+  Canvas c(kT, kT);
+  // Rock slab under a grass cap; the lower part of the tile is open.
+  Mask rock(kT, kT);
+  for (int x = 0; x < kT; ++x) {
+    float bottom = 28 + 3 * std::sin(x * 6.2831853f / 64 * 3);
+    if (left && x < 14) bottom -= (14 - x) * 1.2f;
+    if (right && x > kT - 15) bottom -= (x - (kT - 15)) * 1.2f;
+    for (int y = 6; y < bottom; ++y) rock.Set(x, y);
+  }
+  if (left) rock.Subtract(Mask(kT, kT).Rect(0, 0, 2, kT));
+  if (right) rock.Subtract(Mask(kT, kT).Rect(kT - 2, 0, 2, kT));
+  Style s = StyleOf(palette::kStone);
+  c.Paint(rock, s);
+  Mask crack(kT, kT);
+  crack.Capsule({20, 14}, {26, 22}, 0.6f).Capsule({44, 12}, {40, 20}, 0.6f);
+  crack.Intersect(rock);
+  c.Fill(crack, Scale(palette::kStone, 0.6f));
+  GrassTop(c, left, right, 12);
+  return c;
+}
+
+Canvas Step() {
+  Canvas c(kT, kT);
+  Mask m(kT, kT);
+  m.RoundRect(1, 1, 30, 30, 3).RoundRect(33, 1, 30, 30, 3).RoundRect(1, 33, 18, 30, 3).RoundRect(21, 33, 24, 30, 3)
+      .RoundRect(47, 33, 16, 30, 3);
+  c.FillAll(Scale(palette::kStone, 0.45f));
+  c.Paint(m, StyleOf(palette::kStone));
+  return c;
+}
+
+Canvas Snowcap() {
+  Canvas c = Step();
+  Mask snow(kT, kT);
+  for (int x = 0; x < kT; ++x) {
+    float bottom = 8 + 3 * std::sin(x * 6.2831853f / 32);
+    for (int y = 0; y < bottom; ++y) snow.Set(x, y);
+  }
+  Style s = StyleOf(palette::kSnow);
+  s.outlined = false;
+  c.Paint(snow, s);
+  return c;
+}
+}  // namespace
+
+// A plain 4-column grid of 64 px tiles; tile ids run row by row from 0.
+AtlasBuilder MakeTiles() {
+  AtlasBuilder a("tiles");
+  a.SetGrid(4);
+  a.Add("ground_top", Ground(false, false, false));
+  a.Add("ground_fill", Ground(true, false, false));
+  a.Add("ground_edge_left", Ground(false, true, false));
+  a.Add("ground_edge_right", Ground(false, false, true));
+  a.Add("fill_edge_left", Ground(true, true, false));
+  a.Add("fill_edge_right", Ground(true, false, true));
+  a.Add("platform_left", Platform(true, false));
+  a.Add("platform_mid", Platform(false, false));
+  a.Add("platform_right", Platform(false, true));
+  a.Add("platform_single", Platform(true, true));
+  a.Add("stone_step", Step());
+  a.Add("stone_step_snow", Snowcap());
+  return a;
+}
+
+}  // namespace artgen
