@@ -1,0 +1,77 @@
+// Cost of a frame of a scene with 1,000 objects running per-frame updates, and the heap
+// allocations such a frame makes once warm (counted by a replaced global operator new).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/engine.h"
+#include "engine/core/routine.h"
+#include "engine/core/type_builder.h"
+
+namespace {
+std::atomic<std::size_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// A little of everything a game component does each frame: read time, move, look at a flag.
+class Mover : public eng::Component {
+ public:
+  float speed = 1.0f;
+  int ticks = 0;
+  void Update() override {
+    auto& o = gameObject();
+    o.localPosition.x += speed * engine().time().deltaTime;
+    if (o.localPosition.x > 10.0f) o.localPosition.x = -10.0f;
+    ++ticks;
+  }
+  void FixedUpdate() override { speed = -speed * -1.0f; }
+  void LateUpdate() override { ticks += gameObject().activeSelf() ? 0 : 1; }
+  void Beat() { ++ticks; }
+  eng::Routine Pulse() {
+    for (;;) co_await eng::WaitSeconds{0.25f};
+  }
+};
+
+std::unique_ptr<eng::Engine> MakeScene(int count) {
+  auto engine = std::make_unique<eng::Engine>(eng::EngineConfig{});
+  engine->types().Component<Mover>("Mover").Field("speed", &Mover::speed).Operation("Beat", &Mover::Beat);
+  for (int i = 0; i < count; ++i) {
+    auto& o = engine->CreateObject("mover");
+    auto& m = o.AddComponent<Mover>();
+    m.speed = 0.5f + static_cast<float>(i % 7);
+    if (i % 10 == 0) m.InvokeRepeating("Beat", 0.1f, 0.1f);
+    if (i % 10 == 5) m.StartRoutine(m.Pulse());
+  }
+  for (int i = 0; i < 120; ++i) engine->RunFrame(1.0f / 60.0f);  // warm: starts done, lists grown
+  return engine;
+}
+
+void BM_FrameWith1000Objects(benchmark::State& state) {
+  auto engine = MakeScene(static_cast<int>(state.range(0)));
+  std::size_t before = allocations.load();
+  std::size_t frames = 0;
+  for (auto _ : state) {
+    engine->RunFrame(1.0f / 60.0f);
+    ++frames;
+  }
+  std::size_t made = allocations.load() - before;
+  state.counters["allocs_per_frame"] = static_cast<double>(made) / static_cast<double>(frames);
+  state.SetItemsProcessed(static_cast<int64_t>(frames * state.range(0)));
+}
+BENCHMARK(BM_FrameWith1000Objects)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
