@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace eng {
+
+class PhysicsWorld;
+class Rigidbody2D;
+class ShapeContext;
+
+// Base of the 2D colliders. A collider belongs to the nearest active Rigidbody2D on its object or
+// an ancestor; without one it is static, where its object is. Its layer is its object's layer.
+// Disabling the component, or deactivating the object, takes it out of the simulation at once;
+// coming back takes effect at the next physics step or query.
+class Collider2D : public Component {
+ public:
+  bool isTrigger = false;
+  Vec2 offset;
+  float friction = 0.4f;
+  float bounciness = 0.0f;
+
+  Rigidbody2D* attachedRigidbody() const { return attached_; }
+  // In the simulation right now (fixtures built).
+  bool inSimulation() const { return !fixtures_.empty(); }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  // Describes the collider's shapes in its object's local space; `offset` is the collider's to add.
+  virtual void BuildShapes(ShapeContext& shapes) const = 0;
+
+ protected:
+  // Call after changing a shape field while the collider is live, so the fixtures are rebuilt.
+  void ShapeChanged();
+
+ private:
+  friend class PhysicsWorld;
+  friend class ShapeContext;
+  PhysicsWorld* world_ = nullptr;
+  Rigidbody2D* attached_ = nullptr;
+  b2Body* ownBody_ = nullptr;  // static body of a collider without a rigid body
+  std::vector<b2Fixture*> fixtures_;
+  Vec3 builtScale_;
+  Vec2 lastPosition_;  // of the own static body's transform when last in step
+  float lastRotation_ = 0.0f;
+  bool dirty_ = false;
+};
+
+}  // namespace eng

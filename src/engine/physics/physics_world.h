@@ -1,0 +1,98 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/subsystem.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/physics_settings.h"
+#include "engine/physics/raycast_hit_2d.h"
+
+class b2World;
+class b2Body;
+
+namespace eng {
+
+class Collider2D;
+class GameObject;
+class LayerContactFilter;
+class Rigidbody2D;
+
+// The 2D simulation (Box2D) as an engine subsystem. Each physics step: bodies follow transforms
+// the game moved, the world steps, dynamic and kinematic bodies write their transforms back, then
+// trigger notices go out: enter, stay (every step while overlapping), exit, in the order of the
+// colliders' creation serials, to the components of both colliders' objects.
+class PhysicsWorld : public Subsystem {
+ public:
+  explicit PhysicsWorld(PhysicsSettings settings);
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  const PhysicsSettings& settings() const { return settings_; }
+  bool LayersMeet(int a, int b) const { return settings_.Meets(a, b); }
+  Vec2 gravity() const { return settings_.gravity; }
+  void SetGravity(Vec2 gravity);
+
+  // The first non-trigger collider on a layer of `mask` along the ray, within `distance`.
+  // `direction` need not be normalised. A collider that holds the origin is not hit.
+  RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask);
+  // Every collider (triggers too) on a layer of `mask` that overlaps the circle, in creation order,
+  // at most `results.size()` of them; returns how many were written.
+  int OverlapCircle(Vec2 center, float radius, LayerMask mask, std::span<Ref<Collider2D>> results);
+
+  struct Stats {
+    int bodies = 0;
+    int contacts = 0;
+    int touchingTriggerPairs = 0;
+  };
+  Stats stats() const;
+
+  void SimulatePhysics(Engine& engine, float dt) override;
+  void OnLayerChanged(GameObject& object) override;
+
+  // From the components.
+  void MarkDirty(Rigidbody2D& body);
+  void MarkDirty(Collider2D& collider);
+  void Leave(Rigidbody2D& body, bool destroyed);
+  void Leave(Collider2D& collider, bool destroyed);
+
+ private:
+  struct TriggerPair {
+    std::uint64_t first = 0;  // creation serials, first < second
+    std::uint64_t second = 0;
+    Collider2D* a = nullptr;  // null once that collider is destroyed
+    Collider2D* b = nullptr;
+  };
+  enum class Notice { Enter, Stay, Exit };
+
+  void SyncStructure();
+  void ApplyBody(Rigidbody2D& body);
+  void ApplyCollider(Collider2D& collider);
+  void ApplyMass(Rigidbody2D& body);
+  void Detach(Collider2D& collider);
+  void MarkCollidersBelow(GameObject& root);
+  void PushTransforms();
+  void PullTransforms();
+  void CollectTriggerPairs();
+  void DeliverTriggerNotices();
+  void Deliver(Collider2D* self, Collider2D* other, Notice notice);
+  static void DeliverTo(GameObject& object, Collider2D& other, Notice notice);
+
+  PhysicsSettings settings_;
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<LayerContactFilter> filter_;
+  std::vector<Rigidbody2D*> bodies_;          // in the simulation, in the order they came in
+  std::vector<Collider2D*> staticColliders_;  // with a static body of their own
+  std::vector<Rigidbody2D*> dirtyBodies_;
+  std::vector<Collider2D*> dirtyColliders_;
+  std::vector<Rigidbody2D*> massDirty_;
+  std::vector<TriggerPair> previous_;
+  std::vector<TriggerPair> current_;
+  std::vector<Collider2D*> overlapScratch_;
+};
+
+}  // namespace eng

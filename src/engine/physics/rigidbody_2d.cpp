@@ -1,0 +1,67 @@
+#include "engine/physics/rigidbody_2d.h"
+
+#include <box2d/box2d.h>
+
+#include "engine/core/engine.h"
+#include "engine/physics/physics_world.h"
+
+namespace eng {
+
+bool Rigidbody2D::inSimulation() const { return body_ != nullptr && body_->IsEnabled(); }
+
+Vec2 Rigidbody2D::velocity() const {
+  if (!inSimulation()) return velocity_;
+  b2Vec2 v = body_->GetLinearVelocity();
+  return {v.x, v.y};
+}
+
+void Rigidbody2D::SetVelocity(Vec2 velocity) {
+  velocity_ = velocity;
+  if (inSimulation()) body_->SetLinearVelocity({velocity.x, velocity.y});
+}
+
+void Rigidbody2D::AddImpulse(Vec2 impulse) {
+  if (bodyType != BodyType::Dynamic) return;
+  if (inSimulation()) {
+    body_->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
+    return;
+  }
+  float m = mass > 0.0f ? mass : 1.0f;
+  velocity_ = velocity_ + impulse * (1.0f / m);
+}
+
+void Rigidbody2D::SetBodyType(BodyType type) {
+  bodyType = type;
+  SettingsChanged();
+}
+void Rigidbody2D::SetMass(float value) {
+  mass = value;
+  SettingsChanged();
+}
+void Rigidbody2D::SetGravityScale(float value) {
+  gravityScale = value;
+  SettingsChanged();
+}
+void Rigidbody2D::SetFixedRotation(bool value) {
+  fixedRotation = value;
+  SettingsChanged();
+}
+
+void Rigidbody2D::SettingsChanged() {
+  if (world_ != nullptr && isActiveAndEnabled()) world_->MarkDirty(*this);
+}
+
+void Rigidbody2D::OnEnable() {
+  if (world_ == nullptr) world_ = engine().system<PhysicsWorld>();
+  if (world_ != nullptr) world_->MarkDirty(*this);
+}
+
+void Rigidbody2D::OnDisable() {
+  if (world_ != nullptr) world_->Leave(*this, false);
+}
+
+void Rigidbody2D::OnDestroy() {
+  if (world_ != nullptr) world_->Leave(*this, true);
+}
+
+}  // namespace eng
