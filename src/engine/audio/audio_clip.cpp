@@ -1,0 +1,31 @@
+#include "engine/audio/audio_clip.h"
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+
+namespace eng {
+
+const std::string& AudioClip::path() const {
+  static const std::string kNone;
+  return data_ ? data_->path : kNone;
+}
+
+void FieldTraits<AudioClip>::Read(AudioClip& v, const Json& j, ReadContext& ctx) {
+  if (j.is_null()) {
+    v = AudioClip();
+    return;
+  }
+  if (!j.is_string()) ctx.Fail(std::string("expected the path of a clip under the content folder, got ") + j.type_name());
+  AudioSystem* audio = ctx.engine.system<AudioSystem>();
+  if (audio == nullptr) ctx.Fail("this engine has no audio system to load clip '" + j.get<std::string>() + "' into");
+  try {
+    v = audio->LoadClip(j.get<std::string>());
+  } catch (const ContentError& e) {
+    // Named by the clip's own file, the reason follows its "content error in <file>: " prefix.
+    const std::string what = e.what();
+    const std::string prefix = FormatContentError(e.file(), "", "", "");
+    ctx.Fail("clip '" + e.file() + "': " + (what.rfind(prefix, 0) == 0 ? what.substr(prefix.size()) : what));
+  }
+}
+
+}  // namespace eng
