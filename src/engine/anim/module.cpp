@@ -1,8 +1,91 @@
+#include <memory>
+
+#include "engine/anim/animation_subsystem.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/anim/sprite_clip_player.h"
+#include "engine/anim/state_machine_behaviour.h"
+#include "engine/anim/timeline.h"
+#include "engine/anim/timeline_player.h"
 #include "engine/app/engine_modules.h"
+#include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
 
 namespace eng {
 
-void RegisterAnimationTypes(TypeRegistry&) {}
-void InstallAnimation(Engine&, const AppOptions&) {}
+void RegisterAnimationTypes(TypeRegistry& registry) {
+  registry.Struct<SpriteClip>("SpriteClip")
+      .Field("atlas", &SpriteClip::atlas)
+      .Field("frames", &SpriteClip::frames)
+      .Field("rate", &SpriteClip::rate)
+      .Field("loop", &SpriteClip::loop);
+
+  registry.Owned<StateMachineBehaviour>("StateMachineBehaviour");
+
+  registry.Struct<AnimatorParameter>("AnimatorParameter")
+      .Field("name", &AnimatorParameter::name)
+      .Field("type", &AnimatorParameter::type)
+      .Field("defaultFloat", &AnimatorParameter::defaultFloat)
+      .Field("defaultInt", &AnimatorParameter::defaultInt)
+      .Field("defaultBool", &AnimatorParameter::defaultBool);
+  registry.Struct<AnimatorCondition>("AnimatorCondition")
+      .Field("parameter", &AnimatorCondition::parameter)
+      .Field("mode", &AnimatorCondition::mode)
+      .Field("threshold", &AnimatorCondition::threshold);
+  registry.Struct<AnimatorTransition>("AnimatorTransition")
+      .Field("to", &AnimatorTransition::to)
+      .Field("conditions", &AnimatorTransition::conditions)
+      .Field("exitTime", &AnimatorTransition::exitTime)
+      .Field("duration", &AnimatorTransition::duration)
+      .Field("offset", &AnimatorTransition::offset)
+      .Field("canTransitionToSelf", &AnimatorTransition::canTransitionToSelf);
+  registry.Struct<AnimatorState>("AnimatorState")
+      .Field("name", &AnimatorState::name)
+      .Field("clip", &AnimatorState::clip)
+      .Field("speed", &AnimatorState::speed)
+      .Field("transitions", &AnimatorState::transitions)
+      .Field("behaviours", &AnimatorState::behaviours);
+  registry.Struct<AnimatorLayer>("AnimatorLayer")
+      .Field("name", &AnimatorLayer::name)
+      .Field("weight", &AnimatorLayer::weight)
+      .Field("defaultState", &AnimatorLayer::defaultState)
+      .Field("states", &AnimatorLayer::states)
+      .Field("anyState", &AnimatorLayer::anyState);
+  registry.Asset<AnimatorController>("AnimatorController")
+      .Field("parameters", &AnimatorController::parameters)
+      .Field("layers", &AnimatorController::layers);
+
+  registry.Component<Animator>("Animator")
+      .Field("controller", &Animator::controller)
+      .Field("speed", &Animator::speed);
+  registry.Component<SpriteClipPlayer>("SpriteClipPlayer")
+      .Field("clip", &SpriteClipPlayer::clip)
+      .Field("playOnAwake", &SpriteClipPlayer::playOnAwake)
+      .Field("speed", &SpriteClipPlayer::speed)
+      .Operation("Play", &SpriteClipPlayer::Play)
+      .Operation("Stop", &SpriteClipPlayer::Stop);
+
+  registry.Struct<TimelineKey>("TimelineKey").Field("time", &TimelineKey::time).Field("position", &TimelineKey::position);
+  registry.Struct<TimelineClip>("TimelineClip")
+      .Field("start", &TimelineClip::start)
+      .Field("end", &TimelineClip::end)
+      .Field("text", &TimelineClip::text);
+  registry.Struct<TimelineTrack>("TimelineTrack")
+      .Field("name", &TimelineTrack::name)
+      .Field("kind", &TimelineTrack::kind)
+      .Field("keys", &TimelineTrack::keys)
+      .Field("clips", &TimelineTrack::clips);
+  registry.Asset<Timeline>("Timeline").Field("tracks", &Timeline::tracks).Field("duration", &Timeline::duration);
+  registry.Component<TimelinePlayer>("TimelinePlayer")
+      .Field("timeline", &TimelinePlayer::timeline)
+      .Field("bindings", &TimelinePlayer::bindings)
+      .Field("playOnAwake", &TimelinePlayer::playOnAwake)
+      .Field("wrapMode", &TimelinePlayer::wrapMode)
+      .Operation("Play", &TimelinePlayer::Play)
+      .Operation("Pause", &TimelinePlayer::Pause)
+      .Operation("Stop", &TimelinePlayer::Stop);
+}
+
+void InstallAnimation(Engine& engine, const AppOptions&) { engine.AddSystem(std::make_unique<AnimationSubsystem>()); }
 
 }  // namespace eng

@@ -99,4 +99,14 @@ TypeBuilder<T> TypeRegistry::Struct(std::string name) {
   return TypeBuilder<T>(*this, info);
 }
 
+template <class T>
+TypeBuilder<T> TypeRegistry::Owned(std::string name) {
+  static_assert(std::is_base_of_v<Object, T>);
+  TypeInfo& info = Add(std::move(name), TypeKind::Owned, typeid(T));
+  if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+    info.create = [] { return std::unique_ptr<Object>(new T()); };
+  }
+  return TypeBuilder<T>(*this, info);
+}
+
 }  // namespace eng

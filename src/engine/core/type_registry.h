@@ -34,7 +34,8 @@ struct OperationInfo {
   std::function<void(Object&, int)> callInt;  // one integer argument
 };
 
-enum class TypeKind { Component, DataAsset, Struct };
+// Owned: made by name and owned by another object, not by a scene (a state machine's behaviours).
+enum class TypeKind { Component, DataAsset, Struct, Owned };
 
 struct TypeInfo {
   std::string name;
@@ -43,7 +44,7 @@ struct TypeInfo {
   const TypeInfo* base = nullptr;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
-  std::function<std::unique_ptr<Object>()> create;  // components and assets
+  std::function<std::unique_ptr<Object>()> create;  // components, assets and owned objects
   std::uint32_t hooks = 0;                           // components: HookBits it overrides
   int executionOrder = 0;                            // components
 
@@ -66,6 +67,8 @@ class TypeRegistry {
   TypeBuilder<T> Asset(std::string name);
   template <class T>
   TypeBuilder<T> Struct(std::string name);
+  template <class T>
+  TypeBuilder<T> Owned(std::string name);
 
   const TypeInfo* Find(std::string_view name) const;
   const TypeInfo* Find(std::type_index type) const;

@@ -1,0 +1,21 @@
+#include "engine/anim/animation_subsystem.h"
+
+#include "engine/anim/animator.h"
+#include "engine/anim/sprite_clip_player.h"
+#include "engine/anim/timeline_player.h"
+
+namespace eng {
+
+void AnimationSubsystem::Animate(Engine&, float deltaTime) {
+  animators_.ForEach([&](Animator& a) {
+    if (!a.markedForDestruction()) a.Step(deltaTime);
+  });
+  clipPlayers_.ForEach([&](SpriteClipPlayer& p) {
+    if (!p.markedForDestruction()) p.Step(deltaTime);
+  });
+  timelines_.ForEach([&](TimelinePlayer& t) {
+    if (!t.markedForDestruction()) t.Step(deltaTime);
+  });
+}
+
+}  // namespace eng
