@@ -1,8 +1,60 @@
+#include <memory>
+
+#include "engine/app/app_options.h"
 #include "engine/app/engine_modules.h"
+#include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/touch_only.h"
+#include "engine/ui/ui_system.h"
 
 namespace eng {
 
-void RegisterUiTypes(TypeRegistry&) {}
-void InstallUi(Engine&, const AppOptions&) {}
+void RegisterUiTypes(TypeRegistry& registry) {
+  registry.Component<RectTransform>("RectTransform")
+      .Field("anchorMin", &RectTransform::anchorMin)
+      .Field("anchorMax", &RectTransform::anchorMax)
+      .Field("offsetMin", &RectTransform::offsetMin)
+      .Field("offsetMax", &RectTransform::offsetMax);
+  registry.Component<Canvas>("Canvas").Field("sortOrder", &Canvas::sortOrder).Field("onCancel", &Canvas::onCancel);
+  registry.Component<Image>("Image")
+      .Field("sprite", &Image::sprite)
+      .Field("color", &Image::color)
+      .Field("fillAmount", &Image::fillAmount)
+      .Field("raycastTarget", &Image::raycastTarget);
+  registry.Component<Text>("Text")
+      .Field("text", &Text::text)
+      .Field("fontSize", &Text::fontSize)
+      .Field("color", &Text::color)
+      .Field("alignment", &Text::alignment)
+      .Field("wrap", &Text::wrap)
+      .Field("raycastTarget", &Text::raycastTarget);
+  registry.Component<Button>("Button")
+      .Field("interactable", &Button::interactable)
+      .Field("targetGraphic", &Button::targetGraphic)
+      .Field("normalColor", &Button::normalColor)
+      .Field("highlightedColor", &Button::highlightedColor)
+      .Field("pressedColor", &Button::pressedColor)
+      .Field("disabledColor", &Button::disabledColor)
+      .Field("highlightedSprite", &Button::highlightedSprite)
+      .Field("pressedSprite", &Button::pressedSprite)
+      .Field("disabledSprite", &Button::disabledSprite)
+      .Field("onClick", &Button::onClick)
+      .Operation("Click", &Button::Click);
+  registry.Struct<EventTrigger::Entry>("EventTriggerEntry")
+      .Field("eventID", &EventTrigger::Entry::eventID)
+      .Field("callback", &EventTrigger::Entry::callback);
+  registry.Component<EventTrigger>("EventTrigger").Field("triggers", &EventTrigger::triggers);
+  registry.Component<TouchOnly>("TouchOnly");
+}
+
+void InstallUi(Engine& engine, const AppOptions& options) {
+  engine.AddSystem(std::make_unique<UiSystem>(UiSystem::Settings{options.touch || options.phone}));
+}
 
 }  // namespace eng

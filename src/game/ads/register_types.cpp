@@ -1,7 +1,8 @@
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
+#include "game/ads/advert_controller.h"
 
 namespace game {
 
-void RegisterAdsTypes(eng::TypeRegistry& registry) { (void)registry; }
+void RegisterAdsTypes(eng::TypeRegistry& registry) { registry.Component<advertController>("advertController"); }
 
 }  // namespace game

@@ -1,7 +1,87 @@
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
+#include "game/core/loading.h"
+#include "game/ui/assign_canvas_ui_methods.h"
+#include "game/ui/assign_text.h"
+#include "game/ui/choose_diff_level_btn.h"
+#include "game/ui/click_sound.h"
+#include "game/ui/close_canvas_button.h"
+#include "game/ui/continue_play_button.h"
+#include "game/ui/difficulty_mark.h"
+#include "game/ui/disable_continue.h"
+#include "game/ui/exit_game_button.h"
+#include "game/ui/exit_main_menu_button.h"
+#include "game/ui/load_level_button.h"
+#include "game/ui/main_menu_controller.h"
+#include "game/ui/menu_sound.h"
+#include "game/ui/my_button.h"
+#include "game/ui/new_game_button.h"
+#include "game/ui/pause_button.h"
+#include "game/ui/restart_game_button.h"
+#include "game/ui/set_image.h"
+#include "game/ui/start_game_button.h"
 
 namespace game {
 
-void RegisterUiTypes(eng::TypeRegistry& registry) { (void)registry; }
+void RegisterUiTypes(eng::TypeRegistry& registry) {
+  registry.Component<MyButton>("MyButton").Operation("ClickButton", &MyButton::ClickButton);
+  registry.Component<StartGameButton>("StartGameButton").Base<MyButton>();
+  registry.Component<NewGameButton>("NewGameButton")
+      .Base<MyButton>()
+      .Field("MainMenu", &NewGameButton::MainMenu)
+      .Field("QuestionAboutNewGame", &NewGameButton::QuestionAboutNewGame)
+      .Field("StoryCanvas", &NewGameButton::StoryCanvas);
+  registry.Component<RestartGameButton>("RestartGameButton")
+      .Base<MyButton>()
+      .Field("story_canvas", &RestartGameButton::story_canvas)
+      .Field("question_canvas", &RestartGameButton::question_canvas);
+  registry.Component<CloseCanvasButton>("CloseCanvasButton")
+      .Base<MyButton>()
+      .Field("closingCanvas", &CloseCanvasButton::closingCanvas)
+      .Field("openingCanvas", &CloseCanvasButton::openingCanvas);
+  registry.Component<LoadLevelButton>("LoadLevelButton")
+      .Base<MyButton>()
+      .Operation("ClickButtonWin", &LoadLevelButton::ClickButtonWin)
+      .Operation("ClickContinueGameButton", &LoadLevelButton::ClickContinueGameButton)
+      .Operation("LoadGame", &LoadLevelButton::LoadGame);
+  registry.Component<PauseButton>("PauseButton").Base<MyButton>().Field("popup_menu", &PauseButton::popup_menu);
+  registry.Component<ContinuePlayButton>("ContinuePlayButton")
+      .Base<MyButton>()
+      .Field("popup_menu", &ContinuePlayButton::popup_menu);
+  registry.Component<ExitMainMenuButton>("ExitMainMenuButton").Base<MyButton>();
+  registry.Component<ExitGameButton>("ExitGameButton").Base<MyButton>();
+  registry.Component<ClickSound>("ClickSound")
+      .Base<MyButton>()
+      .Operation("ClickButtonInGame", &ClickSound::ClickButtonInGame);
+  registry.Component<ChooseDiffLevelBtn>("ChooseDiffLevelBtn")
+      .Base<MyButton>()
+      .Operation("ClickButton", static_cast<void (ChooseDiffLevelBtn::*)(int)>(&ChooseDiffLevelBtn::ClickButton));
+
+  registry.Component<MainMenuController>("MainMenuController");
+  registry.Component<MenuSound>("MenuSound")
+      .Field("IsDontDestroyOnLoad", &MenuSound::IsDontDestroyOnLoad)
+      .Field("clickSound", &MenuSound::clickSound)
+      .Field("_audio", &MenuSound::_audio)
+      .Operation("PlayClick", &MenuSound::PlayClick);
+  registry.Component<DisableContinue>("DisableContinue");
+  registry.Component<DifficultyMark>("DifficultyMark")
+      .Field("level", &DifficultyMark::level)
+      .Field("mark", &DifficultyMark::mark);
+
+  registry.Component<AssignCanvasUIMethods>("AssignCanvasUIMethods")
+      .Field("forwardButton", &AssignCanvasUIMethods::forwardButton)
+      .Field("backButton", &AssignCanvasUIMethods::backButton)
+      .Field("jumpButton", &AssignCanvasUIMethods::jumpButton)
+      .Field("attackButton", &AssignCanvasUIMethods::attackButton)
+      .Field("pauseButton", &AssignCanvasUIMethods::pauseButton)
+      .Operation("SetMethods", &AssignCanvasUIMethods::SetMethods);
+
+  registry.Component<AssignText>("AssignText").Field("_textType", &AssignText::_textType);
+  registry.Component<SetImage>("SetImage");
+
+  registry.Component<Loading>("Loading")
+      .Field("time_before_load", &Loading::time_before_load)
+      .Field("_advise", &Loading::_advise)
+      .Operation("LoadScene", &Loading::LoadScene);
+}
 
 }  // namespace game

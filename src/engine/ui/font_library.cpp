@@ -1,0 +1,45 @@
+#include "engine/ui/font_library.h"
+
+#include <SDL_ttf.h>
+
+#include "engine/core/log.h"
+#include "engine/platform/system_font.h"
+
+namespace eng {
+
+namespace {
+constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
+std::string FindUiFont(const std::string& configured) {
+  if (!configured.empty()) return configured;
+  std::string found = platform::FindSystemFont("DejaVu Sans");
+  return found.empty() ? std::string(kFallbackFont) : found;
+}
+
+FontLibrary::FontLibrary(std::string path, Logger& log) : path_(std::move(path)), log_(log) {
+  ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+  if (!ttfReady_) log_.Error(std::string("ui: cannot start SDL_ttf: ") + TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+  for (auto& [size, font] : fonts_) {
+    if (font != nullptr) TTF_CloseFont(font);
+  }
+  if (ttfReady_) TTF_Quit();
+}
+
+TTF_Font* FontLibrary::Get(int size) {
+  if (!ttfReady_ || size <= 0) return nullptr;
+  auto it = fonts_.find(size);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(path_.c_str(), size);
+  if (font == nullptr && !reported_) {
+    reported_ = true;
+    log_.Error("ui: cannot open font '" + path_ + "': " + TTF_GetError());
+  }
+  fonts_[size] = font;
+  return font;
+}
+
+}  // namespace eng

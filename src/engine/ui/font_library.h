@@ -1,0 +1,37 @@
+#pragma once
+#include <map>
+#include <string>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+class ContentFiles;
+class Logger;
+
+// The UI font at every size asked for, opened once. The font is a content file named by the
+// project's "ui" settings, or DejaVu Sans found through fontconfig, or its usual Debian path.
+class FontLibrary {
+ public:
+  FontLibrary(std::string path, Logger& log);
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  // Null when the font cannot be opened (reported once).
+  TTF_Font* Get(int size);
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  Logger& log_;
+  std::map<int, TTF_Font*> fonts_;
+  bool ttfReady_ = false;
+  bool reported_ = false;
+};
+
+// The font file to use: `configured` (a full path) when given, else fontconfig's DejaVu Sans, else
+// the usual path.
+std::string FindUiFont(const std::string& configured);
+
+}  // namespace eng

@@ -1,0 +1,16 @@
+#include "engine/ui/text_texture.h"
+
+#include <SDL.h>
+
+namespace eng {
+
+TextTexture::~TextTexture() { Reset(nullptr, 0, 0); }
+
+void TextTexture::Reset(SDL_Texture* texture, int w, int h) {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  texture_ = texture;
+  w_ = w;
+  h_ = h;
+}
+
+}  // namespace eng

@@ -1,0 +1,316 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/content/content_files.h"
+#include "engine/core/project_settings.h"
+#include "engine/input/input.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/font_library.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sdl_ui_painter.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_painter.h"
+
+namespace eng {
+
+namespace {
+// A phone's Back key (SDL's AC_BACK key code).
+constexpr Key kBackKey = static_cast<Key>(0x4000010E);
+
+bool IsHandler(const GameObject& o) {
+  for (const auto& c : o.components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (dynamic_cast<const Button*>(c.get()) || dynamic_cast<const EventTrigger*>(c.get())) return true;
+  }
+  return false;
+}
+
+bool IsHitTarget(const GameObject& o, Vec2 p) {
+  bool graphic = IsHandler(o);
+  if (!graphic) {
+    const auto* image = o.GetComponent<Image>();
+    const auto* text = o.GetComponent<Text>();
+    graphic = (image && image->isActiveAndEnabled() && image->raycastTarget) ||
+              (text && text->isActiveAndEnabled() && text->raycastTarget);
+  }
+  return graphic && RectOf(o).Contains(p);
+}
+
+// A nested canvas draws its own subtree.
+bool OwnCanvas(const GameObject& o, const GameObject& root) { return &o != &root && o.GetComponent<Canvas>(); }
+
+// Children after their parent, later siblings after earlier ones: the drawing order.
+template <class Fn>
+void ForEachDrawn(GameObject& root, GameObject& o, Fn&& fn) {
+  if (!o.activeSelf() || o.markedForDestruction() || OwnCanvas(o, root)) return;
+  fn(o);
+  for (std::size_t i = 0; i < o.children().size(); ++i) ForEachDrawn(root, *o.children()[i], fn);
+}
+
+// The reverse of the drawing order: what is drawn last is hit first.
+GameObject* TopmostHit(const GameObject& root, GameObject& o, Vec2 p) {
+  if (!o.activeSelf() || o.markedForDestruction() || OwnCanvas(o, root)) return nullptr;
+  for (std::size_t i = o.children().size(); i-- > 0;) {
+    if (GameObject* hit = TopmostHit(root, *o.children()[i], p)) return hit;
+  }
+  return IsHitTarget(o, p) ? &o : nullptr;
+}
+
+bool Live(const Canvas* c) { return c != nullptr && c->isActiveAndEnabled(); }
+}  // namespace
+
+UiSystem::UiSystem(Settings settings) : settings_(settings) {
+  canvases_.reserve(32);
+  for (std::size_t i = 0; i < pointers_.size(); ++i) pointers_[i].id = static_cast<int>(i);
+}
+
+UiSystem::~UiSystem() = default;
+
+void UiSystem::HookIntoDrawing(Engine& engine) {
+  hooked_ = true;
+  auto* render = engine.system<RenderSystem>();
+  if (render == nullptr) return;
+  // The project may name a font file of its own (phones have no fontconfig).
+  std::string configured;
+  const Json& settings = engine.project().section("ui");
+  if (settings.is_object() && settings.contains("font") && settings["font"].is_string()) {
+    try {
+      configured = engine.content().FullPath(engine.content().Normalize(settings["font"].get<std::string>(), "project.json"));
+    } catch (const ContentError& e) {
+      engine.log().Error(std::string(e.what()) + " (ui.font ignored)");
+    }
+  }
+  fonts_ = std::make_unique<FontLibrary>(FindUiFont(configured), engine.log());
+  render->SetOverlay([this](SDL_Renderer* target) {
+    SdlUiPainter painter(target, *fonts_);
+    DrawCanvases(painter);
+  });
+}
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+  RemoveCanvas(canvas);
+  // Stable: among equal sort orders the canvas enabled later is drawn on top.
+  auto at = std::upper_bound(canvases_.begin(), canvases_.end(), canvas.sortOrder,
+                             [](int order, const Ref<Canvas>& c) { return c && order < c->sortOrder; });
+  canvases_.insert(at, Ref<Canvas>(canvas));
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+  std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
+}
+
+void UiSystem::ReadEvents(Engine& engine) {
+  if (!hooked_) HookIntoDrawing(engine);
+  const Input* input = engine.system<Input>();
+  if (input == nullptr) return;
+  for (const PointerEvent& e : input->pointerEvents()) HandlePointer(e);
+  HandleKeys(*input);
+}
+
+void UiSystem::OnSceneLoaded(Engine&, const std::string&) { selected_ = nullptr; }
+
+GameObject* UiSystem::HandlerAt(Vec2 position) const {
+  for (std::size_t i = canvases_.size(); i-- > 0;) {
+    Canvas* canvas = canvases_[i].get();
+    if (!Live(canvas)) continue;
+    GameObject& root = canvas->gameObject();
+    GameObject* hit = TopmostHit(root, root, position);
+    if (hit == nullptr) continue;
+    // The hit element or the nearest ancestor within the canvas that handles pointer events.
+    for (GameObject* o = hit; o != nullptr; o = o == &root ? nullptr : o->parent()) {
+      if (IsHandler(*o)) return o;
+    }
+    return nullptr;
+  }
+  return nullptr;
+}
+
+UiSystem::PointerState* UiSystem::StateFor(int pointer) {
+  for (auto& s : pointers_) {
+    if (s.inUse && s.id == pointer) return &s;
+  }
+  for (auto& s : pointers_) {
+    if (!s.inUse) {
+      s = PointerState{};
+      s.id = pointer;
+      s.inUse = true;
+      return &s;
+    }
+  }
+  return nullptr;  // more fingers than we follow
+}
+
+void UiSystem::Send(GameObject* target, PointerEventType type, const PointerEvent& event) {
+  if (target == nullptr || target->markedForDestruction()) return;
+  PointerEventData data{type, event.pointer, event.position};
+  // Index loop: a handler may add components.
+  for (std::size_t i = 0; i < target->components().size(); ++i) {
+    Component* c = target->components()[i].get();
+    if (!c->isActiveAndEnabled()) continue;
+    if (auto* trigger = dynamic_cast<EventTrigger*>(c)) {
+      trigger->Notify(data);
+    } else if (auto* button = dynamic_cast<Button*>(c); button && type == PointerEventType::PointerClick) {
+      button->Click();
+    }
+  }
+}
+
+void UiSystem::SetHover(PointerState& state, GameObject* target, const PointerEvent& event) {
+  GameObject* current = state.hovered.get();
+  if (current == target) return;
+  state.hovered = target;
+  Send(current, PointerEventType::PointerExit, event);
+  Send(target, PointerEventType::PointerEnter, event);
+}
+
+void UiSystem::HandlePointer(const PointerEvent& event) {
+  PointerState* state = StateFor(event.pointer);
+  if (state == nullptr) return;
+  GameObject* target = HandlerAt(event.position);
+  switch (event.action) {
+    case InputAction::Down:
+      SetHover(*state, target, event);
+      state->down = true;
+      state->pressed = target;
+      Send(target, PointerEventType::PointerDown, event);
+      break;
+    case InputAction::Move:
+      SetHover(*state, target, event);
+      break;
+    case InputAction::Up: {
+      SetHover(*state, target, event);
+      GameObject* pressed = state->pressed.get();
+      state->pressed = nullptr;
+      state->down = false;
+      Send(pressed, PointerEventType::PointerUp, event);
+      if (pressed != nullptr && pressed == target) Send(target, PointerEventType::PointerClick, event);
+      // A finger that lifts is gone; the mouse stays where it is.
+      if (event.pointer != 0) {
+        SetHover(*state, nullptr, event);
+        state->inUse = false;
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+Canvas* UiSystem::NavigationCanvas() const {
+  for (std::size_t i = canvases_.size(); i-- > 0;) {
+    Canvas* canvas = canvases_[i].get();
+    if (!Live(canvas)) continue;
+    bool any = false;
+    GameObject& root = canvas->gameObject();
+    ForEachDrawn(root, root, [&](GameObject& o) {
+      if (auto* b = o.GetComponent<Button>(); b && b->reacts()) any = true;
+    });
+    if (any) return canvas;
+  }
+  return nullptr;
+}
+
+void UiSystem::Navigate(Vec2 direction) {
+  Canvas* canvas = NavigationCanvas();
+  if (canvas == nullptr) return;
+  GameObject& root = canvas->gameObject();
+  Button* current = selected_.get();
+  bool currentHere = false;
+  Button* first = nullptr;
+  ForEachDrawn(root, root, [&](GameObject& o) {
+    auto* b = o.GetComponent<Button>();
+    if (b == nullptr || !b->reacts()) return;
+    if (first == nullptr) first = b;
+    if (b == current) currentHere = true;
+  });
+  if (!currentHere) {
+    selected_ = first;
+    return;
+  }
+  // The nearest button ahead, favouring those in line with the current one.
+  Vec2 from = RectOf(current->gameObject()).Center();
+  Button* best = nullptr;
+  float bestScore = 0.0f;
+  ForEachDrawn(root, root, [&](GameObject& o) {
+    auto* b = o.GetComponent<Button>();
+    if (b == nullptr || b == current || !b->reacts()) return;
+    Vec2 d = RectOf(o).Center() - from;
+    float ahead = d.x * direction.x + d.y * direction.y;
+    if (ahead <= 0.5f) return;
+    float aside = std::fabs(d.x * direction.y - d.y * direction.x);
+    float score = ahead + 2.0f * aside;
+    if (best == nullptr || score < bestScore) {
+      best = b;
+      bestScore = score;
+    }
+  });
+  if (best != nullptr) selected_ = best;
+}
+
+void UiSystem::HandleKeys(const Input& input) {
+  if (input.GetKeyDown(Key::Escape) || input.GetKeyDown(kBackKey)) {
+    for (std::size_t i = canvases_.size(); i-- > 0;) {
+      Canvas* canvas = canvases_[i].get();
+      if (Live(canvas) && !canvas->onCancel.empty()) {
+        InvokeAll(canvas->onCancel);
+        break;
+      }
+    }
+  }
+  if (input.GetKeyDown(Key::Up)) Navigate({0.0f, -1.0f});
+  if (input.GetKeyDown(Key::Down)) Navigate({0.0f, 1.0f});
+  if (input.GetKeyDown(Key::Left)) Navigate({-1.0f, 0.0f});
+  if (input.GetKeyDown(Key::Right)) Navigate({1.0f, 0.0f});
+  if (input.GetKeyDown(Key::Return)) {
+    Button* b = selected_.get();
+    Canvas* canvas = NavigationCanvas();
+    // Only a button still on the topmost menu: one left behind under a pop-up stays put.
+    if (b != nullptr && canvas != nullptr && b->gameObject().GetComponentInParent<Canvas>() == canvas) b->Click();
+  }
+}
+
+void UiSystem::UpdateLooks(GameObject& root) {
+  ForEachDrawn(root, root, [&](GameObject& o) {
+    auto* b = o.GetComponent<Button>();
+    if (b == nullptr) return;
+    if (!b->reacts()) {
+      b->ApplyLook(Button::Look::Disabled);
+      return;
+    }
+    bool pressed = false;
+    bool hovered = b == selected_.get();
+    for (const auto& s : pointers_) {
+      if (!s.inUse || s.hovered.get() != &o) continue;
+      hovered = true;
+      if (s.down && s.pressed.get() == &o) pressed = true;
+    }
+    b->ApplyLook(pressed ? Button::Look::Pressed : hovered ? Button::Look::Highlighted : Button::Look::Normal);
+  });
+}
+
+void UiSystem::DrawCanvases(UiPainter& painter) {
+  for (std::size_t i = 0; i < canvases_.size(); ++i) {
+    Canvas* canvas = canvases_[i].get();
+    if (!Live(canvas)) continue;
+    GameObject& root = canvas->gameObject();
+    UpdateLooks(root);
+    ForEachDrawn(root, root, [&](GameObject& o) {
+      for (const auto& c : o.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* image = dynamic_cast<Image*>(c.get())) {
+          painter.DrawImage(*image, RectOf(o));
+        } else if (auto* text = dynamic_cast<Text*>(c.get())) {
+          painter.DrawText(*text, RectOf(o));
+        }
+      }
+    });
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,84 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/subsystem.h"
+#include "engine/input/input_event.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+
+namespace eng {
+
+class FontLibrary;
+class GameObject;
+class Input;
+class UiPainter;
+enum class PointerEventType : std::uint8_t;
+
+// The UI: enabled canvases in drawing order, pointer and touch events routed to their buttons and
+// triggers (in phase 1, so flags are set before the frame's updates), keyboard navigation of
+// menus, and the drawing of every canvas over the world.
+class UiSystem : public Subsystem {
+ public:
+  struct Settings {
+    bool touchScreen = false;  // a phone, --touch or --phone: on-screen controls are shown
+  };
+
+  explicit UiSystem(Settings settings);
+  ~UiSystem() override;
+
+  void ReadEvents(Engine& engine) override;
+  void OnSceneLoaded(Engine& engine, const std::string& scene) override;
+
+  bool touchScreen() const { return settings_.touchScreen; }
+
+  void AddCanvas(Canvas& canvas);
+  void RemoveCanvas(Canvas& canvas);
+  // Enabled canvases, the lowest first.
+  const std::vector<Ref<Canvas>>& canvases() const { return canvases_; }
+
+  // One pointer event: enter and exit as the pointer moves over handlers, down, up, and a click
+  // when it goes up over the handler it went down on. Fingers end with their up event.
+  void HandlePointer(const PointerEvent& event);
+  // Arrows move the selection between the buttons of the topmost canvas that has any, Return
+  // clicks the selected one, Escape (or a phone's Back) runs the topmost canvas's onCancel.
+  void HandleKeys(const Input& input);
+  // The topmost element under a point that handles pointer events, or null (nothing there, or an
+  // element without a handler covers it).
+  GameObject* HandlerAt(Vec2 position) const;
+  Button* selected() const { return selected_.get(); }
+
+  // Sets every button's look, then draws every canvas, the lowest first.
+  void DrawCanvases(UiPainter& painter);
+
+ private:
+  struct PointerState {
+    int id = 0;
+    bool inUse = false;
+    bool down = false;
+    Ref<GameObject> hovered;
+    Ref<GameObject> pressed;
+  };
+
+  PointerState* StateFor(int pointer);
+  void SetHover(PointerState& state, GameObject* target, const PointerEvent& event);
+  static void Send(GameObject* target, PointerEventType type, const PointerEvent& event);
+  void UpdateLooks(GameObject& root);
+  // Puts the UI over the world in the drawing subsystem's frame, once it is there.
+  void HookIntoDrawing(Engine& engine);
+  void Navigate(Vec2 direction);
+  Canvas* NavigationCanvas() const;
+
+  Settings settings_;
+  std::vector<Ref<Canvas>> canvases_;
+  std::array<PointerState, 11> pointers_{};  // the mouse and ten fingers
+  Ref<Button> selected_;
+  std::unique_ptr<FontLibrary> fonts_;
+  bool hooked_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,14 @@
+#include "game/ui/continue_play_button.h"
+
+#include "engine/core/engine.h"
+
+namespace game {
+
+void ContinuePlayButton::ClickButton() {
+  RaiseClick();
+  popup_menu->SetEnabled(false);
+  engine().SetAudioPause(false);
+  engine().time().timeScale = 1.0f;
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/core/ref.h"
+#include "engine/ui/canvas.h"
+#include "game/ui/my_button.h"
+
+namespace game {
+
+// Hides the pause pop-up and lets time and sound run again.
+class ContinuePlayButton : public MyButton {
+ public:
+  eng::Ref<eng::Canvas> popup_menu;
+
+  void ClickButton() override;
+};
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "game/ui/exit_game_button.h"
+
+#include "engine/core/engine.h"
+
+namespace game {
+
+void ExitGameButton::ClickButton() {
+  RaiseClick();
+  engine().Quit();
+}
+
+}  // namespace game

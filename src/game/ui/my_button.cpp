@@ -1,0 +1,7 @@
+#include "game/ui/my_button.h"
+
+namespace game {
+
+void MyButton::ClickButton() { RaiseClick(); }
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "game/ui/pause_button.h"
+
+#include "engine/core/engine.h"
+
+namespace game {
+
+void PauseButton::Start() {
+  eng::GameObject* popup = engine().FindObject("PopupMenu");
+  popup_menu = popup != nullptr ? popup->GetComponent<eng::Canvas>() : nullptr;
+}
+
+void PauseButton::ClickButton() {
+  RaiseClick();
+  engine().time().timeScale = 0.0f;
+  engine().SetAudioPause(true);
+  popup_menu->SetEnabled(true);
+}
+
+}  // namespace game

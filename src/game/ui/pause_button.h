@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/ref.h"
+#include "engine/ui/canvas.h"
+#include "game/ui/my_button.h"
+
+namespace game {
+
+// Stops game time and all sound and shows the pause pop-up.
+class PauseButton : public MyButton {
+ public:
+  eng::Ref<eng::Canvas> popup_menu;
+
+  void Start() override;
+  void ClickButton() override;
+};
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/core/component.h"
+
+namespace game {
+
+// Puts the active language's logo into the UI image on its object before its first frame.
+class SetImage : public eng::Component {
+ public:
+  void Start() override;
+};
+
+}  // namespace game
