@@ -1,0 +1,122 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input_script.h"
+#include "engine/input/platform_event_source.h"
+#include "engine/platform/files.h"
+
+namespace eng {
+
+namespace {
+// A recording reaches its file at least this often, so a crash loses little of it.
+constexpr std::uint64_t kRecordFlushFrames = 600;
+
+bool Contains(const std::vector<Key>& keys, Key key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); }
+}  // namespace
+
+Input::Input(Settings settings) : settings_(settings) {
+  if (settings_.readPlatformEvents) platform_ = std::make_unique<PlatformEventSource>(settings_.mouseAsFinger);
+  held_.reserve(32);
+  down_.reserve(32);
+  up_.reserve(32);
+  pointerEvents_.reserve(64);
+  injected_.reserve(16);
+}
+
+Input::~Input() {
+  std::string error;
+  if (!FlushRecording(error) && settings_.log != nullptr) settings_.log->Error("input recording: " + error);
+}
+
+bool Input::GetKey(Key key) const { return Contains(held_, key); }
+bool Input::GetKeyDown(Key key) const { return Contains(down_, key); }
+bool Input::GetKeyUp(Key key) const { return Contains(up_, key); }
+
+void Input::Play(std::vector<InputEvent> script) {
+  std::stable_sort(script.begin(), script.end(),
+                   [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
+  script_ = std::move(script);
+  scriptCursor_ = 0;
+}
+
+void Input::StartRecording(std::string path) {
+  recordPath_ = std::move(path);
+  recording_ = "# ridgerun input recording: frame device event ...\n";
+  recordedBytesWritten_ = 0;
+}
+
+bool Input::FlushRecording(std::string& error) {
+  if (recordPath_.empty() || recording_.size() == recordedBytesWritten_) return true;
+  if (!platform::WriteFileAtomically(recordPath_, recording_, error)) return false;
+  recordedBytesWritten_ = recording_.size();
+  return true;
+}
+
+void Input::BeginFrame() {
+  down_.clear();
+  up_.clear();
+  pointerEvents_.clear();
+}
+
+void Input::ReadEvents(Engine& engine) {
+  frame_ = engine.time().frameCount;
+  BeginFrame();
+  if (platform_) platform_->Poll(engine, *this);
+  while (scriptCursor_ < script_.size() && script_[scriptCursor_].frame <= frame_) {
+    Apply(engine, script_[scriptCursor_++]);
+  }
+  for (const InputEvent& e : injected_) Apply(engine, e);
+  injected_.clear();
+  if (!recordPath_.empty() && frame_ >= lastRecordFlushFrame_ + kRecordFlushFrames) {
+    lastRecordFlushFrame_ = frame_;
+    std::string error;
+    if (!FlushRecording(error)) engine.log().Error("input recording: " + error);
+  }
+}
+
+void Input::ApplyKey(const InputEvent& e) {
+  if (e.action == InputAction::Down) {
+    held_.push_back(e.key);
+    down_.push_back(e.key);
+  } else {
+    std::erase(held_, e.key);
+    up_.push_back(e.key);
+  }
+}
+
+void Input::SetBackground(bool inBackground) {
+  inBackground_ = inBackground;
+  for (const auto& listener : backgroundListeners_) listener(inBackground);
+}
+
+void Input::Apply(Engine& engine, InputEvent e) {
+  e.frame = frame_;
+  // Only what changes the state is applied and recorded, so a replay sees the same changes.
+  switch (e.device) {
+    case InputDevice::Key:
+      if ((e.action == InputAction::Down) == GetKey(e.key)) return;
+      ApplyKey(e);
+      break;
+    case InputDevice::Pointer:
+      pointerEvents_.push_back({e.pointer, e.action, e.position});
+      break;
+    case InputDevice::Window:
+      if (e.action == InputAction::Quit) {
+        engine.Quit(0);
+      } else {
+        bool background = e.action == InputAction::Background;
+        if (background == inBackground_) return;
+        SetBackground(background);
+      }
+      break;
+  }
+  if (!recordPath_.empty()) {
+    recording_ += FormatInputEvent(e);
+    recording_ += '\n';
+  }
+}
+
+}  // namespace eng

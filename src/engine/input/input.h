@@ -1,0 +1,96 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/subsystem.h"
+#include "engine/input/input_event.h"
+#include "engine/input/key.h"
+
+namespace eng {
+
+class Logger;
+class PlatformEventSource;
+
+// The input of a frame, read in phase 1: the keyboard (keys by key code), the pointer and touch
+// events of this frame for the UI, and the window's quit and background requests. Events come
+// from SDL (windowed), from a played input script, or from Inject; all of them can be recorded.
+class Input : public Subsystem {
+ public:
+  struct Settings {
+    bool readPlatformEvents = false;  // false when headless: only scripts and injected events
+    bool mouseAsFinger = false;       // phone mode: mouse clicks arrive as fingers
+    Logger* log = nullptr;            // where a recording that cannot be written is reported
+  };
+  using BackgroundListener = std::function<void(bool inBackground)>;
+
+  explicit Input(Settings settings);
+  ~Input() override;
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
+
+  void ReadEvents(Engine& engine) override;
+
+  // Held in this frame.
+  bool GetKey(Key key) const;
+  // Went down / up in this frame.
+  bool GetKeyDown(Key key) const;
+  bool GetKeyUp(Key key) const;
+
+  // This frame's pointer events in arrival order; valid until the next frame's phase 1.
+  std::span<const PointerEvent> pointerEvents() const { return pointerEvents_; }
+
+  // Focus lost or the app sent to the background (phones), until it comes back.
+  bool inBackground() const { return inBackground_; }
+  // Called on every change of inBackground, from phase 1.
+  void AddBackgroundListener(BackgroundListener listener) { backgroundListeners_.push_back(std::move(listener)); }
+
+  // Touch positions arrive normalised; they are scaled to this logical view size.
+  void SetLogicalSize(Vec2 size) { logicalSize_ = size; }
+  Vec2 logicalSize() const { return logicalSize_; }
+
+  // Plays these events (sorted by frame) in their frames, alongside live input.
+  void Play(std::vector<InputEvent> script);
+  bool playing() const { return scriptCursor_ < script_.size(); }
+  // Applies an event in the next phase 1 (its frame field is ignored).
+  void Inject(InputEvent event) { injected_.push_back(event); }
+
+  // Records every applied event, in the script format, to `path`; written out at intervals and
+  // when the input goes away.
+  void StartRecording(std::string path);
+  const std::string& recording() const { return recording_; }
+  // False with the reason when the file cannot be written.
+  bool FlushRecording(std::string& error);
+
+ private:
+  friend class PlatformEventSource;
+  void Apply(Engine& engine, InputEvent event);
+  void ApplyKey(const InputEvent& e);
+  void SetBackground(bool inBackground);
+  void BeginFrame();
+
+  Settings settings_;
+  std::unique_ptr<PlatformEventSource> platform_;
+  std::vector<Key> held_;
+  std::vector<Key> down_;
+  std::vector<Key> up_;
+  std::vector<PointerEvent> pointerEvents_;
+  std::vector<InputEvent> script_;
+  std::size_t scriptCursor_ = 0;
+  std::vector<InputEvent> injected_;
+  std::vector<BackgroundListener> backgroundListeners_;
+  Vec2 logicalSize_{1280.0f, 720.0f};
+  bool inBackground_ = false;
+  std::uint64_t frame_ = 0;
+
+  std::string recordPath_;
+  std::string recording_;
+  std::size_t recordedBytesWritten_ = 0;
+  std::uint64_t lastRecordFlushFrame_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+class Engine;
+class Input;
+
+// Turns SDL's events into input events: keys by key code, the mouse as pointer 0, each finger
+// as its own pointer from 1 up, and the window's quit, focus and background events.
+class PlatformEventSource {
+ public:
+  explicit PlatformEventSource(bool mouseAsFinger);
+  ~PlatformEventSource();
+  PlatformEventSource(const PlatformEventSource&) = delete;
+  PlatformEventSource& operator=(const PlatformEventSource&) = delete;
+
+  void Poll(Engine& engine, Input& input);
+
+ private:
+  struct Finger {
+    std::int64_t touch = 0;
+    std::int64_t finger = 0;
+    int pointer = 0;
+  };
+  int PointerOf(std::int64_t touch, std::int64_t finger) const;
+  int AddFinger(std::int64_t touch, std::int64_t finger);
+  void RemoveFinger(int pointer);
+
+  std::vector<Finger> fingers_;
+  bool mouseAsFinger_;
+  bool initialised_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace eng {
+class TypeRegistry;
+}
+
+namespace game {
+
+// The hero's movement systems, its input components and the interim driver.
+void RegisterPlayerTypes(eng::TypeRegistry& registry);
+
+}  // namespace game
