@@ -281,7 +281,9 @@ void PhysicsWorld::ApplyCollider(Collider2D& c) {
     bodyObject = &rb->gameObject();
   } else {
     b2BodyDef def;
-    def.type = b2_staticBody;
+    // A trigger is a weightless dynamic body, so that kinematic bodies meet it (see ApplyMass).
+    def.type = c.isTrigger ? b2_dynamicBody : b2_staticBody;
+    def.gravityScale = 0.0f;
     Vec2 p = o.position().xy();
     def.position = {p.x, p.y};
     def.angle = o.rotation() * kDegToRad;
@@ -308,14 +310,14 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
   b2Body& body = *rb.body_;
   bool triggersOnly = !rb.colliders_.empty() && std::all_of(rb.colliders_.begin(), rb.colliders_.end(),
                                                             [](const Collider2D* c) { return c->isTrigger; });
-  // Box2D lets no kinematic body meet a static one, so a kinematic body made only of triggers
-  // (a bullet, a falling bomb) runs as a weightless dynamic body: triggers push nothing either way.
+  // Box2D lets no kinematic body meet a static or kinematic one, so a static or kinematic body made
+  // only of triggers (a bullet, a falling bomb, a zone) runs as a weightless dynamic body: triggers
+  // push nothing and nothing pushes them.
   b2BodyType type = b2_dynamicBody;
   float gravityScale = rb.gravityScale;
-  if (rb.bodyType == BodyType::Static) type = b2_staticBody;
-  if (rb.bodyType == BodyType::Kinematic) {
-    type = triggersOnly ? b2_dynamicBody : b2_kinematicBody;
+  if (rb.bodyType != BodyType::Dynamic) {
     gravityScale = 0.0f;
+    if (!triggersOnly) type = rb.bodyType == BodyType::Static ? b2_staticBody : b2_kinematicBody;
   }
   if (body.GetType() != type) body.SetType(type);
   body.SetGravityScale(gravityScale);
@@ -369,6 +371,7 @@ void PhysicsWorld::PushTransforms() {
     float r = o.rotation();
     if (p == c->lastPosition_ && r == c->lastRotation_) continue;
     c->ownBody_->SetTransform({p.x, p.y}, r * kDegToRad);
+    c->ownBody_->SetAwake(true);
     c->lastPosition_ = p;
     c->lastRotation_ = r;
   }
@@ -377,7 +380,7 @@ void PhysicsWorld::PushTransforms() {
 void PhysicsWorld::PullTransforms() {
   for (Rigidbody2D* rb : bodies_) {
     const b2Body& body = *rb->body_;
-    if (body.GetType() == b2_staticBody || !body.IsAwake()) continue;
+    if (rb->bodyType == BodyType::Static || !body.IsAwake()) continue;
     GameObject& o = rb->gameObject();
     b2Vec2 p = body.GetPosition();
     o.SetPosition({p.x, p.y, o.position().z});

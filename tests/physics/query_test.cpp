@@ -1,0 +1,149 @@
+#include "physics_fixture.h"
+
+namespace physics_test {
+namespace {
+
+using eng::BodyType;
+using eng::LayerMask;
+using eng::Vec2;
+
+class QueryTest : public PhysicsFixture {};
+
+TEST_F(QueryTest, ARayCastIgnoresLayersOutsideItsMaskAndTriggers) {
+  Box("near", {1.0f, 0.0f}, {0.2f, 1.0f}, "Player");
+  Box("zone", {1.5f, 0.0f}, {0.2f, 1.0f}, "Ground", true);
+  Box("far", {3.0f, 0.0f}, {0.2f, 1.0f}, "Ground");
+  auto& project = engine().project();
+
+  auto hit = physics().Raycast({0.0f, 0.0f}, {2.0f, 0.0f}, 10.0f, LayerMask::Named(project, {"Ground"}));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider->gameObject().name, "far");
+  EXPECT_NEAR(hit.point.x, 2.9f, 1e-4f);
+  EXPECT_NEAR(hit.distance, 2.9f, 1e-4f);
+  EXPECT_NEAR(hit.normal.x, -1.0f, 1e-4f);
+
+  hit = physics().Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, LayerMask::Everything());
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider->gameObject().name, "near");
+
+  struct Case {
+    Vec2 origin;
+    Vec2 direction;
+    float distance;
+    LayerMask mask;
+  };
+  const Case misses[] = {
+      {{0.0f, 0.0f}, {1.0f, 0.0f}, 2.8f, LayerMask::Named(project, {"Ground"})},  // too short
+      {{0.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, LayerMask::Named(project, {"Ghost", "Default"})},
+      {{0.0f, 0.0f}, {-1.0f, 0.0f}, 10.0f, LayerMask::Everything()},  // wrong way
+      {{0.0f, 0.0f}, {0.0f, 0.0f}, 10.0f, LayerMask::Everything()},   // no direction
+      {{0.0f, 0.0f}, {1.0f, 0.0f}, 0.0f, LayerMask::Everything()},    // no length
+  };
+  for (const Case& c : misses) EXPECT_FALSE(physics().Raycast(c.origin, c.direction, c.distance, c.mask));
+}
+
+TEST_F(QueryTest, ACircleOverlapReturnsEveryColliderInsideInCreationOrder) {
+  Box("b", {0.3f, 0.0f}, {0.2f, 0.2f}, "Player");
+  Box("a", {-0.3f, 0.0f}, {0.2f, 0.2f}, "Player", true);
+  Box("ground", {0.0f, -0.3f}, {2.0f, 0.1f}, "Ground");
+  Box("outside", {2.0f, 0.0f}, {0.2f, 0.2f}, "Player");
+  // Its box touches the query's box, not the circle.
+  Box("corner", {0.9f, 0.9f}, {0.4f, 0.4f}, "Player");
+  eng::GameObject& two = Box("two", {0.0f, 0.3f}, {0.1f, 0.1f}, "Player");
+  two.AddComponent<eng::CircleCollider2D>().radius = 0.05f;
+
+  eng::Ref<eng::Collider2D> found[8];
+  int n = physics().OverlapCircle({0.0f, 0.0f}, 0.8f, LayerMask::Named(engine().project(), {"Player"}), found);
+  ASSERT_EQ(n, 4);
+  EXPECT_EQ(found[0]->gameObject().name, "b");
+  EXPECT_EQ(found[1]->gameObject().name, "a");
+  EXPECT_EQ(found[2]->gameObject().name, "two");
+  EXPECT_EQ(found[3]->gameObject().name, "two") << "one entry per collider, two for an object with two";
+
+  eng::Ref<eng::Collider2D> one[1];
+  EXPECT_EQ(physics().OverlapCircle({0.0f, 0.0f}, 0.8f, LayerMask::Everything(), one), 1);
+  EXPECT_EQ(one[0]->gameObject().name, "b");
+  EXPECT_EQ(physics().OverlapCircle({0.0f, 0.0f}, 0.8f, LayerMask::Nothing(), found), 0);
+}
+
+TEST_F(QueryTest, SwitchingLayersChangesWhatABodyMeets) {
+  Box("ground", {0.0f, 0.0f}, {10.0f, 0.5f}, "Ground");
+  eng::GameObject& zone = Box("zone", {0.0f, 0.6f}, {1.0f, 0.5f}, "Trigger", true);
+  std::vector<std::string> notices;
+  zone.AddComponent<NoticeLog>().out = &notices;
+  eng::GameObject& hero = Box("hero", {0.0f, 1.0f}, {0.2f, 0.4f}, "Player");
+  Body(hero, BodyType::Dynamic);
+  Frames(60);
+  EXPECT_NEAR(hero.position().y, 0.45f, 0.02f) << "standing on the ground";
+  EXPECT_FALSE(notices.empty());
+
+  notices.clear();
+  hero.SetLayer(Layer("Ghost"));
+  Frames(30);
+  EXPECT_LT(hero.position().y, 0.0f) << "a ghost falls through";
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices[0].find("zone exit hero"), std::string::npos);
+}
+
+TEST_F(QueryTest, TransformsAndBodiesStayInStep) {
+  eng::GameObject& wall = Box("wall", {1.0f, 0.0f}, {0.2f, 2.0f}, "Ground");
+  auto ground = LayerMask::Named(engine().project(), {"Ground"});
+  // A script moves a static collider: the body follows at the next step.
+  wall.localPosition = {2.0f, 0.0f, 0.0f};
+  Frames(1);
+  auto hit = physics().Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, ground);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit.point.x, 1.9f, 1e-4f);
+
+  // A dynamic body falls and writes its place back; a script's teleport moves it.
+  eng::GameObject& crate = Box("crate", {0.0f, 5.0f}, {0.2f, 0.2f}, "Player");
+  auto& rb = Body(crate, BodyType::Dynamic);
+  Frames(30);
+  EXPECT_LT(crate.position().y, 4.0f);
+  EXPECT_LT(rb.velocity().y, -4.0f);
+  crate.SetPosition({-5.0f, 3.0f, 0.0f});
+  Frames(1);
+  EXPECT_NEAR(crate.position().x, -5.0f, 1e-4f);
+  EXPECT_LT(crate.position().y, 3.0f);
+  EXPECT_GT(crate.position().y, 2.8f);
+}
+
+TEST_F(QueryTest, AChildColliderRidesOnItsParentsBody) {
+  Box("ground", {0.0f, 0.0f}, {10.0f, 0.5f}, "Ground");
+  eng::GameObject& hero = engine().CreateObject("hero");
+  hero.localPosition = {0.0f, 2.0f, 0.0f};
+  eng::GameObject& feet = Box("feet", {0.0f, 0.0f}, {0.2f, 0.2f}, "Player");
+  feet.SetParent(&hero, false);
+  feet.localPosition = {1.0f, 0.0f, 0.0f};
+  auto& rb = Body(hero, BodyType::Dynamic);
+  Frames(60);
+  auto* collider = feet.GetComponent<eng::BoxCollider2D>();
+  EXPECT_EQ(collider->attachedRigidbody(), &rb);
+  EXPECT_NEAR(hero.position().y, 0.35f, 0.02f) << "the parent stands on its child's box";
+  auto hit = physics().Raycast({1.0f, 2.0f}, {0.0f, -1.0f}, 5.0f, LayerMask::Named(engine().project(), {"Player"}));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider.get(), collider);
+
+  // Without the body the child collider is static where it stands.
+  rb.SetEnabled(false);
+  EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+  EXPECT_TRUE(physics().Raycast({1.0f, 2.0f}, {0.0f, -1.0f}, 5.0f, LayerMask::Named(engine().project(), {"Player"})));
+}
+
+TEST_F(QueryTest, ImpulsesAddVelocityOverMass) {
+  eng::GameObject& o = Box("o", {0.0f, 0.0f}, {0.2f, 0.2f}, "Player");
+  auto& rb = Body(o, BodyType::Dynamic, 0.0f);
+  rb.SetMass(2.0f);
+  rb.AddImpulse({0.0f, 3.0f});  // before it is in the simulation
+  Frames(1);
+  EXPECT_NEAR(rb.velocity().y, 1.5f, 1e-4f);
+  rb.AddImpulse({0.0f, 3.0f});
+  rb.AddImpulse({0.0f, 3.0f});
+  EXPECT_NEAR(rb.velocity().y, 4.5f, 1e-4f);
+  rb.SetBodyType(BodyType::Kinematic);
+  rb.AddImpulse({0.0f, 3.0f});
+  EXPECT_NEAR(rb.velocity().y, 4.5f, 1e-4f) << "a kinematic body ignores impulses";
+}
+
+}  // namespace
+}  // namespace physics_test

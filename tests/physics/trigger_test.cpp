@@ -1,0 +1,182 @@
+#include <algorithm>
+
+#include "physics_fixture.h"
+
+namespace physics_test {
+namespace {
+
+using eng::BodyType;
+using eng::Vec2;
+
+class TriggerTest : public PhysicsFixture {
+ protected:
+  NoticeLog& Log(eng::GameObject& o) {
+    auto& log = o.AddComponent<NoticeLog>();
+    log.out = &notices_;
+    return log;
+  }
+  bool Saw(const std::string& text) const {
+    return std::any_of(notices_.begin(), notices_.end(),
+                       [&](const std::string& n) { return n.find(text) != std::string::npos; });
+  }
+  std::vector<std::string> notices_;
+};
+
+// Bullets fly through a row of targets, some overlapping each other: enough pairs at once that an
+// order taken from pointers or hash tables would show.
+std::vector<std::string> RunCrossfire() {
+  auto engine = PhysicsFixture::MakePhysicsEngine();
+  std::vector<std::string> notices;
+  auto& project = engine->project();
+  auto log = [&](eng::GameObject& o) { o.AddComponent<NoticeLog>().out = &notices; };
+  for (int i = 0; i < 6; ++i) {
+    eng::GameObject& target = engine->CreateObject("target" + std::to_string(i));
+    target.localPosition = {1.0f + 0.3f * static_cast<float>(i), 0.0f, 0.0f};
+    target.SetLayer(project.LayerIndex("Player"));
+    target.AddComponent<eng::BoxCollider2D>().size = {0.4f, 0.4f};
+    log(target);
+  }
+  for (int i = 0; i < 5; ++i) {
+    eng::GameObject& bullet = engine->CreateObject("bullet" + std::to_string(i));
+    bullet.localPosition = {-0.2f * static_cast<float>(i), 0.05f * static_cast<float>(i % 3), 0.0f};
+    auto& rb = bullet.AddComponent<eng::Rigidbody2D>();
+    rb.bodyType = BodyType::Kinematic;
+    rb.SetVelocity({6.0f, 0.0f});
+    auto& c = bullet.AddComponent<eng::CircleCollider2D>();
+    c.radius = 0.05f;
+    c.isTrigger = true;
+    log(bullet);
+  }
+  testing_support::RunFrames(*engine, 90);
+  return notices;
+}
+
+TEST_F(TriggerTest, NoticesComeInTheSameOrderOnEveryRun) {
+  std::vector<std::string> first = RunCrossfire();
+  std::vector<std::string> second = RunCrossfire();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first, second);
+  for (const char* kind : {" enter ", " stay ", " exit "}) {
+    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [&](const std::string& n) {
+      return n.find(kind) != std::string::npos;
+    })) << kind;
+  }
+  // Both sides hear of every meeting.
+  EXPECT_NE(std::find_if(first.begin(), first.end(),
+                         [](const std::string& n) { return n.find("target0 enter bullet0") != std::string::npos; }),
+            first.end());
+  EXPECT_NE(std::find_if(first.begin(), first.end(),
+                         [](const std::string& n) { return n.find("bullet0 enter target0") != std::string::npos; }),
+            first.end());
+}
+
+TEST_F(TriggerTest, EnterThenAStayEveryStepThenExit) {
+  eng::GameObject& zone = Box("zone", {0.0f, 0.0f}, {1.0f, 1.0f}, "Trigger", true);
+  eng::GameObject& ball = Box("ball", {-2.0f, 0.0f}, {0.1f, 0.1f}, "Player");
+  Body(ball, BodyType::Kinematic).SetVelocity({3.0f, 0.0f});
+  Log(zone);
+  Frames(120);
+  auto count = [&](const std::string& what) {
+    return std::count_if(notices_.begin(), notices_.end(),
+                         [&](const std::string& n) { return n.find("zone " + what + " ball") != std::string::npos; });
+  };
+  EXPECT_EQ(count("enter"), 1);
+  EXPECT_EQ(count("exit"), 1);
+  // 1.1 units of overlap at 3 units/s and 60 steps/s: 22 steps, give or take the edges.
+  EXPECT_GE(count("stay"), 20);
+  EXPECT_LE(count("stay"), 23);
+  EXPECT_NE(notices_.front().find("enter"), std::string::npos);
+  EXPECT_NE(notices_.back().find("exit"), std::string::npos);
+}
+
+TEST_F(TriggerTest, AKinematicTriggerMeetsStaticGround) {
+  eng::GameObject& ground = Box("ground", {0.0f, 0.0f}, {10.0f, 0.5f}, "Ground");
+  ground.SetTag(engine().project().TagIndex("Ground"));
+  eng::GameObject& bomb = engine().CreateObject("bomb");
+  bomb.localPosition = {0.0f, 2.0f, 0.0f};
+  auto& rb = Body(bomb, BodyType::Kinematic);
+  rb.SetVelocity({0.0f, -2.0f});
+  auto& c = bomb.AddComponent<eng::CircleCollider2D>();
+  c.radius = 0.1f;
+  c.isTrigger = true;
+  Log(bomb);
+  Log(ground);
+  Frames(75);
+  EXPECT_TRUE(Saw("bomb enter ground"));
+  EXPECT_TRUE(Saw("ground enter bomb"));
+  // The bomb is not pushed and not pulled: it keeps its velocity through the ground.
+  EXPECT_FLOAT_EQ(rb.velocity().y, -2.0f);
+  EXPECT_LT(bomb.position().y, 0.0f);
+}
+
+TEST_F(TriggerTest, ADeactivatedObjectsCollidersMeetNothing) {
+  eng::GameObject& zone = Box("zone", {0.0f, 0.0f}, {2.0f, 2.0f}, "Trigger", true);
+  eng::GameObject& ball = Box("ball", {0.0f, 0.0f}, {0.2f, 0.2f}, "Player");
+  Body(ball, BodyType::Dynamic, 0.0f);
+  Log(zone);
+  Log(ball);
+  Frames(3);
+  ASSERT_TRUE(Saw("zone enter ball"));
+  auto mask = eng::LayerMask::Everything();
+  ASSERT_TRUE(physics().Raycast({-3.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, mask));
+
+  ball.SetActive(false);
+  notices_.clear();
+  Frames(3);
+  // The zone hears the ball leave; the inactive ball hears nothing.
+  EXPECT_TRUE(Saw("zone exit ball"));
+  EXPECT_FALSE(Saw("ball "));
+  notices_.clear();
+  Frames(3);
+  EXPECT_TRUE(notices_.empty());
+  EXPECT_FALSE(physics().Raycast({-3.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, mask));
+  eng::Ref<eng::Collider2D> found[4];
+  EXPECT_EQ(physics().OverlapCircle({0.0f, 0.0f}, 0.5f, mask, found), 1) << "only the zone is left";
+
+  ball.SetActive(true);
+  Frames(2);
+  EXPECT_TRUE(Saw("zone enter ball"));
+  EXPECT_TRUE(Saw("ball enter zone"));
+  EXPECT_TRUE(physics().Raycast({-3.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, mask));
+}
+
+TEST_F(TriggerTest, ADisabledColliderLeavesAndComesBack) {
+  eng::GameObject& zone = Box("zone", {0.0f, 0.0f}, {2.0f, 2.0f}, "Trigger", true);
+  eng::GameObject& ball = Box("ball", {0.0f, 0.0f}, {0.2f, 0.2f}, "Player");
+  Body(ball, BodyType::Dynamic, 0.0f);
+  Log(zone);
+  Frames(2);
+  auto* collider = ball.GetComponent<eng::BoxCollider2D>();
+  collider->SetEnabled(false);
+  EXPECT_FALSE(collider->inSimulation());
+  notices_.clear();
+  Frames(2);
+  EXPECT_EQ(notices_.size(), 1u);
+  EXPECT_TRUE(Saw("zone exit ball"));
+  collider->SetEnabled(true);
+  Frames(1);
+  EXPECT_TRUE(Saw("zone enter ball"));
+  EXPECT_EQ(collider->attachedRigidbody(), ball.GetComponent<eng::Rigidbody2D>());
+}
+
+TEST_F(TriggerTest, NoNoticesForAnObjectMarkedForDestruction) {
+  eng::GameObject& zone = Box("zone", {0.0f, 0.0f}, {2.0f, 2.0f}, "Trigger", true);
+  eng::GameObject& ball = Box("ball", {0.0f, 0.0f}, {0.2f, 0.2f}, "Player");
+  Body(ball, BodyType::Dynamic, 0.0f);
+  Log(zone);
+  Log(ball);
+  Frames(2);
+  // Marked now, gone at the end of the frame: from the mark on it hears nothing, and nothing more
+  // than its leaving is heard of it.
+  engine().Destroy(ball);
+  notices_.clear();
+  Frames(1);
+  EXPECT_FALSE(Saw("ball "));
+  EXPECT_FALSE(Saw("stay ball"));
+  notices_.clear();
+  Frames(2);
+  EXPECT_TRUE(notices_.empty());
+}
+
+}  // namespace
+}  // namespace physics_test
