@@ -1,8 +1,80 @@
+#include "engine/app/app_options.h"
 #include "engine/app/engine_modules.h"
+#include "engine/core/engine.h"
+#include "engine/core/type_builder.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/tile_layer_renderer.h"
 
 namespace eng {
 
-void RegisterRenderTypes(TypeRegistry&) {}
-void InstallRender(Engine&, const AppOptions&) {}
+void RegisterRenderTypes(TypeRegistry& registry) {
+  registry.Component<Renderer>("Renderer")
+      .Field("sortingLayer", &Renderer::sortingLayer)
+      .Field("sortingOrder", &Renderer::sortingOrder);
+  registry.Component<SpriteRenderer>("SpriteRenderer")
+      .Base<Renderer>()
+      .Field("sprite", &SpriteRenderer::sprite)
+      .Field("color", &SpriteRenderer::color)
+      .Field("flipX", &SpriteRenderer::flipX)
+      .Field("flipY", &SpriteRenderer::flipY);
+  registry.Struct<ParticleBurst>("ParticleBurst")
+      .Field("time", &ParticleBurst::time)
+      .Field("count", &ParticleBurst::count);
+  registry.Component<ParticleSystem>("ParticleSystem")
+      .Base<Renderer>()
+      .Field("playOnAwake", &ParticleSystem::playOnAwake)
+      .Field("looping", &ParticleSystem::looping)
+      .Field("duration", &ParticleSystem::duration)
+      .Field("rateOverTime", &ParticleSystem::rateOverTime)
+      .Field("bursts", &ParticleSystem::bursts)
+      .Field("lifetimeMin", &ParticleSystem::lifetimeMin)
+      .Field("lifetimeMax", &ParticleSystem::lifetimeMax)
+      .Field("speedMin", &ParticleSystem::speedMin)
+      .Field("speedMax", &ParticleSystem::speedMax)
+      .Field("direction", &ParticleSystem::direction)
+      .Field("spread", &ParticleSystem::spread)
+      .Field("emitRadius", &ParticleSystem::emitRadius)
+      .Field("gravity", &ParticleSystem::gravity)
+      .Field("sizeMin", &ParticleSystem::sizeMin)
+      .Field("sizeMax", &ParticleSystem::sizeMax)
+      .Field("endSize", &ParticleSystem::endSize)
+      .Field("startColor", &ParticleSystem::startColor)
+      .Field("endColor", &ParticleSystem::endColor)
+      .Field("sprite", &ParticleSystem::sprite)
+      .Field("simulationSpace", &ParticleSystem::simulationSpace)
+      .Field("maxParticles", &ParticleSystem::maxParticles);
+  registry.Component<TileLayerRenderer>("TileLayerRenderer")
+      .Base<Renderer>()
+      .Field("tileSize", &TileLayerRenderer::tileSize)
+      .Field("color", &TileLayerRenderer::color);
+  registry.Component<Camera>("Camera")
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("backgroundColor", &Camera::backgroundColor)
+      .Field("depth", &Camera::depth)
+      .Field("target", &Camera::target)
+      .Field("targetOffset", &Camera::targetOffset)
+      .Field("deadZone", &Camera::deadZone)
+      .Field("useBounds", &Camera::useBounds)
+      .Field("boundsMin", &Camera::boundsMin)
+      .Field("boundsMax", &Camera::boundsMax)
+      .Field("shakeAmplitude", &Camera::shakeAmplitude)
+      .Field("shakeDuration", &Camera::shakeDuration)
+      .Operation("Shake", &Camera::ShakeWithSettings)
+      .Operation("SnapToTarget", &Camera::SnapToTarget);
+}
+
+// Headless runs draw on an offscreen surface with the software renderer, so frames are exact and
+// the same on every machine; windowed runs keep each frame only when a screenshot is wanted.
+void InstallRender(Engine& engine, const AppOptions& options) {
+  Screen::Settings settings;
+  settings.headless = options.headless;
+  settings.phone = options.phone;
+  settings.captureFrames = !options.screenshot.empty();
+  RenderSystem& render = engine.AddSystem(std::make_unique<RenderSystem>(engine, settings));
+  if (DebugDraw* debug = engine.system<DebugDraw>()) debug->SetSink(&render);
+}
 
 }  // namespace eng

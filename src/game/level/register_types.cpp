@@ -2,6 +2,8 @@
 
 namespace game {
 
-void RegisterLevelTypes(eng::TypeRegistry& registry) { (void)registry; }
+void RegisterSceneryTypes(eng::TypeRegistry& registry);
+
+void RegisterLevelTypes(eng::TypeRegistry& registry) { RegisterSceneryTypes(registry); }
 
 }  // namespace game

@@ -1,0 +1,91 @@
+#include "engine/render/atlas_library.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/content/content_error.h"
+#include "engine/content/content_files.h"
+
+namespace eng {
+
+namespace {
+int IntField(const nlohmann::json& f, const char* key, const std::string& file, const std::string& frame) {
+  auto it = f.find(key);
+  if (it == f.end() || !it->is_number_integer() || it->get<int>() < 0)
+    throw ContentError(file, frame, key, "expected a whole number of pixels, 0 or more");
+  return it->get<int>();
+}
+
+float PivotField(const nlohmann::json& f, const char* key, const std::string& file, const std::string& frame) {
+  auto it = f.find(key);
+  if (it == f.end()) return 0.5f;
+  if (!it->is_number()) throw ContentError(file, frame, key, "expected a number");
+  return it->get<float>();
+}
+}  // namespace
+
+SDL_Surface* AtlasLibrary::ReadImage(const std::string& path, const std::string& listedIn) {
+  std::string bytes = files_.ReadText(path);
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* loaded = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+  if (loaded == nullptr) throw ContentError(listedIn, "", "image", std::string("cannot read '") + path + "': " + IMG_GetError());
+  // ARGB8888 is the window surface's order: textures in it draw fastest on the software renderer.
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (argb == nullptr) throw ContentError(listedIn, "", "image", "cannot convert '" + path + "'");
+  return argb;
+}
+
+TextureAtlas& AtlasLibrary::Load(const std::string& rawPath) {
+  std::string path = files_.Normalize(rawPath);
+  if (auto it = atlases_.find(path); it != atlases_.end()) return *it->second;
+
+  nlohmann::json doc = files_.ReadJson(path);
+  if (!doc.is_object()) throw ContentError(path, "", "", "expected an object with image, pixelsPerUnit and frames");
+  auto image = doc.find("image");
+  if (image == doc.end() || !image->is_string()) throw ContentError(path, "", "image", "expected the sheet's file name");
+  float ppu = 200.0f;
+  if (auto p = doc.find("pixelsPerUnit"); p != doc.end()) {
+    if (!p->is_number() || p->get<float>() <= 0) throw ContentError(path, "", "pixelsPerUnit", "expected a positive number");
+    ppu = p->get<float>();
+  }
+  auto frames = doc.find("frames");
+  if (frames == doc.end() || !frames->is_object()) throw ContentError(path, "", "frames", "expected an object of frames");
+
+  std::string imagePath = files_.Normalize(image->get<std::string>(), path);
+  SDL_Surface* surface = ReadImage(imagePath, path);
+  std::vector<AtlasFrame> list;
+  try {
+    for (auto it = frames->begin(); it != frames->end(); ++it) {
+      const auto& f = it.value();
+      const std::string field = "frames." + it.key();
+      if (!f.is_object()) throw ContentError(path, "", field, "expected an object with x, y, w, h");
+      AtlasFrame frame{it.key(), IntField(f, "x", path, field), IntField(f, "y", path, field),
+                       IntField(f, "w", path, field), IntField(f, "h", path, field),
+                       PivotField(f, "pivotX", path, field), PivotField(f, "pivotY", path, field)};
+      if (frame.w == 0 || frame.h == 0 || frame.x + frame.w > surface->w || frame.y + frame.h > surface->h)
+        throw ContentError(path, "", field, "the frame lies outside the " + std::to_string(surface->w) + "x" +
+                                                std::to_string(surface->h) + " image");
+      list.push_back(std::move(frame));
+    }
+  } catch (...) {
+    SDL_FreeSurface(surface);
+    throw;
+  }
+  auto atlas = std::make_unique<TextureAtlas>(path, surface, ppu, std::move(list));
+  return *atlases_.emplace(path, std::move(atlas)).first->second;
+}
+
+TextureAtlas& AtlasLibrary::LoadImage(const std::string& rawPath) {
+  std::string path = files_.Normalize(rawPath);
+  if (auto it = atlases_.find(path); it != atlases_.end()) return *it->second;
+  SDL_Surface* surface = ReadImage(path, path);
+  auto atlas = std::make_unique<TextureAtlas>(path, surface, 200.0f, std::vector<AtlasFrame>{});
+  return *atlases_.emplace(path, std::move(atlas)).first->second;
+}
+
+void AtlasLibrary::DropTextures() {
+  for (auto& [path, atlas] : atlases_) atlas->DropTexture();
+}
+
+}  // namespace eng

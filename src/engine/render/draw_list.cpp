@@ -1,0 +1,63 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+
+namespace eng {
+
+DrawList::DrawList() {
+  vertices_.reserve(4 * 4096);
+  keys_.reserve(4096);
+  batchVertices_.reserve(4 * 4096);
+  batchIndices_.reserve(6 * 4096);
+}
+
+void DrawList::Clear() {
+  vertices_.clear();
+  keys_.clear();
+}
+
+void DrawList::SetSort(int layer, int order) {
+  std::uint64_t l = static_cast<std::uint64_t>(std::clamp(layer, 0, 0xFFFF));
+  std::uint64_t o = static_cast<std::uint64_t>(std::clamp(order, -32768, 32767) + 32768);
+  sortBase_ = (l << 48) | (o << 32);
+}
+
+void DrawList::AddQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4],
+                       SDL_Color color) {
+  auto quad = static_cast<std::uint32_t>(keys_.size());
+  for (int i = 0; i < 4; ++i) vertices_.push_back(SDL_Vertex{corners[i], color, uv[i]});
+  keys_.push_back(Key{sortBase_ | quad, quad, texture});
+}
+
+void DrawList::DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture) {
+  if (batchIndices_.empty()) return;
+  SDL_RenderGeometry(renderer, texture, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                     batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+  // The software renderer leaves the last vertex colour as the texture's modulation.
+  if (texture != nullptr) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  batchVertices_.clear();
+  batchIndices_.clear();
+  ++batches_;
+}
+
+void DrawList::Flush(SDL_Renderer* renderer) {
+  batches_ = 0;
+  std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.order < b.order; });
+  SDL_Texture* current = nullptr;
+  for (const Key& k : keys_) {
+    if (k.texture != current) {
+      DrawBatch(renderer, current);
+      current = k.texture;
+    }
+    int base = static_cast<int>(batchVertices_.size());
+    for (int i = 0; i < 4; ++i) batchVertices_.push_back(vertices_[k.quad * 4 + i]);
+    for (int i : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(base + i);
+  }
+  DrawBatch(renderer, current);
+  Clear();
+}
+
+}  // namespace eng

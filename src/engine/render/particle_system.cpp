@@ -1,0 +1,176 @@
+#include "engine/render/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/quad_math.h"
+
+namespace eng {
+
+namespace {
+constexpr float kDegToRad = 3.14159265f / 180.0f;
+
+Color LerpColor(Color a, Color b, float t) {
+  return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+}
+
+void ForEachDescendant(GameObject& o, const auto& fn) {
+  for (GameObject* child : o.children()) {
+    if (auto* ps = child->GetComponent<ParticleSystem>()) fn(*ps);
+    ForEachDescendant(*child, fn);
+  }
+}
+}  // namespace
+
+void ParticleSystem::Awake() {
+  Renderer::Awake();
+  particles_.reserve(static_cast<std::size_t>(std::max(0, maxParticles)));
+  random_.Seed(engine().random().NextU32());
+  seeded_ = true;
+}
+
+void ParticleSystem::Start() {
+  if (playOnAwake && !playing_) Play(false);
+}
+
+template <class Fn>
+void ParticleSystem::ForEachInTree(bool withChildren, Fn fn) {
+  fn(*this);
+  if (withChildren) ForEachDescendant(gameObject(), fn);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+  ForEachInTree(withChildren, [](ParticleSystem& ps) {
+    if (ps.playing_) return;
+    ps.playing_ = true;
+    ps.emitting_ = true;
+    ps.time_ = 0.0f;
+    ps.rateCarry_ = 0.0f;
+  });
+}
+
+void ParticleSystem::Stop(bool withChildren, bool clear) {
+  ForEachInTree(withChildren, [clear](ParticleSystem& ps) {
+    ps.playing_ = false;
+    ps.emitting_ = false;
+    if (clear) ps.particles_.clear();
+  });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+  ForEachInTree(withChildren, [](ParticleSystem& ps) { ps.particles_.clear(); });
+}
+
+Vec2 ParticleSystem::Origin() const { return gameObject().position().xy(); }
+
+void ParticleSystem::EmitOne(Vec2 origin) {
+  if (static_cast<int>(particles_.size()) >= maxParticles) return;
+  Particle p;
+  float angle = (direction + random_.Range(-spread, spread)) * kDegToRad;
+  float speed = random_.Range(speedMin, speedMax);
+  Vec2 offset;
+  if (emitRadius > 0.0f) {
+    float a = random_.Range(0.0f, 360.0f) * kDegToRad, d = emitRadius * std::sqrt(random_.Value());
+    offset = {std::cos(a) * d, std::sin(a) * d};
+  }
+  p.position = (simulationSpace == ParticleSpace::World ? origin : Vec2{}) + offset;
+  p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
+  p.age = 0.0f;
+  p.lifetime = std::max(1e-3f, random_.Range(lifetimeMin, lifetimeMax));
+  p.size = random_.Range(sizeMin, sizeMax);
+  particles_.push_back(p);
+}
+
+void ParticleSystem::Emit(int count) {
+  if (!seeded_) return;  // not created yet
+  Vec2 origin = Origin();
+  for (int i = 0; i < count; ++i) EmitOne(origin);
+}
+
+void ParticleSystem::Simulate(float dt) {
+  if (dt < 0.0f) dt = 0.0f;
+  // Age and move; the dead are swapped out, so nothing shifts or allocates.
+  for (std::size_t i = 0; i < particles_.size();) {
+    Particle& p = particles_[i];
+    p.age += dt;
+    if (p.age >= p.lifetime) {
+      p = particles_.back();
+      particles_.pop_back();
+      continue;
+    }
+    p.velocity.y -= gravity * dt;
+    p.position = p.position + p.velocity * dt;
+    ++i;
+  }
+
+  if (emitting_ && dt > 0.0f) {
+    float from = time_, to = time_ + dt;
+    float cycle = duration > 0.0f ? duration : 1.0f;
+    Vec2 origin = Origin();
+    // Walk the step cycle by cycle, so a long step still fires every burst it passes.
+    while (emitting_) {
+      float end = std::min(to, cycle);
+      for (const auto& b : bursts)
+        if (b.time >= from && b.time < end) Emit(b.count);
+      rateCarry_ += rateOverTime * (end - from);
+      int n = static_cast<int>(rateCarry_);
+      rateCarry_ -= static_cast<float>(n);
+      for (int i = 0; i < n; ++i) EmitOne(origin);
+      if (to < cycle) {
+        time_ = to;
+        break;
+      }
+      if (!looping) {
+        time_ = cycle;
+        emitting_ = false;
+        break;
+      }
+      from = 0.0f;
+      to -= cycle;
+      time_ = 0.0f;
+    }
+  }
+  if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+
+  Vec2 base = simulationSpace == ParticleSpace::Local ? Origin() : Vec2{};
+  if (!particles_.empty()) {
+    bounds_ = WorldRect::Around(particles_.front().position + base);
+    for (const auto& p : particles_) bounds_.Include(p.position + base);
+    float pad = std::max(sizeMin, sizeMax) * std::max(1.0f, endSize);
+    bounds_.minX -= pad;
+    bounds_.minY -= pad;
+    bounds_.maxX += pad;
+    bounds_.maxY += pad;
+  }
+}
+
+bool ParticleSystem::WorldBounds(WorldRect& out) const {
+  if (particles_.empty()) return false;
+  out = bounds_;
+  return true;
+}
+
+void ParticleSystem::Submit(DrawList& list, const CameraView& view, SDL_Renderer* target) {
+  Vec2 base = simulationSpace == ParticleSpace::Local ? Origin() : Vec2{};
+  SDL_Texture* texture = sprite ? sprite.atlas->TextureFor(target) : nullptr;
+  SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  float aspect = 1.0f;
+  if (sprite) {
+    FrameUv(sprite.Frame(), *sprite.atlas, uv);
+    aspect = static_cast<float>(sprite.Frame().w) / static_cast<float>(sprite.Frame().h);
+  }
+  float k = view.pixelsPerUnit();
+  for (const auto& p : particles_) {
+    float t = p.age / p.lifetime;
+    float h = p.size * Lerp(1.0f, endSize, t) * k, w = h * aspect;
+    Vec2 c = view.ToScreen(p.position + base);
+    float x0 = std::round(c.x - w * 0.5f), y0 = std::round(c.y - h * 0.5f);
+    float x1 = x0 + std::max(1.0f, std::round(w)), y1 = y0 + std::max(1.0f, std::round(h));
+    SDL_FPoint corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    list.AddQuad(texture, corners, uv, ToSdlColor(LerpColor(startColor, endColor, t)));
+  }
+}
+
+}  // namespace eng

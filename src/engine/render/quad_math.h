@@ -1,0 +1,90 @@
+#pragma once
+#include <cmath>
+#include <utility>
+
+#include <SDL.h>
+
+#include "engine/render/camera_view.h"
+#include "engine/render/sprite.h"
+
+namespace eng {
+
+// Where a frame lands: its four corners in world units around `position`, from the frame's pivot,
+// scaled (a negative x mirrors) and turned by `degrees` counter-clockwise.
+struct PlacedFrame {
+  Vec2 corner[4];  // top-left, top-right, bottom-right, bottom-left as drawn
+};
+
+inline PlacedFrame PlaceFrame(const AtlasFrame& f, float pixelsPerUnit, Vec2 position, Vec2 scale, float degrees) {
+  float w = f.w / pixelsPerUnit, h = f.h / pixelsPerUnit;
+  float left = -f.pivotX * w, right = (1.0f - f.pivotX) * w;
+  float top = f.pivotY * h, bottom = -(1.0f - f.pivotY) * h;
+  const Vec2 local[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+  float c = 1.0f, s = 0.0f;
+  if (degrees != 0.0f) {
+    c = std::cos(degrees * 3.14159265f / 180.0f);
+    s = std::sin(degrees * 3.14159265f / 180.0f);
+  }
+  PlacedFrame out;
+  for (int i = 0; i < 4; ++i) {
+    Vec2 p{local[i].x * scale.x, local[i].y * scale.y};
+    out.corner[i] = {position.x + p.x * c - p.y * s, position.y + p.x * s + p.y * c};
+  }
+  return out;
+}
+
+inline WorldRect BoundsOf(const PlacedFrame& q) {
+  WorldRect r = WorldRect::Around(q.corner[0]);
+  for (int i = 1; i < 4; ++i) r.Include(q.corner[i]);
+  return r;
+}
+
+// Screen corners, snapped to whole pixels when the quad is upright so copies stay exact.
+inline void ToScreen(const PlacedFrame& q, const CameraView& view, bool upright, SDL_FPoint (&out)[4]) {
+  for (int i = 0; i < 4; ++i) {
+    Vec2 p = view.ToScreen(q.corner[i]);
+    out[i] = {p.x, p.y};
+  }
+  if (upright) {
+    float dx = std::round(out[0].x) - out[0].x, dy = std::round(out[0].y) - out[0].y;
+    float w = std::round(out[1].x - out[0].x), h = std::round(out[3].y - out[0].y);
+    float x0 = out[0].x + dx, y0 = out[0].y + dy;
+    out[0] = {x0, y0};
+    out[1] = {x0 + w, y0};
+    out[2] = {x0 + w, y0 + h};
+    out[3] = {x0, y0 + h};
+  }
+}
+
+inline void FrameUv(const AtlasFrame& f, const TextureAtlas& atlas, SDL_FPoint (&uv)[4]) {
+  float iw = 1.0f / atlas.width(), ih = 1.0f / atlas.height();
+  float u0 = f.x * iw, v0 = f.y * ih, u1 = (f.x + f.w) * iw, v1 = (f.y + f.h) * ih;
+  uv[0] = {u0, v0};
+  uv[1] = {u1, v0};
+  uv[2] = {u1, v1};
+  uv[3] = {u0, v1};
+}
+
+// Mirrored upright quads are turned to run left-to-right and top-to-bottom with their texture
+// coordinates swapped instead: the software renderer copies those exactly, pixel for pixel.
+inline void FaceForward(SDL_FPoint (&c)[4], SDL_FPoint (&uv)[4]) {
+  if (c[1].x < c[0].x) {
+    std::swap(c[0], c[1]);
+    std::swap(c[3], c[2]);
+    std::swap(uv[0], uv[1]);
+    std::swap(uv[3], uv[2]);
+  }
+  if (c[3].y < c[0].y) {
+    std::swap(c[0], c[3]);
+    std::swap(c[1], c[2]);
+    std::swap(uv[0], uv[3]);
+    std::swap(uv[1], uv[2]);
+  }
+}
+
+inline SDL_Color ToSdlColor(Color c) {
+  auto b = [](float v) { return static_cast<Uint8>(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255.0f + 0.5f); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+}  // namespace eng

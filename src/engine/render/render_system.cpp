@@ -1,0 +1,144 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/visibility_listener.h"
+
+namespace eng {
+
+RenderSystem::RenderSystem(Engine& engine, const Screen::Settings& settings)
+    : screen_(std::make_unique<Screen>(settings)), atlases_(engine.content()) {
+  renderers_.reserve(1024);
+  cameras_.reserve(8);
+  drawOrder_.reserve(8);
+}
+
+RenderSystem::~RenderSystem() { atlases_.DropTextures(); }
+
+void RenderSystem::AddRenderer(Renderer& renderer) { renderers_.emplace_back(&renderer); }
+void RenderSystem::AddCamera(Camera& camera) { cameras_.emplace_back(&camera); }
+
+Camera* RenderSystem::mainCamera() const {
+  Camera* best = nullptr;
+  for (const auto& c : cameras_) {
+    Camera* cam = c.get();
+    if (cam != nullptr && cam->isActiveAndEnabled() && (best == nullptr || cam->depth < best->depth)) best = cam;
+  }
+  return best;
+}
+
+void RenderSystem::ReadEvents(Engine& engine) {
+  Input* input = engine.system<Input>();
+  if (input == nullptr || !screen_->windowed()) return;
+  bool alt = input->GetKey(Key::LeftAlt) || input->GetKey(Key::RightAlt);
+  if (input->GetKeyDown(Key::F11) || (alt && input->GetKeyDown(Key::Return))) screen_->SetFullscreen(!screen_->fullscreen());
+  if (input->GetKeyDown(Key::F3)) debugLines_.SetVisible(!debugLines_.visible());
+}
+
+void RenderSystem::ApplyDisplaySettings(Engine& engine) {
+  const DisplaySettings& d = engine.display();
+  screen_->SetVSync(d.vSyncCount > 0);
+  if (screen_->windowed() && (!sleepApplied_ || d.neverSleep != neverSleep_)) {
+    // SDL keeps the screen awake by default; the game's setting decides.
+    if (d.neverSleep) {
+      SDL_DisableScreenSaver();
+    } else {
+      SDL_EnableScreenSaver();
+    }
+    neverSleep_ = d.neverSleep;
+    sleepApplied_ = true;
+  }
+}
+
+void RenderSystem::Prune() {
+  std::erase_if(renderers_, [](const Ref<Renderer>& r) { return !r; });
+  std::erase_if(cameras_, [](const Ref<Camera>& c) { return !c; });
+}
+
+void RenderSystem::Draw(Engine& engine) {
+  ApplyDisplaySettings(engine);
+  Prune();
+  float dt = engine.time().deltaTime;
+  for (std::size_t i = 0; i < renderers_.size(); ++i) {
+    Renderer* r = renderers_[i].get();
+    r->seen_ = false;
+    if (r->isActiveAndEnabled()) r->Advance(dt);
+  }
+
+  drawOrder_.clear();
+  for (const auto& c : cameras_)
+    if (c->isActiveAndEnabled()) drawOrder_.push_back(c.get());
+  std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+
+  screen_->BeginFrame(drawOrder_.empty() ? Color{0, 0, 0, 1} : drawOrder_.front()->backgroundColor);
+  lastQuads_ = 0;
+  lastBatches_ = 0;
+  for (Camera* cam : drawOrder_) DrawCamera(*cam);
+  debugLines_.Clear();
+  if (overlay_) overlay_(screen_->renderer());
+  screen_->EndFrame();
+  NotifyVisibility();
+}
+
+void RenderSystem::DrawCamera(Camera& camera) {
+  CameraView view = camera.View(Screen::kViewWidth, Screen::kViewHeight);
+  WorldRect seen = view.rect();
+  SDL_Renderer* target = screen_->renderer();
+  const int defaultLayer = DefaultSortingLayer(camera.engine().project());
+  for (const auto& ref : renderers_) {
+    Renderer* r = ref.get();
+    if (!r->isActiveAndEnabled()) continue;
+    WorldRect box;
+    if (!r->WorldBounds(box) || !box.Overlaps(seen)) continue;
+    r->seen_ = true;
+    drawList_.SetSort(r->sortingLayer.index >= 0 ? r->sortingLayer.index : defaultLayer, r->sortingOrder);
+    r->Submit(drawList_, view, target);
+  }
+  lastQuads_ += drawList_.quadCount();
+  drawList_.Flush(target);
+  lastBatches_ += drawList_.batchCount();
+  DrawDebugLines(view);
+}
+
+void RenderSystem::DrawDebugLines(const CameraView& view) {
+  SDL_Renderer* target = screen_->renderer();
+  for (const auto& line : debugLines_.lines()) {
+    Vec2 a = view.ToScreen(line.a), b = view.ToScreen(line.b);
+    auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
+    SDL_SetRenderDrawColor(target, ch(line.color.r), ch(line.color.g), ch(line.color.b), ch(line.color.a));
+    SDL_RenderDrawLineF(target, a.x, a.y, b.x, b.y);
+  }
+}
+
+void RenderSystem::NotifyVisibility() {
+  // By index: a listener may activate objects, which adds renderers.
+  for (std::size_t i = 0; i < renderers_.size(); ++i) {
+    Renderer* r = renderers_[i].get();
+    if (r == nullptr || r->markedForDestruction()) continue;
+    bool now = r->seen_;
+    if (now == r->visible_) continue;
+    r->visible_ = now;
+    GameObject& object = r->gameObject();
+    for (std::size_t k = 0; k < object.components().size(); ++k) {
+      Component* c = object.components()[k].get();
+      if (c->markedForDestruction()) continue;
+      if (auto* listener = dynamic_cast<VisibilityListener*>(c)) {
+        if (now) {
+          listener->OnBecameVisible();
+        } else {
+          listener->OnBecameInvisible();
+        }
+      }
+    }
+  }
+}
+
+bool RenderSystem::WriteScreenshot(const std::string& path, std::string& error) {
+  return screen_->SaveScreenshot(path, error);
+}
+
+}  // namespace eng

@@ -1,0 +1,38 @@
+#pragma once
+#include <SDL.h>
+
+#include "engine/core/component.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/render/world_rect.h"
+
+namespace eng {
+
+struct CameraView;
+class DrawList;
+class RenderSystem;
+
+// Base of everything drawn in the world: sprites, particles, tile layers. Sorted by sorting layer,
+// then order, then submission. Tracks whether any camera saw it in the last drawn frame.
+class Renderer : public Component {
+ public:
+  SortingLayer sortingLayer;
+  int sortingOrder = 0;
+
+  // In view of at least one camera in the last drawn frame.
+  bool isVisible() const { return visible_; }
+
+  void Awake() override;
+
+  // False when there is nothing to draw; otherwise the world box it covers.
+  virtual bool WorldBounds(WorldRect& out) const = 0;
+  virtual void Submit(DrawList& list, const CameraView& view, SDL_Renderer* target) = 0;
+  // Time passes for it (particles), once per drawn frame, before any camera draws.
+  virtual void Advance(float /*deltaTime*/) {}
+
+ private:
+  friend class RenderSystem;
+  bool visible_ = false;
+  bool seen_ = false;  // in view of some camera this frame
+};
+
+}  // namespace eng

@@ -1,0 +1,115 @@
+#include "engine/render/screen.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/app/startup_error.h"
+
+namespace eng {
+
+namespace {
+SDL_Color ToSdl(Color c) {
+  auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+}  // namespace
+
+Screen::Screen(const Settings& settings) : captureFrames_(settings.captureFrames) {
+  if (settings.headless) {
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, kViewWidth, kViewHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = target_ != nullptr ? SDL_CreateSoftwareRenderer(target_) : nullptr;
+    if (renderer_ == nullptr) throw StartupError(std::string("cannot start the offscreen renderer: ") + SDL_GetError());
+    return;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw StartupError(std::string("cannot start video: ") + SDL_GetError() + "; run with --headless to play without a window");
+  videoStarted_ = true;
+  // SDL quietly falls back to a driver that shows nothing; playing to nobody helps no one.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoStarted_ = false;
+    throw StartupError(std::string("no display to open a window on (video driver '") + (driver ? driver : "none") +
+                       "'); run with --headless to play without a window, or start a display (DISPLAY=...)");
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // crisp pixel art when scaled
+  int w = settings.phone ? 1600 : kViewWidth, h = kViewHeight;
+  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_ == nullptr) throw StartupError(std::string("cannot open a window: ") + SDL_GetError());
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) throw StartupError(std::string("cannot start a renderer: ") + SDL_GetError());
+  SDL_RenderSetLogicalSize(renderer_, kViewWidth, kViewHeight);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Screen::~Screen() {
+  if (capture_ != nullptr) SDL_FreeSurface(capture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (target_ != nullptr) SDL_FreeSurface(target_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Screen::fullscreen() const {
+  return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Screen::SetFullscreen(bool on) {
+  if (window_ != nullptr) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Screen::SetVSync(bool on) {
+  if (window_ == nullptr || on == vsync_) return;
+  SDL_RenderSetVSync(renderer_, on ? 1 : 0);
+  vsync_ = on;
+}
+
+void Screen::BeginFrame(Color clear) {
+  SDL_Color c = ToSdl(clear);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void Screen::EndFrame() {
+  if (window_ == nullptr) return;  // the offscreen surface already holds the frame
+  if (captureFrames_) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (capture_ == nullptr || capture_->w != w || capture_->h != h) {
+      if (capture_ != nullptr) SDL_FreeSurface(capture_);
+      capture_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    }
+    if (capture_ != nullptr) {
+      // Read the whole output, letterbox bars included.
+      SDL_RenderSetLogicalSize(renderer_, 0, 0);
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, capture_->pixels, capture_->pitch);
+      SDL_RenderSetLogicalSize(renderer_, kViewWidth, kViewHeight);
+    }
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+bool Screen::SaveScreenshot(const std::string& path, std::string& error) const {
+  SDL_Surface* frame = window_ != nullptr ? capture_ : target_;
+  if (frame == nullptr) {
+    error = "no frame was kept (the window was not asked to capture frames)";
+    return false;
+  }
+  if (IMG_SavePNG(frame, path.c_str()) != 0) {
+    error = IMG_GetError();
+    return false;
+  }
+  return true;
+}
+
+std::uint32_t Screen::PixelAt(int x, int y) const {
+  SDL_Surface* frame = window_ != nullptr ? capture_ : target_;
+  if (frame == nullptr || x < 0 || y < 0 || x >= frame->w || y >= frame->h) return 0;
+  return static_cast<const std::uint32_t*>(frame->pixels)[y * (frame->pitch / 4) + x];
+}
+
+}  // namespace eng

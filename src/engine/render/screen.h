@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+// Where frames go: a resizable window whose 1280x720 logical view is scaled and letterboxed to
+// any size, or an offscreen ARGB8888 surface drawn by SDL's software renderer (headless runs,
+// tests, screenshots).
+class Screen {
+ public:
+  struct Settings {
+    bool headless = true;
+    bool phone = false;         // a 20:9 window, as a wide phone shows the view
+    bool captureFrames = false;  // windowed: keep a copy of each frame for screenshots
+    std::string title = "Ridgerun";
+  };
+  static constexpr int kViewWidth = 1280;
+  static constexpr int kViewHeight = 720;
+
+  // Throws StartupError when a window is wanted and there is no display to open it on.
+  explicit Screen(const Settings& settings);
+  ~Screen();
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  bool windowed() const { return window_ != nullptr; }
+  bool fullscreen() const;
+  void SetFullscreen(bool on);
+  void SetVSync(bool on);
+
+  void BeginFrame(Color clear);
+  void EndFrame();
+  // The last finished frame as a PNG, exact pixels.
+  bool SaveScreenshot(const std::string& path, std::string& error) const;
+  // The last finished frame's pixel (ARGB), for tests; 0 outside the view.
+  std::uint32_t PixelAt(int x, int y) const;
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* target_ = nullptr;   // headless: what the software renderer draws on
+  SDL_Surface* capture_ = nullptr;  // windowed with capture: the last frame
+  bool captureFrames_ = false;
+  bool videoStarted_ = false;
+  bool vsync_ = false;
+};
+
+}  // namespace eng

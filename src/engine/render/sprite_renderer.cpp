@@ -1,0 +1,41 @@
+#include "engine/render/sprite_renderer.h"
+
+#include "engine/core/game_object.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/quad_math.h"
+
+namespace eng {
+
+namespace {
+PlacedFrame Place(const SpriteRenderer& r) {
+  const GameObject& o = r.gameObject();
+  Vec3 scale = o.lossyScale();
+  Vec2 s{scale.x * (r.flipX ? -1.0f : 1.0f), scale.y * (r.flipY ? -1.0f : 1.0f)};
+  return PlaceFrame(r.sprite.Frame(), r.sprite.atlas->pixelsPerUnit(), o.position().xy(), s, o.rotation());
+}
+}  // namespace
+
+bool SpriteRenderer::SetFrame(std::string_view frameName) {
+  Sprite next = sprite.WithFrame(frameName);
+  if (!next) return false;
+  sprite = next;
+  return true;
+}
+
+bool SpriteRenderer::WorldBounds(WorldRect& out) const {
+  if (!sprite) return false;
+  out = BoundsOf(Place(*this));
+  return true;
+}
+
+void SpriteRenderer::Submit(DrawList& list, const CameraView& view, SDL_Renderer* target) {
+  if (color.a <= 0.0f) return;  // still counts as in view, as a faded-out sprite should
+  SDL_FPoint corners[4], uv[4];
+  bool upright = gameObject().rotation() == 0.0f;
+  ToScreen(Place(*this), view, upright, corners);
+  FrameUv(sprite.Frame(), *sprite.atlas, uv);
+  if (upright) FaceForward(corners, uv);
+  list.AddQuad(sprite.atlas->TextureFor(target), corners, uv, ToSdlColor(color));
+}
+
+}  // namespace eng

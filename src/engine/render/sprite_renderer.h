@@ -1,0 +1,26 @@
+#pragma once
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+namespace eng {
+
+// Draws one sprite at its object's position, scale (a negative x mirrors) and rotation, tinted by
+// `color` (alpha included). `flipX`/`flipY` mirror about the pivot on top of the scale.
+class SpriteRenderer : public Renderer {
+ public:
+  Sprite sprite;
+  Color color;
+  bool flipX = false;
+  bool flipY = false;
+
+  // Swaps to another frame of the same sheet by name; false (and unchanged) when there is none.
+  bool SetFrame(std::string_view frameName);
+
+  bool WorldBounds(WorldRect& out) const override;
+  void Submit(DrawList& list, const CameraView& view, SDL_Renderer* target) override;
+};
+
+}  // namespace eng

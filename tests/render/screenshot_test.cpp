@@ -1,0 +1,141 @@
+#include <SDL_image.h>
+
+#include "render_fixture.h"
+#include "support/temp_dir.h"
+#include "engine/render/tile_layer_renderer.h"
+
+namespace {
+
+constexpr std::uint32_t kBlack = 0xFF000000u;
+
+// A centred sprite at the default zoom lands pixel for pixel: opaque art pixels exactly, clear
+// ones show the background.
+void ExpectDrawnOneToOne(RenderFixture& f, const eng::Sprite& s, int left, int top, bool mirrored) {
+  const auto& frame = s.Frame();
+  int opaque = 0;
+  for (int y = 0; y < frame.h; ++y)
+    for (int x = 0; x < frame.w; ++x) {
+      std::uint32_t art = RenderFixture::SheetPixel(s, mirrored ? frame.w - 1 - x : x, y);
+      std::uint32_t got = f.render->screen().PixelAt(left + x, top + y);
+      if ((art >> 24) == 0xFF) {
+        ++opaque;
+        ASSERT_EQ(got, art) << "at " << x << "," << y << (mirrored ? " mirrored" : "");
+      } else if ((art >> 24) == 0) {
+        ASSERT_EQ(got, kBlack) << "at " << x << "," << y << (mirrored ? " mirrored" : "");
+      }
+    }
+  EXPECT_GT(opaque, 300);  // the hero is really there, not a blank frame
+}
+
+TEST_F(RenderFixture, SpritesDrawOneToOneAroundTheirPivotAndMirrorWithNegativeScale) {
+  eng::Sprite hero = SpriteOf("art/hero.json", "idle_0");
+  ASSERT_EQ(hero.Frame().w, 40);
+  ASSERT_EQ(hero.Frame().h, 64);
+  AddSprite("hero", hero, {0.0f, 0.0f});
+  // 1 unit right of the centre is 200 px right; the pivot is the frame's centre.
+  auto& mirrored = AddSprite("mirrored", hero, {1.0f, 0.5f});
+  mirrored.gameObject().localScale = {-1.0f, 1.0f, 1.0f};
+  Frame();
+  ExpectDrawnOneToOne(*this, hero, 640 - 20, 360 - 32, false);
+  ExpectDrawnOneToOne(*this, hero, 840 - 20, 260 - 32, true);
+  EXPECT_EQ(Pixel(5, 5), kBlack);
+}
+
+TEST_F(RenderFixture, ColourTintsAndAlphaBlendsOverWhatIsBelow) {
+  eng::Sprite white = SpriteOf("art/effects.json", "square");  // 4x4 opaque white
+  auto& red = AddSprite("red", white, {-1.0f, 0.0f});
+  red.color = {1.0f, 0.0f, 0.0f, 1.0f};
+  auto& half = AddSprite("half", white, {1.0f, 0.0f});
+  half.color = {1.0f, 1.0f, 1.0f, 0.5f};
+  Frame();
+  EXPECT_EQ(Pixel(440, 360), 0xFFFF0000u);
+  std::uint32_t blended = Pixel(840, 360);
+  int g = (blended >> 8) & 0xFF;
+  EXPECT_NEAR(g, 128, 2);
+}
+
+TEST_F(RenderFixture, LayerThenOrderThenSubmissionDecideWhatIsOnTop) {
+  struct Case {
+    const char* what;
+    int firstLayer, firstOrder, secondLayer, secondOrder;
+    bool firstOnTop;
+  } cases[] = {
+      {"higher order wins", 1, 5, 1, 2, true},
+      {"layer beats order", 2, -5, 1, 50, true},
+      {"ties go to the later one", 1, 0, 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    Build(1);
+    eng::Sprite white = SpriteOf("art/effects.json", "square");
+    auto& a = AddSprite("a", white, {0.0f, 0.0f});
+    a.color = {1.0f, 0.0f, 0.0f, 1.0f};
+    a.sortingLayer.index = c.firstLayer;
+    a.sortingOrder = c.firstOrder;
+    auto& b = AddSprite("b", white, {0.0f, 0.0f});
+    b.color = {0.0f, 0.0f, 1.0f, 1.0f};
+    b.sortingLayer.index = c.secondLayer;
+    b.sortingOrder = c.secondOrder;
+    Frame();
+    EXPECT_EQ(Pixel(640, 360), c.firstOnTop ? 0xFFFF0000u : 0xFF0000FFu) << c.what;
+  }
+}
+
+TEST_F(RenderFixture, TileLayerDrawsCellsEdgeToEdgeAndSkipsEmptyOnes) {
+  eng::TextureAtlas& tiles = render->atlases().LoadImage("art/tiles.png");
+  eng::GameObject& o = engine->CreateObject("layer");
+  o.localPosition = {-3.2f, 0.64f, 0.0f};  // 64 px cells; the top-left lands on screen (0, 232)
+  auto& layer = o.AddComponent<eng::TileLayerRenderer>();
+  layer.SetTileset({&tiles, 4, 64, 64, 0, 0});
+  std::vector<int> ids(40 * 3, 1);  // ground fill
+  ids[40 + 2] = -1;                 // a hole
+  layer.SetTiles(40, 3, ids);
+  Frame();
+  // Cell (c, r) has its top-left at (c * 64, 232 + r * 64); tile 1 is at (64, 0) in the sheet.
+  auto sheet = [&](int x, int y) {
+    SDL_Surface* img = tiles.image();
+    return static_cast<const std::uint32_t*>(img->pixels)[y * (img->pitch / 4) + x];
+  };
+  for (int c : {0, 5, 19}) {
+    EXPECT_EQ(Pixel(c * 64, 232), sheet(64, 0));
+    EXPECT_EQ(Pixel(c * 64 + 63, 232 + 63), sheet(127, 63));
+    EXPECT_EQ(Pixel(c * 64 + 30, 232 + 128 + 17), sheet(64 + 30, 17));
+  }
+  EXPECT_EQ(Pixel(2 * 64 + 20, 232 + 64 + 20), kBlack);
+  EXPECT_EQ(Pixel(20, 232 - 1), kBlack);
+  // Only the cells in view are drawn: 20 columns of 40 are on screen.
+  EXPECT_EQ(render->lastQuadCount(), 20u * 3u - 1u);
+}
+
+TEST_F(RenderFixture, ScreenshotHoldsTheLastFrameExactly) {
+  AddSprite("hero", SpriteOf("art/hero.json", "run_2"), {0.3f, -0.2f});
+  AddSprite("star", SpriteOf("art/props.json", "star_0"), {-0.7f, 0.4f});
+  Frame(2);
+  testing_support::TempDir dir;
+  std::string error;
+  ASSERT_TRUE(render->WriteScreenshot(dir.File("shot.png"), error)) << error;
+  SDL_Surface* loaded = IMG_Load(dir.File("shot.png").c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_EQ(shot->w, 1280);
+  ASSERT_EQ(shot->h, 720);
+  int differing = 0, lit = 0;
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < 1280; ++x) {
+      std::uint32_t p = static_cast<const std::uint32_t*>(shot->pixels)[y * (shot->pitch / 4) + x];
+      differing += p != Pixel(x, y);
+      lit += p != kBlack;
+    }
+  SDL_FreeSurface(shot);
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(lit, 1000);
+}
+
+TEST_F(RenderFixture, ScreenshotIntoAMissingFolderFailsWithAReason) {
+  Frame();
+  std::string error;
+  EXPECT_FALSE(render->WriteScreenshot("/nonexistent-folder/shot.png", error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
