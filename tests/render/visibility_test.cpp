@@ -1,0 +1,91 @@
+#include <string>
+#include <vector>
+
+#include "game/level/render_visibility_handler.h"
+#include "render_fixture.h"
+
+namespace {
+
+// Notes what its object's renderer reports, in order.
+class Journal : public eng::Component, public eng::VisibilityListener {
+ public:
+  std::vector<std::string>* out = nullptr;
+  void OnBecameVisible() override { out->push_back("visible"); }
+  void OnBecameInvisible() override { out->push_back("invisible"); }
+};
+
+class VisibilityTest : public RenderFixture {
+ public:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    sprite = &AddSprite("box", SpriteOf("art/props.json", "health_box"), {10.0f, 0.0f});
+    auto& j = sprite->gameObject().AddComponent<Journal>();
+    j.out = &notes;
+    handler = &sprite->gameObject().AddComponent<game::RenderVisibilityHandler>();
+  }
+  void MoveTo(float x) { sprite->gameObject().localPosition.x = x; }
+
+  eng::SpriteRenderer* sprite = nullptr;
+  game::RenderVisibilityHandler* handler = nullptr;
+  std::vector<std::string> notes;
+};
+
+TEST_F(VisibilityTest, NothingIsReportedUntilTheRendererIsFirstSeen) {
+  Frame(3);
+  EXPECT_FALSE(handler->isVisible());
+  EXPECT_FALSE(sprite->isVisible());
+  EXPECT_TRUE(notes.empty());
+  sprite->SetEnabled(false);  // leaving a view it never was in says nothing either
+  Frame();
+  sprite->SetEnabled(true);
+  Frame();
+  EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(VisibilityTest, ComingIntoAndLeavingTheViewAreReportedOnceEachAfterDrawing) {
+  int seen = 0, lost = 0;
+  struct Counter : eng::Component {
+    int* seen;
+    int* lost;
+    void Seen() { ++*seen; }
+    void Lost() { ++*lost; }
+  };
+  auto& counter = sprite->gameObject().AddComponent<Counter>();
+  counter.seen = &seen;
+  counter.lost = &lost;
+  handler->_becameVisible.Subscribe(game::Handler<>::Of<&Counter::Seen>(&counter));
+  handler->_becameInvisible.Subscribe(game::Handler<>::Of<&Counter::Lost>(&counter));
+
+  MoveTo(0.5f);
+  EXPECT_FALSE(handler->isVisible());  // not before the frame is drawn
+  Frame();
+  EXPECT_TRUE(handler->isVisible());
+  EXPECT_EQ(seen, 1);
+  Frame(3);
+  EXPECT_EQ(seen, 1);
+  // Just past the right edge of the view (3.2 units from the centre) is out of view.
+  MoveTo(3.2f + 0.2f);
+  Frame();
+  EXPECT_FALSE(handler->isVisible());
+  EXPECT_EQ(lost, 1);
+  MoveTo(0.0f);
+  Frame();
+  sprite->gameObject().SetActive(false);  // an inactive renderer is seen by nobody
+  Frame();
+  EXPECT_EQ((std::vector<std::string>{"visible", "invisible", "visible", "invisible"}), notes);
+  EXPECT_EQ(seen, 2);
+  EXPECT_EQ(lost, 2);
+}
+
+TEST_F(VisibilityTest, AnyCameraIsEnough) {
+  eng::GameObject& second = engine->CreateObject("Camera 2");
+  second.localPosition = {10.0f, 0.0f, 0.0f};
+  second.AddComponent<eng::Camera>().depth = 1;
+  Frame();
+  EXPECT_TRUE(handler->isVisible());
+  second.SetActive(false);
+  Frame();
+  EXPECT_FALSE(handler->isVisible());
+}
+
+}  // namespace
