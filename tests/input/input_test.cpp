@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "engine/app/engine_modules.h"
 #include "engine/core/engine.h"
 #include "engine/input/input_script.h"
+#include "support/temp_dir.h"
 
 namespace eng {
 namespace {
@@ -50,10 +49,6 @@ struct Rig {
   Engine engine{EngineConfig{}};
   Input* input = nullptr;
 };
-
-std::string TempPath(const char* name) {
-  return (std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()))).string();
-}
 
 TEST(Input, HeldKeysLastAcrossFramesAndPressesOnlyTheirFrame) {
   Rig rig;
@@ -111,7 +106,8 @@ TEST(Input, WindowEventsQuitAndReportTheBackground) {
 }
 
 TEST(Input, ARecordingPlaysBackToTheSameFrames) {
-  const std::string path = TempPath("ridgerun-record");
+  testing_support::TempDir dir;
+  const std::string path = dir.File("record.txt");
   const std::string script =
       "1 key down Right\n"
       "3 pointer 0 down 100.25 200\n"
@@ -138,7 +134,6 @@ TEST(Input, ARecordingPlaysBackToTheSameFrames) {
     }
   }  // the recording is written when the input goes away
   std::vector<InputEvent> recorded = LoadInputScript(path);
-  std::filesystem::remove(path);
   EXPECT_EQ(recorded.size(), 11u);
 
   Rig replay;
@@ -162,13 +157,9 @@ TEST(Input, AnUnwritableRecordingIsReported) {
 }
 
 TEST(Input, ABadScriptStopsTheRunAtStartUpNamingFileAndLine) {
-  const std::string path = TempPath("ridgerun-bad-script");
-  {
-    std::FILE* f = std::fopen(path.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    std::fputs("# ok\n10 key down Space\n12 key dwn Space\n", f);
-    std::fclose(f);
-  }
+  testing_support::TempDir dir;
+  dir.Write("bad.txt", "# ok\n10 key down Space\n12 key dwn Space\n");
+  const std::string path = dir.File("bad.txt");
   Engine engine{EngineConfig{}};
   AppOptions options;
   options.headless = true;
@@ -179,7 +170,6 @@ TEST(Input, ABadScriptStopsTheRunAtStartUpNamingFileAndLine) {
   } catch (const StartupError& e) {
     EXPECT_NE(std::string(e.what()).find(path + ":3: unknown action 'dwn'"), std::string::npos) << e.what();
   }
-  std::filesystem::remove(path);
 }
 
 // Live events, pushed into SDL's queue the way the platform would deliver them.

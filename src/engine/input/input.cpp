@@ -48,6 +48,12 @@ void Input::StartRecording(std::string path) {
   recordedBytesWritten_ = 0;
 }
 
+void Input::StopRecording() {
+  recordPath_.clear();
+  recording_.clear();
+  recordedBytesWritten_ = 0;
+}
+
 bool Input::FlushRecording(std::string& error) {
   if (recordPath_.empty() || recording_.size() == recordedBytesWritten_) return true;
   if (!platform::WriteFileAtomically(recordPath_, recording_, error)) return false;

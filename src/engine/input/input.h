@@ -62,6 +62,7 @@ class Input : public Subsystem {
   // Records every applied event, in the script format, to `path`; written out at intervals and
   // when the input goes away.
   void StartRecording(std::string path);
+  void StopRecording();
   const std::string& recording() const { return recording_; }
   // False with the reason when the file cannot be written.
   bool FlushRecording(std::string& error);

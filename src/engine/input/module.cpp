@@ -30,7 +30,10 @@ void InstallInput(Engine& engine, const AppOptions& options) {
   if (!options.recordInput.empty()) {
     input.StartRecording(options.recordInput);
     std::string error;
-    if (!input.FlushRecording(error)) throw StartupError("input recording: " + error);
+    if (!input.FlushRecording(error)) {
+      input.StopRecording();
+      throw StartupError("input recording: " + error);
+    }
   }
 }
 
