@@ -260,7 +260,7 @@ void MapReader::ReadLayers(const Json& layers) {
     if (!layer.is_object()) Fail("", "layers", "expected a layer object");
     std::string type = String(layer, "type", "layer");
     std::string name = String(layer, "name", "layer");
-    const std::string label = "layer '" + name + "'";
+    const std::string label = "layer " + name;
     if (type == "tilelayer") {
       ReadTileLayer(layer, order++);
     } else if (type == "objectgroup") {
@@ -276,7 +276,7 @@ void MapReader::ReadLayers(const Json& layers) {
 
 void MapReader::ReadTileLayer(const Json& layer, int order) {
   const std::string name = String(layer, "name", "layer");
-  const std::string label = "layer '" + name + "'";
+  const std::string label = "layer " + name;
   if (layer.contains("encoding") && layer["encoding"] != "csv") {
     Fail(label, "encoding", "save tile layers as CSV (the map's tile layer format)");
   }
@@ -360,16 +360,16 @@ void MapReader::ReadTileLayer(const Json& layer, int order) {
 void MapReader::ReadObjectLayer(const Json& layer) {
   const std::string name = String(layer, "name", "layer");
   if (!layer.contains("objects") || !layer["objects"].is_array()) {
-    Fail("layer '" + name + "'", "objects", "expected a list of objects");
+    Fail("layer " + name, "objects", "expected a list of objects");
   }
   for (const Json& obj : layer["objects"]) PlaceObject(obj, name);
 }
 
 void MapReader::PlaceObject(const Json& obj, const std::string& layerName) {
-  if (!obj.is_object()) Fail("layer '" + layerName + "'", "objects", "expected an object");
-  int id = Int(obj, "id", "layer '" + layerName + "'", 0);
+  if (!obj.is_object()) Fail("layer " + layerName, "objects", "expected an object");
+  int id = Int(obj, "id", "layer " + layerName, 0);
   std::string name = String(obj, "name", "object " + std::to_string(id));
-  const std::string label = (name.empty() ? std::string("object") : "'" + name + "'") + " (id " + std::to_string(id) + ")";
+  const std::string label = (name.empty() ? std::string("object") : name) + " (id " + std::to_string(id) + ")";
   if (obj.contains("template")) Fail(label, "template", "Tiled object templates are not supported; set the type");
   if (obj.contains("polygon") || obj.contains("polyline") || obj.contains("text")) {
     Fail(label, "", "polygon, polyline and text objects are not supported");
@@ -473,6 +473,14 @@ Json MapReader::PropertyValue(const std::string& label, const std::string& name,
     for (const GameObject* r : roots_) same += r->name == target->name ? 1 : 0;
     if (same != 1) Fail(label, name, "the object it names ('" + target->name + "') has no unique name");
     return target->name;
+  }
+  // Tiled has no vector or list properties: a string written as JSON ("[1.5, 2]") stands in.
+  if (kind == "string" && v.is_string()) {
+    const std::string& text = v.get_ref<const std::string&>();
+    if (!text.empty() && (text.front() == '[' || text.front() == '{')) {
+      Json parsed = Json::parse(text, nullptr, false);
+      if (!parsed.is_discarded()) return parsed;
+    }
   }
   return v;
 }

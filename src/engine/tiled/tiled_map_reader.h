@@ -18,6 +18,8 @@ class GameObject;
 //   property "components", or both.
 // - An object's other properties set fields: "Component.field", "field" (when only one component
 //   has it), either behind "Child/Path/" for a child; "tag", "layer" and "active" set the object's.
+//   A string property holding JSON ("[0.5, 1]") gives a list or vector; file properties, written
+//   relative to the map, become content paths; object properties name the object with that id.
 // Throws ContentError naming the file, the object and the field; nothing stays staged then.
 std::vector<GameObject*> ReadTiledMap(Engine& engine, const std::string& path);
 

@@ -1,0 +1,322 @@
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <filesystem>
+#include <functional>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/app_options.h"
+#include "engine/app/engine_modules.h"
+#include "engine/core/engine.h"
+#include "engine/core/project_settings.h"
+#include "engine/core/type_builder.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/composite_box_collider_2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/tiled/tile_rect_merge.h"
+#include "engine/tiled/tilemap_layer.h"
+#include "support/temp_dir.h"
+#include "support/test_engine.h"
+
+namespace physics_test {
+namespace {
+
+using nlohmann::json;
+
+struct ZoneMarker : eng::Component {
+  int strength = 0;
+};
+
+json Prop(const std::string& name, const std::string& type, json value) {
+  return {{"name", name}, {"type", type}, {"value", std::move(value)}};
+}
+
+// A 4 x 3 map: a full bottom row and one block above its right end; a crate and a zone.
+json GoodMap() {
+  json crate = {{"id", 7},       {"name", "thing"}, {"type", "crate"}, {"point", true}, {"x", 64},
+                {"y", 64},       {"width", 0},      {"height", 0},     {"rotation", 0}, {"visible", true},
+                {"properties", {Prop("Rigidbody2D.mass", "float", 3.5), Prop("gravityScale", "float", 0.5),
+                                Prop("isTrigger", "bool", true), Prop("Lid/BoxCollider2D.size", "string", "[0.5, 0.25]"),
+                                Prop("tag", "string", "Enemy")}}};
+  json zone = {{"id", 8},  {"name", "pit"}, {"type", ""},  {"x", 0},          {"y", 128},      {"width", 256},
+               {"height", 64}, {"rotation", 0}, {"visible", true},
+               {"properties", {Prop("components", "string", "ZoneMarker"), Prop("ZoneMarker.strength", "int", 9),
+                               Prop("tag", "string", "DeadZone")}}};
+  return {{"type", "map"},
+          {"version", "1.8"},
+          {"tiledversion", "1.8.2"},
+          {"orientation", "orthogonal"},
+          {"renderorder", "right-down"},
+          {"infinite", false},
+          {"width", 4},
+          {"height", 3},
+          {"tilewidth", 64},
+          {"tileheight", 64},
+          {"nextlayerid", 3},
+          {"nextobjectid", 9},
+          {"properties", {Prop("baseScene", "string", "base")}},
+          {"tilesets", {{{"firstgid", 1}, {"source", "tiles.tsj"}}}},
+          {"layers",
+           {{{"type", "tilelayer"}, {"id", 1}, {"name", "Ground"}, {"width", 4}, {"height", 3}, {"x", 0}, {"y", 0},
+             {"opacity", 1}, {"visible", true}, {"data", {0, 0, 0, 0, 0, 0, 0, 2, 1, 1, 1, 0x80000001u}}},
+            {{"type", "objectgroup"}, {"id", 2}, {"name", "Things"}, {"draworder", "topdown"}, {"x", 0}, {"y", 0},
+             {"opacity", 1}, {"visible", true}, {"objects", {crate, zone}}}}}};
+}
+
+class TiledLevelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_.Write("content/project.json", R"({
+      "tags": ["Untagged", "Ground", "Enemy", "DeadZone"],
+      "layers": ["Default", "Ground", "Trigger"],
+      "physics": {"gravity": [0, -10]}})");
+    dir_.Write("content/art/tiles.png", "not read by the level loader");
+    dir_.Write("content/levels/tiles.tsj", json({{"type", "tileset"}, {"name", "tiles"}, {"image", "../art/tiles.png"},
+                                                 {"imagewidth", 128}, {"imageheight", 64}, {"columns", 2},
+                                                 {"tilecount", 2}, {"tilewidth", 64}, {"tileheight", 64},
+                                                 {"properties", {Prop("collisionLayer", "string", "Ground"),
+                                                                 Prop("tag", "string", "Ground")}}})
+                                               .dump());
+    dir_.Write("content/templates/crate.json", R"({"object": {"name": "Crate", "components": [
+        {"type": "Rigidbody2D", "mass": 1.0},
+        {"type": "BoxCollider2D", "size": [0.2, 0.2]}],
+      "children": [{"name": "Lid", "position": [0, 0.2], "components": [{"type": "BoxCollider2D"}]}]}})");
+    dir_.Write("content/scenes/base.json", R"({"objects": [{"name": "Controller"}]})");
+    dir_.Write("content/levels/good.tmj", GoodMap().dump());
+    engine_ = testing_support::MakeEngine(dir_.File("content"));
+    engine_->types().Component<ZoneMarker>("ZoneMarker").Field("strength", &ZoneMarker::strength);
+    eng::InstallPhysics(*engine_, eng::AppOptions{});
+  }
+
+  std::vector<std::string> ObjectNames() const {
+    std::vector<std::string> names;
+    for (const eng::GameObject* o : engine_->objects()) names.push_back(o->name);
+    return names;
+  }
+
+  testing_support::TempDir dir_;
+  std::unique_ptr<eng::Engine> engine_;
+};
+
+TEST_F(TiledLevelTest, AGoodMapBecomesTilesMergedGroundTemplatesAndZones) {
+  std::string error;
+  ASSERT_TRUE(engine_->LoadSceneNow("good", &error)) << error;
+  EXPECT_EQ(engine_->activeScene(), "good");
+  ASSERT_FALSE(engine_->objects().empty());
+  EXPECT_EQ(engine_->objects().front()->name, "Controller") << "the base scene comes first";
+  const auto& project = engine_->project();
+
+  eng::GameObject* ground = engine_->FindObject("Ground");
+  ASSERT_NE(ground, nullptr);
+  auto* tiles = ground->GetComponent<eng::TilemapLayer>();
+  ASSERT_NE(tiles, nullptr);
+  EXPECT_EQ(tiles->width, 4);
+  EXPECT_EQ(tiles->height, 3);
+  EXPECT_FLOAT_EQ(tiles->tileSize.x, 0.32f);
+  EXPECT_EQ(tiles->GidAt(3, 1), 2u);
+  EXPECT_EQ(tiles->GidAt(3, 2), 1u);
+  EXPECT_EQ(tiles->RawAt(3, 2), 0x80000001u) << "flip flags are kept for drawing";
+  ASSERT_EQ(tiles->tilesets.size(), 1u);
+  EXPECT_EQ(tiles->tilesets[0].image, "art/tiles.png");
+  EXPECT_EQ(ground->tag(), project.TagIndex("Ground"));
+  EXPECT_EQ(ground->layer(), project.LayerIndex("Ground"));
+  auto* solid = ground->GetComponent<eng::CompositeBoxCollider2D>();
+  ASSERT_NE(solid, nullptr);
+  ASSERT_EQ(solid->boxes.size(), 2u);
+  EXPECT_NEAR(solid->boxes[0].center.x, 1.12f, 1e-5f);
+  EXPECT_NEAR(solid->boxes[0].center.y, 0.48f, 1e-5f);
+  EXPECT_NEAR(solid->boxes[1].center.x, 0.64f, 1e-5f);
+  EXPECT_NEAR(solid->boxes[1].size.x, 1.28f, 1e-5f);
+
+  auto& physics = *engine_->system<eng::PhysicsWorld>();
+  auto hit = physics.Raycast({0.1f, 2.0f}, {0.0f, -1.0f}, 5.0f, eng::LayerMask::Of(project.LayerIndex("Ground")));
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit.point.y, 0.32f, 1e-4f);
+  EXPECT_TRUE(hit.collider->gameObject().CompareTag(project.TagIndex("Ground")));
+
+  eng::GameObject* crate = engine_->FindObject("thing");
+  ASSERT_NE(crate, nullptr);
+  EXPECT_NEAR(crate->position().x, 0.32f, 1e-5f);
+  EXPECT_NEAR(crate->position().y, 0.64f, 1e-5f);
+  EXPECT_EQ(crate->tag(), project.TagIndex("Enemy"));
+  auto* rb = crate->GetComponent<eng::Rigidbody2D>();
+  EXPECT_FLOAT_EQ(rb->mass, 3.5f);
+  EXPECT_FLOAT_EQ(rb->gravityScale, 0.5f);
+  EXPECT_TRUE(crate->GetComponent<eng::BoxCollider2D>()->isTrigger);
+  auto* lid = crate->FindChild("Lid")->GetComponent<eng::BoxCollider2D>();
+  EXPECT_FLOAT_EQ(lid->size.x, 0.5f);
+  EXPECT_FLOAT_EQ(lid->size.y, 0.25f);
+
+  eng::GameObject* pit = engine_->FindObject("pit");
+  ASSERT_NE(pit, nullptr);
+  EXPECT_EQ(pit->GetComponent<ZoneMarker>()->strength, 9);
+  EXPECT_EQ(pit->layer(), project.LayerIndex("Trigger"));
+  EXPECT_EQ(pit->tag(), project.TagIndex("DeadZone"));
+  auto* area = pit->GetComponent<eng::BoxCollider2D>();
+  ASSERT_NE(area, nullptr);
+  EXPECT_TRUE(area->isTrigger);
+  EXPECT_NEAR(area->size.x, 1.28f, 1e-5f);
+  EXPECT_NEAR(pit->position().y, 0.16f, 1e-5f);
+}
+
+struct BadMap {
+  const char* what;
+  std::function<void(json&)> damage;
+  std::string object;
+  std::string field;
+  std::string message;
+};
+
+json& Crate(json& m) { return m["layers"][1]["objects"][0]; }
+
+TEST_F(TiledLevelTest, BadMapsAreRefusedWithTheFileObjectAndField) {
+  ASSERT_TRUE(engine_->LoadSceneNow("good"));
+  const std::vector<std::string> before = ObjectNames();
+  const BadMap cases[] = {
+      {"unknown template", [](json& m) { Crate(m)["type"] = "nosuch"; }, "thing (id 7)", "type",
+       "unknown template 'nosuch'"},
+      {"template path", [](json& m) { Crate(m)["type"] = "../scenes/base"; }, "thing (id 7)", "type",
+       "not a plain template name"},
+      {"wrong kind", [](json& m) { Crate(m)["properties"][0] = Prop("Rigidbody2D.mass", "string", "heavy"); },
+       "thing (id 7)", "Rigidbody2D.mass", "expected a number"},
+      {"unknown field", [](json& m) { Crate(m)["properties"][0] = Prop("Rigidbody2D.weight", "float", 1.0); },
+       "thing (id 7)", "Rigidbody2D.weight", "no field 'weight'"},
+      {"field of no component", [](json& m) { Crate(m)["properties"][0] = Prop("speed", "float", 1.0); },
+       "thing (id 7)", "speed", "no component of 'thing' has a field 'speed'"},
+      {"unknown zone component", [](json& m) { m["layers"][1]["objects"][1]["properties"][0]["value"] = "Nope"; },
+       "pit (id 8)", "components", "unknown component type 'Nope'"},
+      {"file property out of content",
+       [](json& m) { Crate(m)["properties"][0] = Prop("Rigidbody2D.mass", "file", "../../../etc/passwd"); },
+       "thing (id 7)", "Rigidbody2D.mass", "leaves the content folder"},
+      {"missing tileset", [](json& m) { m["tilesets"][0]["source"] = "gone.tsj"; }, "tileset 0", "source",
+       "tileset file 'levels/gone.tsj' is missing"},
+      {"tileset out of content", [](json& m) { m["tilesets"][0]["source"] = "../../x.tsj"; }, "tileset 0", "source",
+       "leaves the content folder"},
+      {"absolute tileset", [](json& m) { m["tilesets"][0]["source"] = "/etc/x.tsj"; }, "tileset 0", "source",
+       "must be relative"},
+      {"tile of no tileset", [](json& m) { m["layers"][0]["data"][0] = 5; }, "layer Ground", "data[0]",
+       "tile id 5 is in no tileset"},
+      {"short tile data", [](json& m) { m["layers"][0]["data"].erase(0); }, "layer Ground", "data",
+       "expected 12 tile ids"},
+      {"unknown collision layer",
+       [](json& m) { m["layers"][0]["properties"] = {Prop("collisionLayer", "string", "Lava")}; }, "layer Ground",
+       "collisionLayer", "unknown layer 'Lava'"},
+      {"missing base scene", [](json& m) { m["properties"][0]["value"] = "nope"; }, "", "baseScene",
+       "no base scene scenes/nope.json"},
+      {"unknown map property", [](json& m) { m["properties"].push_back(Prop("music", "string", "x")); }, "", "music",
+       "unknown map property"},
+      {"infinite map", [](json& m) { m["infinite"] = true; }, "", "infinite", "not supported"},
+  };
+  for (const BadMap& c : cases) {
+    SCOPED_TRACE(c.what);
+    json map = GoodMap();
+    c.damage(map);
+    dir_.Write("content/levels/bad.tmj", map.dump());
+    std::string error;
+    EXPECT_FALSE(engine_->LoadSceneNow("bad", &error));
+    EXPECT_NE(error.find("levels/bad.tmj"), std::string::npos) << error;
+    if (!c.object.empty()) {
+      EXPECT_NE(error.find("object '" + c.object + "'"), std::string::npos) << error;
+    }
+    EXPECT_NE(error.find("field '" + c.field + "'"), std::string::npos) << error;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_NE(error.find("scene 'bad' refused"), std::string::npos) << error;
+    EXPECT_EQ(engine_->activeScene(), "good");
+    EXPECT_EQ(ObjectNames(), before) << "nothing of the bad map is left, nothing of the good one lost";
+  }
+}
+
+TEST(TileMergeTest, SolidCellsBecomeFewBoxes) {
+  struct Case {
+    std::vector<int> cells;
+    int width;
+    int height;
+    std::vector<eng::TileRect> boxes;
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0}, 2, 2, {}},
+      {{1, 1, 1, 1}, 2, 2, {{0, 0, 2, 2}}},
+      // A step: the upper run is its own box, the floor one box under both.
+      {{0, 1, 1, 1}, 2, 2, {{1, 0, 1, 1}, {0, 1, 2, 1}}},
+      // A gap splits the floor; the sides stay whole blocks.
+      {{1, 0, 1, 1, 0, 1}, 3, 2, {{0, 0, 1, 2}, {2, 0, 1, 2}}},
+      // Flip flags are solid tiles too.
+      {{static_cast<int>(0x80000001u), 3}, 2, 1, {{0, 0, 2, 1}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(eng::MergeSolidTiles(c.cells, c.width, c.height), c.boxes);
+}
+
+// The shipped levels: our loader proves them right, Tiled proves it can open them.
+class ShippedLevelTest : public ::testing::Test {
+ protected:
+  static std::vector<std::string> Levels() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(RIDGERUN_SOURCE_CONTENT) + "/levels")) {
+      if (entry.path().extension() == ".tmj") names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(ShippedLevelTest, EveryLevelLoads) {
+  auto names = Levels();
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    auto engine = testing_support::MakeEngine(RIDGERUN_SOURCE_CONTENT);
+    eng::InstallPhysics(*engine, eng::AppOptions{});
+    std::string error;
+    EXPECT_TRUE(engine->LoadSceneNow(name, &error)) << name << ": " << error;
+  }
+}
+
+TEST_F(ShippedLevelTest, TheTestLevelHasGroundAGapAStepAndAWall) {
+  auto engine = testing_support::MakeEngine(RIDGERUN_SOURCE_CONTENT);
+  eng::InstallPhysics(*engine, eng::AppOptions{});
+  std::string error;
+  ASSERT_TRUE(engine->LoadSceneNow("test_level", &error)) << error;
+  auto& physics = *engine->system<eng::PhysicsWorld>();
+  const auto& project = engine->project();
+  auto solid = eng::LayerMask::Named(project, {"Ground"});
+  auto down = [&](float x) { return physics.Raycast({x, 3.5f}, {0.0f, -1.0f}, 5.0f, solid); };
+  const float tile = 0.32f;
+  auto ground = down(1.0f);
+  ASSERT_TRUE(ground);
+  EXPECT_NEAR(ground.point.y, 3 * tile, 1e-4f);
+  EXPECT_TRUE(ground.collider->gameObject().CompareTag(project.TagIndex("Ground")));
+  EXPECT_FALSE(down(21.5f * tile)) << "the gap";
+  auto step = down(33.0f * tile);
+  ASSERT_TRUE(step);
+  EXPECT_NEAR(step.point.y, 5 * tile, 1e-4f);
+  auto wall = physics.Raycast({15.0f, 1.2f}, {1.0f, 0.0f}, 10.0f, solid);
+  ASSERT_TRUE(wall);
+  EXPECT_NEAR(wall.point.x, 60 * tile, 1e-4f);
+
+  eng::Ref<eng::Collider2D> found[4];
+  int n = physics.OverlapCircle({21.5f * tile, -0.3f}, 0.1f, eng::LayerMask::Everything(), found);
+  ASSERT_EQ(n, 1) << "a death zone under the gap";
+  EXPECT_TRUE(found[0]->gameObject().CompareTag(project.TagIndex("DeadZone")));
+  ASSERT_NE(engine->FindObject("FinishZone"), nullptr);
+  EXPECT_TRUE(engine->FindObject("FinishZone")->CompareTag(project.TagIndex("Finish")));
+}
+
+TEST_F(ShippedLevelTest, TiledOpensEveryLevel) {
+  if (std::system("command -v tiled >/dev/null 2>&1") != 0) GTEST_SKIP() << "tiled is not installed";
+  testing_support::TempDir out;
+  for (const std::string& name : Levels()) {
+    std::string in = std::string(RIDGERUN_SOURCE_CONTENT) + "/levels/" + name + ".tmj";
+    std::string exported = out.File(name + ".tmj");
+    std::string cmd = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + out.path() +
+                      " tiled --export-map json '" + in + "' '" + exported + "' >/dev/null 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << name;
+    json written = json::parse(out.Read(name + ".tmj"), nullptr, false);
+    ASSERT_FALSE(written.is_discarded()) << name << ": Tiled wrote no JSON map";
+    EXPECT_EQ(written["layers"].size(), json::parse(std::ifstream(in))["layers"].size()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace physics_test
