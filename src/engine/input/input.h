@@ -49,7 +49,8 @@ class Input : public Subsystem {
   // Called on every change of inBackground, from phase 1.
   void AddBackgroundListener(BackgroundListener listener) { backgroundListeners_.push_back(std::move(listener)); }
 
-  // Touch positions arrive normalised; they are scaled to this logical view size.
+  // Touch positions arrive normalised and are scaled to this logical view size; mouse positions
+  // pass as SDL gives them, which is in logical units once the renderer has a logical size.
   void SetLogicalSize(Vec2 size) { logicalSize_ = size; }
   Vec2 logicalSize() const { return logicalSize_; }
 
