@@ -1,3 +1,4 @@
+#include "engine/content/asset_store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/language_settings.h"

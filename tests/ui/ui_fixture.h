@@ -7,7 +7,6 @@
 
 #include "engine/app/app_options.h"
 #include "engine/app/engine_modules.h"
-#include "engine/content/asset_store.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -62,14 +61,9 @@ class UiTest : public ::testing::Test {
     ASSERT_TRUE(engine->LoadSceneNow("MainMenu"));
     Frames(1);
   }
-  // A level stand-in: the shared level UI and the hero's touch input, after their first frame.
+  // The shared part of every level (its UI) with the hero's touch input, after their first frame.
   void EnterLevel() {
-    ASSERT_TRUE(engine->LoadSceneNow("Finish"));
-    for (eng::GameObject* o : std::vector<eng::GameObject*>(engine->objects())) {
-      if (o->parent() == nullptr && !o->survivesSceneLoads()) engine->Destroy(*o);
-    }
-    Frames(1);
-    engine->Instantiate(engine->assets().Template("ui/level_ui.json"));
+    ASSERT_TRUE(engine->LoadSceneNow("level_base"));
     input = engine->CreateObject("Hero").AddComponent<game::MobileInput>();
     Frames(1);
   }
