@@ -51,10 +51,14 @@ TEST_F(QueryTest, ACircleOverlapReturnsEveryColliderInsideInCreationOrder) {
   Box("corner", {0.9f, 0.9f}, {0.4f, 0.4f}, "Player");
   eng::GameObject& two = Box("two", {0.0f, 0.3f}, {0.1f, 0.1f}, "Player");
   two.AddComponent<eng::CircleCollider2D>().radius = 0.05f;
+  // A kinematic trigger, which the engine tracks outside Box2D's tree.
+  eng::GameObject& bullet = Box("bullet", {0.0f, -0.1f}, {0.05f, 0.05f}, "Player", true);
+  Body(bullet, BodyType::Kinematic);
 
   eng::Ref<eng::Collider2D> found[8];
   int n = physics().OverlapCircle({0.0f, 0.0f}, 0.8f, LayerMask::Named(engine().project(), {"Player"}), found);
-  ASSERT_EQ(n, 4);
+  ASSERT_EQ(n, 5);
+  EXPECT_EQ(found[4]->gameObject().name, "bullet");
   EXPECT_EQ(found[0]->gameObject().name, "b");
   EXPECT_EQ(found[1]->gameObject().name, "a");
   EXPECT_EQ(found[2]->gameObject().name, "two");

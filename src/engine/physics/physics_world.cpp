@@ -92,6 +92,31 @@ Rigidbody2D* BodyFor(const GameObject& object) {
 }
 }  // namespace
 
+// What one fixture of a queried trigger body overlaps, as Box2D would judge a sensor contact.
+class TriggerQuery : public b2QueryCallback {
+ public:
+  TriggerQuery(PhysicsWorld& world, b2Fixture* fixture, int32 child)
+      : world_(world), fixture_(fixture), child_(child) {}
+  bool ReportFixture(b2Fixture* other) override {
+    if (other->GetBody() == fixture_->GetBody()) return true;
+    if (!world_.LayersMeet(LayerOf(fixture_), LayerOf(other))) return true;
+    const b2Shape* shape = other->GetShape();
+    for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+      if (b2TestOverlap(fixture_->GetShape(), child_, shape, child, fixture_->GetBody()->GetTransform(),
+                        other->GetBody()->GetTransform())) {
+        world_.AddPair(ColliderOf(fixture_), ColliderOf(other));
+        break;
+      }
+    }
+    return true;
+  }
+
+ private:
+  PhysicsWorld& world_;
+  b2Fixture* fixture_;
+  int32 child_;
+};
+
 // The layer matrix decides which fixtures may touch; a fixture's filter category holds its layer.
 class LayerContactFilter : public b2ContactFilter {
  public:
@@ -169,10 +194,14 @@ void PhysicsWorld::Leave(Rigidbody2D& body, bool destroyed) {
       Detach(*c);
       MarkDirty(*c);
     }
-    if (body.body_->IsEnabled()) {
-      b2Vec2 v = body.body_->GetLinearVelocity();
-      body.velocity_ = {v.x, v.y};
+    if (body.inWorld_) {
+      if (!body.queried_) {
+        b2Vec2 v = body.body_->GetLinearVelocity();
+        body.velocity_ = {v.x, v.y};
+      }
       body.body_->SetEnabled(false);
+      body.inWorld_ = false;
+      body.queried_ = false;
       EraseValue(bodies_, &body);
     }
     if (destroyed) {
@@ -240,7 +269,7 @@ void PhysicsWorld::ApplyBody(Rigidbody2D& rb) {
   GameObject& o = rb.gameObject();
   Vec2 p = o.position().xy();
   float r = o.rotation();
-  bool entering = !rb.inSimulation();
+  bool entering = !rb.inWorld_;
   if (rb.body_ == nullptr) {
     b2BodyDef def;
     def.type = b2_dynamicBody;
@@ -253,6 +282,7 @@ void PhysicsWorld::ApplyBody(Rigidbody2D& rb) {
     rb.body_->SetEnabled(true);
   }
   if (entering) {
+    rb.inWorld_ = true;
     bodies_.push_back(&rb);
     rb.lastPosition_ = p;
     rb.lastRotation_ = r;
@@ -310,15 +340,27 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
   b2Body& body = *rb.body_;
   bool triggersOnly = !rb.colliders_.empty() && std::all_of(rb.colliders_.begin(), rb.colliders_.end(),
                                                             [](const Collider2D* c) { return c->isTrigger; });
-  // Box2D lets no kinematic body meet a static or kinematic one, so a static or kinematic body made
-  // only of triggers (a bullet, a falling bomb, a zone) runs as a weightless dynamic body: triggers
-  // push nothing and nothing pushes them.
+  // Box2D lets no kinematic body meet a static or kinematic one, so a static body made only of
+  // triggers (a zone) runs as a weightless dynamic body: triggers push nothing, nothing pushes them.
   b2BodyType type = b2_dynamicBody;
   float gravityScale = rb.gravityScale;
   if (rb.bodyType != BodyType::Dynamic) {
     gravityScale = 0.0f;
     if (!triggersOnly) type = rb.bodyType == BodyType::Static ? b2_staticBody : b2_kinematicBody;
   }
+  // Swarms of small kinematic triggers would each be an island and a set of contacts in Box2D;
+  // the engine moves them and finds their overlaps itself (CollectQueriedPairs).
+  bool queried = triggersOnly && rb.bodyType == BodyType::Kinematic;
+  if (queried != rb.queried_) {
+    if (queried) {
+      b2Vec2 v = body.GetLinearVelocity();
+      rb.velocity_ = {v.x, v.y};
+    }
+    rb.queried_ = queried;
+    body.SetEnabled(!queried);
+    if (!queried) body.SetLinearVelocity({rb.velocity_.x, rb.velocity_.y});
+  }
+  if (queried) return;
   if (body.GetType() != type) body.SetType(type);
   body.SetGravityScale(gravityScale);
   body.SetFixedRotation(rb.fixedRotation);  // resets the mass data, so before the mass below
@@ -348,6 +390,7 @@ void PhysicsWorld::SimulatePhysics(Engine&, float dt) {
   SyncStructure();
   PushTransforms();
   world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
+  MoveQueriedBodies(dt);
   PullTransforms();
   CollectTriggerPairs();
   DeliverTriggerNotices();
@@ -377,10 +420,19 @@ void PhysicsWorld::PushTransforms() {
   }
 }
 
+void PhysicsWorld::MoveQueriedBodies(float dt) {
+  for (Rigidbody2D* rb : bodies_) {
+    if (!rb->queried_) continue;
+    b2Body& body = *rb->body_;
+    b2Vec2 p = body.GetPosition() + dt * b2Vec2{rb->velocity_.x, rb->velocity_.y};
+    body.SetTransform(p, body.GetAngle());
+  }
+}
+
 void PhysicsWorld::PullTransforms() {
   for (Rigidbody2D* rb : bodies_) {
     const b2Body& body = *rb->body_;
-    if (rb->bodyType == BodyType::Static || !body.IsAwake()) continue;
+    if (rb->bodyType == BodyType::Static || (!rb->queried_ && !body.IsAwake())) continue;
     GameObject& o = rb->gameObject();
     b2Vec2 p = body.GetPosition();
     o.SetPosition({p.x, p.y, o.position().z});
@@ -401,12 +453,9 @@ void PhysicsWorld::CollectTriggerPairs() {
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
     if (!fa->IsSensor() && !fb->IsSensor()) continue;
-    Collider2D* a = ColliderOf(fa);
-    Collider2D* b = ColliderOf(fb);
-    if (a == b || a->markedForDestruction() || b->markedForDestruction()) continue;
-    if (a->serial() > b->serial()) std::swap(a, b);
-    current_.push_back({a->serial(), b->serial(), a, b});
+    AddPair(ColliderOf(fa), ColliderOf(fb));
   }
+  CollectQueriedPairs();
   std::sort(current_.begin(), current_.end(), [](const TriggerPair& x, const TriggerPair& y) {
     return KeyLess(x.first, x.second, y.first, y.second);
   });
@@ -415,6 +464,30 @@ void PhysicsWorld::CollectTriggerPairs() {
     return SameKey(x.first, x.second, y.first, y.second);
   });
   current_.erase(end, current_.end());
+}
+
+void PhysicsWorld::AddPair(Collider2D* a, Collider2D* b) {
+  if (a == b || a->markedForDestruction() || b->markedForDestruction()) return;
+  if (a->serial() > b->serial()) std::swap(a, b);
+  current_.push_back({a->serial(), b->serial(), a, b});
+}
+
+void PhysicsWorld::CollectQueriedPairs() {
+  for (Rigidbody2D* rb : bodies_) {
+    if (!rb->queried_) continue;
+    const b2Transform& xf = rb->body_->GetTransform();
+    for (Collider2D* c : rb->colliders_) {
+      for (b2Fixture* f : c->fixtures_) {
+        const b2Shape* shape = f->GetShape();
+        for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+          b2AABB box;
+          shape->ComputeAABB(&box, xf, child);
+          TriggerQuery query(*this, f, child);
+          world_->QueryAABB(&query, box);
+        }
+      }
+    }
+  }
 }
 
 void PhysicsWorld::DeliverTriggerNotices() {
@@ -509,6 +582,13 @@ int PhysicsWorld::OverlapCircle(Vec2 center, float radius, LayerMask mask, std::
   box.lowerBound = {center.x - radius, center.y - radius};
   box.upperBound = {center.x + radius, center.y + radius};
   world_->QueryAABB(&cb, box);
+  // Queried trigger bodies are not in Box2D's tree.
+  for (Rigidbody2D* rb : bodies_) {
+    if (!rb->queried_) continue;
+    for (Collider2D* c : rb->colliders_) {
+      for (b2Fixture* f : c->fixtures_) cb.ReportFixture(f);
+    }
+  }
   std::sort(overlapScratch_.begin(), overlapScratch_.end(),
             [](const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); });
   std::size_t n = std::min(overlapScratch_.size(), results.size());

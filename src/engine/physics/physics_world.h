@@ -58,6 +58,8 @@ class PhysicsWorld : public Subsystem {
   void MarkDirty(Rigidbody2D& body);
   void MarkDirty(Collider2D& collider);
   void Leave(Rigidbody2D& body, bool destroyed);
+  // From the trigger queries.
+  void AddPair(Collider2D* a, Collider2D* b);
   void Leave(Collider2D& collider, bool destroyed);
 
  private:
@@ -76,8 +78,10 @@ class PhysicsWorld : public Subsystem {
   void Detach(Collider2D& collider);
   void MarkCollidersBelow(GameObject& root);
   void PushTransforms();
+  void MoveQueriedBodies(float dt);
   void PullTransforms();
   void CollectTriggerPairs();
+  void CollectQueriedPairs();
   void DeliverTriggerNotices();
   void Deliver(Collider2D* self, Collider2D* other, Notice notice);
   static void DeliverTo(GameObject& object, Collider2D& other, Notice notice);

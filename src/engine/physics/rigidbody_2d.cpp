@@ -7,22 +7,20 @@
 
 namespace eng {
 
-bool Rigidbody2D::inSimulation() const { return body_ != nullptr && body_->IsEnabled(); }
-
 Vec2 Rigidbody2D::velocity() const {
-  if (!inSimulation()) return velocity_;
+  if (!inWorld_ || queried_) return velocity_;
   b2Vec2 v = body_->GetLinearVelocity();
   return {v.x, v.y};
 }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
   velocity_ = velocity;
-  if (inSimulation()) body_->SetLinearVelocity({velocity.x, velocity.y});
+  if (inWorld_ && !queried_) body_->SetLinearVelocity({velocity.x, velocity.y});
 }
 
 void Rigidbody2D::AddImpulse(Vec2 impulse) {
   if (bodyType != BodyType::Dynamic) return;
-  if (inSimulation()) {
+  if (inWorld_) {
     body_->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
     return;
   }

@@ -25,6 +25,8 @@ struct EnumNames<BodyType> {
 // Dynamic bodies fall and are pushed; kinematic ones move only by their velocity (and the game);
 // static ones only when the game moves their transform. Moving the transform moves the body at the
 // next physics step; after each step the simulation writes dynamic and kinematic bodies back.
+// Kinematic bodies made only of triggers meet static, kinematic and dynamic colliders alike, but
+// not each other.
 class Rigidbody2D : public Component {
  public:
   BodyType bodyType = BodyType::Dynamic;
@@ -43,7 +45,7 @@ class Rigidbody2D : public Component {
   void SetFixedRotation(bool value);
 
   // In the simulation right now.
-  bool inSimulation() const;
+  bool inSimulation() const { return inWorld_; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -59,6 +61,10 @@ class Rigidbody2D : public Component {
   Vec2 velocity_;                       // kept while out of the simulation
   Vec2 lastPosition_;                   // where the transform was when the two were last in step
   float lastRotation_ = 0.0f;
+  bool inWorld_ = false;
+  // A kinematic body of triggers only (a bullet, a bomb): the engine moves it and finds what it
+  // overlaps with queries of its own, so Box2D keeps no body, island or contacts for it.
+  bool queried_ = false;
   bool dirty_ = false;
   bool massDirty_ = false;
 };
