@@ -14,10 +14,12 @@ void RegisterScoreTypes(eng::TypeRegistry& registry);
 void RegisterUiTypes(eng::TypeRegistry& registry);
 void RegisterAudioTypes(eng::TypeRegistry& registry);
 void RegisterAdsTypes(eng::TypeRegistry& registry);
+void RegisterPlayerAnimationTypes(eng::TypeRegistry& registry);
 
 void RegisterGameTypes(eng::TypeRegistry& registry) {
   RegisterCoreTypes(registry);
   RegisterPlayerTypes(registry);
+  RegisterPlayerAnimationTypes(registry);
   RegisterCombatTypes(registry);
   RegisterEnemyTypes(registry);
   RegisterLevelTypes(registry);

@@ -18,13 +18,7 @@ using Level = DifficultyLevelsController::DifficultyLevels;
 class SaveLoadTest : public ::testing::Test {
  protected:
   void Start(const std::string& language = "en") {
-    eng::EngineConfig config;
-    config.contentRoot = RIDGERUN_SOURCE_CONTENT;
-    config.dataDir = data.path();
-    config.language = language;
-    engine = std::make_unique<eng::Engine>(config);
-    eng::RegisterEngineTypes(engine->types());
-    game::RegisterGameTypes(engine->types());
+    engine = testing_support::MakeFullEngine(RIDGERUN_SOURCE_CONTENT, data.path(), 1, language);
     ASSERT_TRUE(engine->LoadSceneNow("Start"));
     ASSERT_TRUE(GameManager::Instance);
   }
