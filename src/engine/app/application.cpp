@@ -7,9 +7,11 @@
 
 #include "engine/app/engine_modules.h"
 #include "engine/app/startup_error.h"
+#include "engine/audio/audio_system.h"
 #include "engine/content/content_error.h"
 #include "engine/content/state_dump.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "engine/platform/system_language.h"
 #include "engine/storage/key_value_store.h"
@@ -85,6 +87,14 @@ bool StartApplication(Engine& engine, const AppOptions& options, const GameHooks
   } catch (const ContentError& e) {
     error = e.what();
     return false;
+  }
+  if (auto* input = engine.system<Input>()) {
+    // Going to the background: the sound device holds and the store is on disk, in case the
+    // system ends the app there. The game pauses a level on its own.
+    input->AddBackgroundListener([&engine](bool inBackground) {
+      if (inBackground) engine.store().Flush();
+      if (auto* audio = engine.system<AudioSystem>()) audio->SetInBackground(inBackground);
+    });
   }
   if (!engine.LoadSceneNow(hooks.firstScene, &error)) return false;
   if (!options.scene.empty() && !engine.LoadSceneNow(options.scene, &error)) return false;

@@ -39,7 +39,16 @@ class AudioSystem : public Subsystem {
   void ReadVolumeSettings();
 
   void EndFrame(Engine& engine) override;
-  void OnAudioPauseChanged(bool paused) override { player_.SetPaused(paused); }
+  void OnAudioPauseChanged(bool paused) override {
+    gamePaused_ = paused;
+    player_.SetPaused(gamePaused_ || inBackground_);
+  }
+  // The app went to the background (or lost focus): silent until it is back, without lifting or
+  // setting the game's own pause.
+  void SetInBackground(bool inBackground) {
+    inBackground_ = inBackground;
+    player_.SetPaused(gamePaused_ || inBackground_);
+  }
 
  private:
   void Apply();
@@ -47,6 +56,8 @@ class AudioSystem : public Subsystem {
   Engine& engine_;
   AudioPlayer player_;
   ClipCache clips_;
+  bool gamePaused_ = false;
+  bool inBackground_ = false;
   int musicVolume_ = 100;
   int effectsVolume_ = 100;
 };

@@ -1,0 +1,18 @@
+#include "game/ui/pause_on_background.h"
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "game/ui/pause_button.h"
+
+namespace game {
+
+void PauseOnBackground::Update() {
+  auto* input = engine().system<eng::Input>();
+  bool inBackground = input != nullptr && input->inBackground();
+  if (inBackground && !wasInBackground_ && engine().time().timeScale != 0.0f) {
+    if (auto* pause = engine().FindFirst<PauseButton>()) pause->ClickButton();
+  }
+  wasInBackground_ = inBackground;
+}
+
+}  // namespace game
