@@ -18,6 +18,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/tiled/tile_rect_merge.h"
 #include "engine/tiled/tilemap_layer.h"
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 
@@ -175,6 +176,7 @@ json& Crate(json& m) { return m["layers"][1]["objects"][0]; }
 TEST_F(TiledLevelTest, BadMapsAreRefusedWithTheFileObjectAndField) {
   ASSERT_TRUE(engine_->LoadSceneNow("good"));
   const std::vector<std::string> before = ObjectNames();
+  testing_support::LogCapture log(engine_->log());
   const BadMap cases[] = {
       {"unknown template", [](json& m) { Crate(m)["type"] = "nosuch"; }, "thing (id 7)", "type",
        "unknown template 'nosuch'"},
@@ -224,6 +226,7 @@ TEST_F(TiledLevelTest, BadMapsAreRefusedWithTheFileObjectAndField) {
     EXPECT_NE(error.find("field '" + c.field + "'"), std::string::npos) << error;
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
     EXPECT_NE(error.find("scene 'bad' refused"), std::string::npos) << error;
+    EXPECT_TRUE(log.Contains(error));
     EXPECT_EQ(engine_->activeScene(), "good");
     EXPECT_EQ(ObjectNames(), before) << "nothing of the bad map is left, nothing of the good one lost";
   }
@@ -266,16 +269,14 @@ TEST_F(ShippedLevelTest, EveryLevelLoads) {
   auto names = Levels();
   ASSERT_FALSE(names.empty());
   for (const std::string& name : names) {
-    auto engine = testing_support::MakeEngine(RIDGERUN_SOURCE_CONTENT);
-    eng::InstallPhysics(*engine, eng::AppOptions{});
+    auto engine = testing_support::MakeFullEngine(RIDGERUN_SOURCE_CONTENT);
     std::string error;
     EXPECT_TRUE(engine->LoadSceneNow(name, &error)) << name << ": " << error;
   }
 }
 
 TEST_F(ShippedLevelTest, TheTestLevelHasGroundAGapAStepAndAWall) {
-  auto engine = testing_support::MakeEngine(RIDGERUN_SOURCE_CONTENT);
-  eng::InstallPhysics(*engine, eng::AppOptions{});
+  auto engine = testing_support::MakeFullEngine(RIDGERUN_SOURCE_CONTENT);
   std::string error;
   ASSERT_TRUE(engine->LoadSceneNow("test_level", &error)) << error;
   auto& physics = *engine->system<eng::PhysicsWorld>();
