@@ -6,6 +6,7 @@ namespace eng {
 
 DrawList::DrawList() {
   vertices_.reserve(4 * 4096);
+  copies_.reserve(4096);
   keys_.reserve(4096);
   batchVertices_.reserve(4 * 4096);
   batchIndices_.reserve(6 * 4096);
@@ -13,6 +14,7 @@ DrawList::DrawList() {
 
 void DrawList::Clear() {
   vertices_.clear();
+  copies_.clear();
   keys_.clear();
 }
 
@@ -24,9 +26,30 @@ void DrawList::SetSort(int layer, int order) {
 
 void DrawList::AddQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4],
                        SDL_Color color) {
-  auto quad = static_cast<std::uint32_t>(keys_.size());
+  auto quad = static_cast<std::uint32_t>(vertices_.size() / 4);
   for (int i = 0; i < 4; ++i) vertices_.push_back(SDL_Vertex{corners[i], color, uv[i]});
-  keys_.push_back(Key{sortBase_ | quad, quad, texture});
+  keys_.push_back(Key{sortBase_ | keys_.size(), quad, texture});
+}
+
+void DrawList::AddCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color) {
+  auto copy = static_cast<std::uint32_t>(copies_.size());
+  copies_.push_back(Copy{src, dst, color});
+  keys_.push_back(Key{sortBase_ | keys_.size(), copy | kCopy, texture});
+}
+
+void DrawList::DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c) {
+  if (texture == nullptr) return;
+  bool tinted = c.color.r != 255 || c.color.g != 255 || c.color.b != 255 || c.color.a != 255;
+  if (tinted) {
+    SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(texture, c.color.a);
+  }
+  SDL_RenderCopyF(renderer, texture, &c.src, &c.dst);
+  if (tinted) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  ++batches_;
 }
 
 void DrawList::DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture) {
@@ -48,12 +71,17 @@ void DrawList::Flush(SDL_Renderer* renderer) {
   std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.order < b.order; });
   SDL_Texture* current = nullptr;
   for (const Key& k : keys_) {
+    if ((k.item & kCopy) != 0) {
+      DrawBatch(renderer, current);
+      DrawCopy(renderer, k.texture, copies_[k.item & ~kCopy]);
+      continue;
+    }
     if (k.texture != current) {
       DrawBatch(renderer, current);
       current = k.texture;
     }
     int base = static_cast<int>(batchVertices_.size());
-    for (int i = 0; i < 4; ++i) batchVertices_.push_back(vertices_[k.quad * 4 + i]);
+    for (int i = 0; i < 4; ++i) batchVertices_.push_back(vertices_[k.item * 4 + i]);
     for (int i : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(base + i);
   }
   DrawBatch(renderer, current);

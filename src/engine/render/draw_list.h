@@ -19,20 +19,31 @@ class DrawList {
   // Corners in view pixels, clockwise from the top-left; uv in 0..1. A null texture draws a
   // flat-coloured quad.
   void AddQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4], SDL_Color color);
+  // An upright picture: a whole-texel source rectangle copied to `dst` (view pixels), exact.
+  void AddCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color);
   void Flush(SDL_Renderer* renderer);
 
   std::size_t quadCount() const { return keys_.size(); }
+  // Draw calls of the last flush: geometry batches and copies.
   int batchCount() const { return batches_; }
 
  private:
+  static constexpr std::uint32_t kCopy = 0x80000000u;  // marks `item` as an index into copies_
   struct Key {
     std::uint64_t order;
-    std::uint32_t quad;
+    std::uint32_t item;
     SDL_Texture* texture;
   };
+  struct Copy {
+    SDL_Rect src;
+    SDL_FRect dst;
+    SDL_Color color;
+  };
   void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture);
+  void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c);
 
   std::vector<SDL_Vertex> vertices_;
+  std::vector<Copy> copies_;
   std::vector<Key> keys_;
   std::vector<SDL_Vertex> batchVertices_;
   std::vector<int> batchIndices_;

@@ -158,7 +158,6 @@ void ParticleSystem::Submit(DrawList& list, const CameraView& view, SDL_Renderer
   SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   float aspect = 1.0f;
   if (sprite) {
-    FrameUv(sprite.Frame(), *sprite.atlas, uv);
     aspect = static_cast<float>(sprite.Frame().w) / static_cast<float>(sprite.Frame().h);
   }
   float k = view.pixelsPerUnit();
@@ -168,8 +167,13 @@ void ParticleSystem::Submit(DrawList& list, const CameraView& view, SDL_Renderer
     Vec2 c = view.ToScreen(p.position + base);
     float x0 = std::round(c.x - w * 0.5f), y0 = std::round(c.y - h * 0.5f);
     float x1 = x0 + std::max(1.0f, std::round(w)), y1 = y0 + std::max(1.0f, std::round(h));
-    SDL_FPoint corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    list.AddQuad(texture, corners, uv, ToSdlColor(LerpColor(startColor, endColor, t)));
+    SDL_Color tint = ToSdlColor(LerpColor(startColor, endColor, t));
+    if (texture != nullptr) {
+      list.AddCopy(texture, FrameRect(sprite.Frame()), SDL_FRect{x0, y0, x1 - x0, y1 - y0}, tint);
+    } else {
+      SDL_FPoint corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+      list.AddQuad(nullptr, corners, uv, tint);
+    }
   }
 }
 

@@ -56,13 +56,25 @@ inline void ToScreen(const PlacedFrame& q, const CameraView& view, bool upright,
   }
 }
 
-inline void FrameUv(const AtlasFrame& f, const TextureAtlas& atlas, SDL_FPoint (&uv)[4]) {
+// Texture coordinates of a pixel rectangle, for turned quads. Upright pictures go as copies of
+// whole-texel rectangles instead: coordinates like 956/996 can come back a texel off.
+inline void PixelUv(float x, float y, float w, float h, const TextureAtlas& atlas, SDL_FPoint (&uv)[4]) {
   float iw = 1.0f / atlas.width(), ih = 1.0f / atlas.height();
-  float u0 = f.x * iw, v0 = f.y * ih, u1 = (f.x + f.w) * iw, v1 = (f.y + f.h) * ih;
+  float u0 = x * iw, v0 = y * ih, u1 = (x + w) * iw, v1 = (y + h) * ih;
   uv[0] = {u0, v0};
   uv[1] = {u1, v0};
   uv[2] = {u1, v1};
   uv[3] = {u0, v1};
+}
+
+inline void FrameUv(const AtlasFrame& f, const TextureAtlas& atlas, SDL_FPoint (&uv)[4]) {
+  PixelUv(static_cast<float>(f.x), static_cast<float>(f.y), static_cast<float>(f.w), static_cast<float>(f.h), atlas, uv);
+}
+
+inline SDL_Rect FrameRect(const AtlasFrame& f) { return {f.x, f.y, f.w, f.h}; }
+// Where a frame sits in the sheet's mirrored copy.
+inline SDL_Rect MirroredFrameRect(const AtlasFrame& f, const TextureAtlas& atlas) {
+  return {atlas.width() - f.x - f.w, f.y, f.w, f.h};
 }
 
 // Mirrored upright quads are turned to run left-to-right and top-to-bottom with their texture

@@ -72,7 +72,10 @@ void RenderSystem::Draw(Engine& engine) {
   drawOrder_.clear();
   for (const auto& c : cameras_)
     if (c->isActiveAndEnabled()) drawOrder_.push_back(c.get());
-  std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  // Insertion sort: stable, and unlike std::stable_sort it never takes a buffer from the heap.
+  for (std::size_t i = 1; i < drawOrder_.size(); ++i)
+    for (std::size_t k = i; k > 0 && drawOrder_[k]->depth < drawOrder_[k - 1]->depth; --k)
+      std::swap(drawOrder_[k], drawOrder_[k - 1]);
 
   screen_->BeginFrame(drawOrder_.empty() ? Color{0, 0, 0, 1} : drawOrder_.front()->backgroundColor);
   lastQuads_ = 0;
@@ -88,7 +91,8 @@ void RenderSystem::DrawCamera(Camera& camera) {
   CameraView view = camera.View(Screen::kViewWidth, Screen::kViewHeight);
   WorldRect seen = view.rect();
   SDL_Renderer* target = screen_->renderer();
-  const int defaultLayer = DefaultSortingLayer(camera.engine().project());
+  if (defaultLayer_ < 0) defaultLayer_ = DefaultSortingLayer(camera.engine().project());
+  const int defaultLayer = defaultLayer_;
   for (const auto& ref : renderers_) {
     Renderer* r = ref.get();
     if (!r->isActiveAndEnabled()) continue;

@@ -67,6 +67,7 @@ class RenderSystem : public Subsystem, public DebugLineSink {
   std::size_t lastQuads_ = 0;
   int lastBatches_ = 0;
   Overlay overlay_;
+  int defaultLayer_ = -1;  // looked up once: the project table does not change in a run
   bool neverSleep_ = false;
   bool sleepApplied_ = false;
 };

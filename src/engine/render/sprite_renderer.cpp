@@ -4,6 +4,9 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/quad_math.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace eng {
 
 namespace {
@@ -33,9 +36,22 @@ void SpriteRenderer::Submit(DrawList& list, const CameraView& view, SDL_Renderer
   SDL_FPoint corners[4], uv[4];
   bool upright = gameObject().rotation() == 0.0f;
   ToScreen(Place(*this), view, upright, corners);
+  SDL_Color tint = ToSdlColor(color);
+  if (upright && corners[3].y > corners[0].y) {
+    // Upright: an exact copy, from the sheet's mirrored copy when mirrored.
+    bool mirrored = corners[1].x < corners[0].x;
+    float left = std::min(corners[0].x, corners[1].x), width = std::fabs(corners[1].x - corners[0].x);
+    SDL_FRect dst{left, corners[0].y, width, corners[3].y - corners[0].y};
+    if (mirrored) {
+      list.AddCopy(sprite.atlas->MirroredTextureFor(target), MirroredFrameRect(sprite.Frame(), *sprite.atlas), dst, tint);
+    } else {
+      list.AddCopy(sprite.atlas->TextureFor(target), FrameRect(sprite.Frame()), dst, tint);
+    }
+    return;
+  }
   FrameUv(sprite.Frame(), *sprite.atlas, uv);
   if (upright) FaceForward(corners, uv);
-  list.AddQuad(sprite.atlas->TextureFor(target), corners, uv, ToSdlColor(color));
+  list.AddQuad(sprite.atlas->TextureFor(target), corners, uv, tint);
 }
 
 }  // namespace eng

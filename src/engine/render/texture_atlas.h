@@ -39,6 +39,10 @@ class TextureAtlas {
 
   // The sheet as a texture of this renderer, made on first use (ARGB8888, blended).
   SDL_Texture* TextureFor(SDL_Renderer* renderer);
+  // The sheet mirrored left to right, made on first use: mirrored sprites drawn from it are plain
+  // copies, which the software renderer does several times faster than flipped geometry. Frame f
+  // sits at x = width - f.x - f.w in it.
+  SDL_Texture* MirroredTextureFor(SDL_Renderer* renderer);
   void DropTexture();
 
  private:
@@ -54,6 +58,7 @@ class TextureAtlas {
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> byName_;
   SDL_Renderer* textureOwner_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  SDL_Texture* mirrored_ = nullptr;
 };
 
 }  // namespace eng

@@ -42,7 +42,6 @@ void TileLayerRenderer::Submit(DrawList& list, const CameraView& view, SDL_Rende
   if (c0 > c1 || r0 > r1) return;
 
   SDL_Texture* texture = grid_.image->TextureFor(target);
-  float iw = 1.0f / grid_.image->width(), ih = 1.0f / grid_.image->height();
   SDL_Color tint = ToSdlColor(color);
   // Each edge is rounded once and shared by neighbours, so tiles never gap or overlap.
   auto edgeX = [&](int c) { return std::round(view.ToScreen({origin.x + c * tileSize.x, 0}).x); };
@@ -55,10 +54,7 @@ void TileLayerRenderer::Submit(DrawList& list, const CameraView& view, SDL_Rende
       int sx = grid_.margin + (id % grid_.columns) * (grid_.tileWidth + grid_.spacing);
       int sy = grid_.margin + (id / grid_.columns) * (grid_.tileHeight + grid_.spacing);
       float x0 = edgeX(c), x1 = edgeX(c + 1);
-      SDL_FPoint corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-      float u0 = sx * iw, v0 = sy * ih, u1 = (sx + grid_.tileWidth) * iw, v1 = (sy + grid_.tileHeight) * ih;
-      SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-      list.AddQuad(texture, corners, uv, tint);
+      list.AddCopy(texture, SDL_Rect{sx, sy, grid_.tileWidth, grid_.tileHeight}, SDL_FRect{x0, y0, x1 - x0, y1 - y0}, tint);
     }
   }
 }

@@ -1,0 +1,104 @@
+// Cost of drawing a 1280x720 frame with the software renderer: 3,000 sprites and 5,000 particles
+// (and each part alone), with the heap allocations a warm frame makes, counted by a replaced
+// global operator new (the target is none).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace {
+std::atomic<std::size_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+
+struct Scene {
+  std::unique_ptr<eng::Engine> engine;
+  eng::RenderSystem* render = nullptr;
+};
+
+Scene MakeScene(int sprites, int particles) {
+  Scene s;
+  eng::EngineConfig config;
+  config.contentRoot = RIDGERUN_SOURCE_CONTENT;
+  s.engine = std::make_unique<eng::Engine>(config);
+  s.render = &s.engine->AddSystem(std::make_unique<eng::RenderSystem>(*s.engine, eng::Screen::Settings{}));
+  s.engine->CreateObject("Camera").AddComponent<eng::Camera>();
+
+  // A mix of the game's own pictures, spread over the whole view, some mirrored and turned.
+  const char* frames[] = {"art/hero.json#run_0",  "art/enemy.json#walk_3",   "art/props.json#star_1",
+                          "art/props.json#bomb",  "art/effects.json#hit_spark_1", "art/hero.json#idle_2",
+                          "art/enemy.json#idle_0", "art/props.json#health_box"};
+  for (int i = 0; i < sprites; ++i) {
+    auto& o = s.engine->CreateObject("sprite");
+    o.localPosition = {-3.1f + 6.2f * ((i * 37) % 1000) / 1000.0f, -1.7f + 3.4f * ((i * 61) % 997) / 997.0f, 0.0f};
+    if (i % 5 == 0) o.localScale.x = -1.0f;
+    if (i % 11 == 0) o.localRotation = 30.0f;
+    auto& r = o.AddComponent<eng::SpriteRenderer>();
+    r.sprite = eng::ResolveSprite(s.render->atlases(), frames[i % 8], "bench", "", "sprite");
+    r.sortingOrder = i % 4;
+  }
+  // Ten emitters of 4x4 px squares holding a steady crowd: 500 a second, living one second.
+  const int systems = particles > 0 ? 10 : 0;
+  for (int i = 0; i < systems; ++i) {
+    auto& o = s.engine->CreateObject("emitter");
+    o.localPosition = {-2.8f + 0.6f * i, -1.0f, 0.0f};
+    auto& ps = o.AddComponent<eng::ParticleSystem>();
+    ps.maxParticles = particles / systems;
+    ps.rateOverTime = static_cast<float>(particles / systems) * 1.2f;
+    ps.lifetimeMin = ps.lifetimeMax = 1.0f;
+    ps.speedMin = 0.3f;
+    ps.speedMax = 1.5f;
+    ps.spread = 45.0f;
+    ps.gravity = 0.5f;
+    ps.sizeMin = ps.sizeMax = 0.02f;
+    ps.startColor = {1.0f, 0.9f, 0.6f, 1.0f};
+    ps.endColor = {0.6f, 0.5f, 0.4f, 0.2f};
+    ps.sortingOrder = 10;
+  }
+  for (int i = 0; i < 120; ++i) s.engine->RunFrame(kStep);  // warm: lists grown, crowds full
+  return s;
+}
+
+void BM_DrawFrame(benchmark::State& state) {
+  Scene s = MakeScene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  std::size_t before = allocations.load();
+  std::size_t frames = 0;
+  for (auto _ : state) {
+    s.engine->RunFrame(kStep);
+    ++frames;
+  }
+  std::size_t made = allocations.load() - before;
+  state.counters["allocs_per_frame"] = static_cast<double>(made) / static_cast<double>(frames);
+  state.counters["quads"] = static_cast<double>(s.render->lastQuadCount());
+  state.counters["batches"] = static_cast<double>(s.render->lastBatchCount());
+}
+BENCHMARK(BM_DrawFrame)
+    ->ArgNames({"sprites", "particles"})
+    ->Args({3000, 5000})
+    ->Args({3000, 0})
+    ->Args({0, 5000})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
