@@ -36,6 +36,8 @@ std::uint64_t NewCalls() { return newCalls.load(); }
 std::uint64_t MallocCalls() { return mallocCalls.load(); }
 }  // namespace alloc_counter
 
+// Under AddressSanitizer malloc belongs to the sanitizer; only operator new is counted then.
+#ifndef __SANITIZE_ADDRESS__
 extern "C" {
 void* malloc(std::size_t size) {
   mallocCalls.fetch_add(1, std::memory_order_relaxed);
@@ -51,6 +53,7 @@ void* realloc(void* p, std::size_t size) {
 }
 void free(void* p) { __libc_free(p); }
 }
+#endif
 
 void* operator new(std::size_t size) { return Take(size); }
 void* operator new[](std::size_t size) { return Take(size); }
