@@ -10,8 +10,14 @@ void GameManager::DoAwake() {
   e.display().vSyncCount = 0;
   e.display().targetFrameRate = target;
   e.display().neverSleep = true;
-  _languageSettings = e.config().language == "ru" ? _rusSettings : _engSettings;
-  _languageSettings->InitiateTxt();
+  const bool russian = e.config().language == "ru";
+  _languageSettings = russian ? _rusSettings : _engSettings;
+  if (_languageSettings) {
+    _languageSettings->InitiateTxt();
+  } else {
+    e.log().Error("GameManager on '" + gameObject().Path() + "': field '" + (russian ? "_rusSettings" : "_engSettings") +
+                  "' names no language table; texts stay as the scenes wrote them");
+  }
   SaveLoad::Load();
 }
 
