@@ -1,4 +1,5 @@
 #include "engine/core/type_builder.h"
+#include "game/audio/menu_audio_system.h"
 #include "game/audio/resources.h"
 
 namespace game {
@@ -42,6 +43,9 @@ void RegisterAudioTypes(eng::TypeRegistry& registry) {
       .Field("menu_score_open", &SceneResources::menu_score_open);
   Resources<TrapResourses>(registry, "TrapResourses")
       .Field("trapIsWorkingClip", &TrapResourses::trapIsWorkingClip);
+
+  registry.Component<MenuAudioSystem>("MenuAudioSystem").Field("_audio", &MenuAudioSystem::_audio);
+  registry.Component<MainMenuAudioSystem>("MainMenuAudioSystem").Field("_audio", &MainMenuAudioSystem::_audio);
 }
 
 }  // namespace game
