@@ -3,6 +3,7 @@
 #include "render_fixture.h"
 #include "support/temp_dir.h"
 #include "engine/render/tile_layer_renderer.h"
+#include "engine/tiled/tilemap_layer.h"
 
 namespace {
 
@@ -80,28 +81,37 @@ TEST_F(RenderFixture, LayerThenOrderThenSubmissionDecideWhatIsOnTop) {
   }
 }
 
-TEST_F(RenderFixture, TileLayerDrawsCellsEdgeToEdgeAndSkipsEmptyOnes) {
-  eng::TextureAtlas& tiles = render->atlases().LoadImage("art/tiles.png");
+TEST_F(RenderFixture, TileLayerDrawsCellsEdgeToEdgeFlipsAndSkipsEmptyOnes) {
   eng::GameObject& o = engine->CreateObject("layer");
-  o.localPosition = {-3.2f, 0.64f, 0.0f};  // 64 px cells; the top-left lands on screen (0, 232)
-  auto& layer = o.AddComponent<eng::TileLayerRenderer>();
-  layer.SetTileset({&tiles, 4, 64, 64, 0, 0});
-  std::vector<int> ids(40 * 3, 1);  // ground fill
-  ids[40 + 2] = -1;                 // a hole
-  layer.SetTiles(40, 3, ids);
+  auto& tiles = o.AddComponent<eng::TilemapLayer>();
+  tiles.width = 40;
+  tiles.height = 3;
+  eng::TilesetInfo set;
+  set.firstGid = 1;
+  set.tileCount = 12;
+  set.columns = 4;
+  set.image = "art/tiles.png";
+  tiles.tilesets = {set};
+  tiles.tiles.assign(40 * 3, 2);  // gid 2: ground fill, sheet cell (64, 0)
+  tiles.tiles[40 + 2] = 0;        // a hole
+  tiles.tiles[40 + 4] = static_cast<int>(2u | eng::TilemapLayer::kFlipHorizontal);
+  o.localPosition = {-3.2f, -0.32f, 0.0f};  // the lower-left corner: the top row starts at screen y 232
+  o.AddComponent<eng::TileLayerRenderer>();
   Frame();
-  // Cell (c, r) has its top-left at (c * 64, 232 + r * 64); tile 1 is at (64, 0) in the sheet.
-  auto sheet = [&](int x, int y) {
-    SDL_Surface* img = tiles.image();
+  eng::TextureAtlas& sheet = render->atlases().LoadImage("art/tiles.png");
+  auto art = [&](int x, int y) {
+    SDL_Surface* img = sheet.image();
     return static_cast<const std::uint32_t*>(img->pixels)[y * (img->pitch / 4) + x];
   };
   for (int c : {0, 5, 19}) {
-    EXPECT_EQ(Pixel(c * 64, 232), sheet(64, 0));
-    EXPECT_EQ(Pixel(c * 64 + 63, 232 + 63), sheet(127, 63));
-    EXPECT_EQ(Pixel(c * 64 + 30, 232 + 128 + 17), sheet(64 + 30, 17));
+    EXPECT_EQ(Pixel(c * 64, 232), art(64, 0));
+    EXPECT_EQ(Pixel(c * 64 + 63, 232 + 63), art(127, 63));
+    EXPECT_EQ(Pixel(c * 64 + 30, 232 + 128 + 17), art(64 + 30, 17));
   }
+  EXPECT_EQ(Pixel(4 * 64 + 10, 232 + 64 + 5), art(64 + 63 - 10, 5));  // mirrored cell
   EXPECT_EQ(Pixel(2 * 64 + 20, 232 + 64 + 20), kBlack);
   EXPECT_EQ(Pixel(20, 232 - 1), kBlack);
+  EXPECT_EQ(Pixel(20, 232 + 192), kBlack);
   // Only the cells in view are drawn: 20 columns of 40 are on screen.
   EXPECT_EQ(render->lastQuadCount(), 20u * 3u - 1u);
 }

@@ -48,8 +48,8 @@ void RegisterRenderTypes(TypeRegistry& registry) {
       .Field("maxParticles", &ParticleSystem::maxParticles);
   registry.Component<TileLayerRenderer>("TileLayerRenderer")
       .Base<Renderer>()
-      .Field("tileSize", &TileLayerRenderer::tileSize)
-      .Field("color", &TileLayerRenderer::color);
+      .Field("color", &TileLayerRenderer::color)
+      .Field("useLayerOrder", &TileLayerRenderer::useLayerOrder);
   registry.Component<Camera>("Camera")
       .Field("orthographicSize", &Camera::orthographicSize)
       .Field("backgroundColor", &Camera::backgroundColor)

@@ -6,6 +6,8 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/tile_layer_renderer.h"
+#include "engine/tiled/tilemap_layer.h"
 #include "engine/render/visibility_listener.h"
 
 namespace eng {
@@ -29,6 +31,14 @@ Camera* RenderSystem::mainCamera() const {
     if (cam != nullptr && cam->isActiveAndEnabled() && (best == nullptr || cam->depth < best->depth)) best = cam;
   }
   return best;
+}
+
+void RenderSystem::OnSceneLoaded(Engine& engine, const std::string&) {
+  for (std::size_t i = 0; i < engine.objects().size(); ++i) {
+    GameObject* o = engine.objects()[i];
+    if (o->GetComponent<TilemapLayer>() != nullptr && o->GetComponent<TileLayerRenderer>() == nullptr)
+      o->AddComponent<TileLayerRenderer>();
+  }
 }
 
 void RenderSystem::ReadEvents(Engine& engine) {
@@ -99,7 +109,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
     WorldRect box;
     if (!r->WorldBounds(box) || !box.Overlaps(seen)) continue;
     r->seen_ = true;
-    drawList_.SetSort(r->sortingLayer.index >= 0 ? r->sortingLayer.index : defaultLayer, r->sortingOrder);
+    drawList_.SetSort(r->sortingLayer.index >= 0 ? r->sortingLayer.index : defaultLayer, r->EffectiveOrder());
     r->Submit(drawList_, view, target);
   }
   lastQuads_ += drawList_.quadCount();

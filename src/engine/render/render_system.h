@@ -28,6 +28,8 @@ class RenderSystem : public Subsystem, public DebugLineSink {
 
   void ReadEvents(Engine& engine) override;
   void Draw(Engine& engine) override;
+  // Tile layers of a freshly loaded map get their renderer here, so every map draws.
+  void OnSceneLoaded(Engine& engine, const std::string& scene) override;
   bool WriteScreenshot(const std::string& path, std::string& error) override;
 
   AtlasLibrary& atlases() { return atlases_; }

@@ -26,6 +26,8 @@ class Renderer : public Component {
   // False when there is nothing to draw; otherwise the world box it covers.
   virtual bool WorldBounds(WorldRect& out) const = 0;
   virtual void Submit(DrawList& list, const CameraView& view, SDL_Renderer* target) = 0;
+  // The order it sorts by within its layer.
+  virtual int EffectiveOrder() const { return sortingOrder; }
   // Time passes for it (particles), once per drawn frame, before any camera draws.
   virtual void Advance(float /*deltaTime*/) {}
 

@@ -1,60 +1,108 @@
 #include "engine/render/tile_layer_renderer.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
-#include "engine/core/game_object.h"
+#include "engine/content/content_error.h"
+#include "engine/core/engine.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/quad_math.h"
+#include "engine/render/render_system.h"
 #include "engine/render/texture_atlas.h"
+#include "engine/tiled/tilemap_layer.h"
 
 namespace eng {
 
-void TileLayerRenderer::SetTiles(int columns, int rows, std::vector<int> ids) {
-  assert(columns >= 0 && rows >= 0 && ids.size() == static_cast<std::size_t>(columns) * rows);
-  columns_ = columns;
-  rows_ = rows;
-  tiles_ = std::move(ids);
+const TilemapLayer* TileLayerRenderer::Layer() const {
+  if (!layer_) layer_ = gameObject().GetComponent<TilemapLayer>();
+  const TilemapLayer* layer = layer_.get();
+  return layer != nullptr && layer->visible && layer->width > 0 && layer->height > 0 ? layer : nullptr;
 }
 
-int TileLayerRenderer::TileAt(int column, int row) const {
-  if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return -1;
-  return tiles_[static_cast<std::size_t>(row) * columns_ + column];
+bool TileLayerRenderer::ResolveImages() {
+  if (resolved_) return !broken_;
+  resolved_ = true;
+  const TilemapLayer* layer = Layer();
+  RenderSystem* render = engine().system<RenderSystem>();
+  if (layer == nullptr || render == nullptr) return false;
+  try {
+    images_.clear();
+    for (const TilesetInfo& t : layer->tilesets) images_.push_back(&render->atlases().LoadImage(t.image));
+  } catch (const ContentError& e) {
+    // The map reader checks its tilesets; this is the last line, so the level still runs.
+    engine().log().Error(std::string("tile layer '") + gameObject().name + "' is not drawn: " + e.what());
+    broken_ = true;
+  }
+  return !broken_;
+}
+
+int TileLayerRenderer::EffectiveOrder() const {
+  const TilemapLayer* layer = Layer();
+  return useLayerOrder && layer != nullptr ? layer->order : sortingOrder;
 }
 
 bool TileLayerRenderer::WorldBounds(WorldRect& out) const {
-  if (grid_.image == nullptr || columns_ == 0 || rows_ == 0) return false;
+  const TilemapLayer* layer = Layer();
+  if (layer == nullptr) return false;
   Vec2 p = gameObject().position().xy();
-  out = {p.x, p.y - rows_ * tileSize.y, p.x + columns_ * tileSize.x, p.y};
+  out = {p.x, p.y, p.x + layer->width * layer->tileSize.x, p.y + layer->height * layer->tileSize.y};
   return true;
 }
 
 void TileLayerRenderer::Submit(DrawList& list, const CameraView& view, SDL_Renderer* target) {
-  Vec2 origin = gameObject().position().xy();
+  const TilemapLayer* layer = Layer();
+  if (layer == nullptr || !ResolveImages()) return;
+
+  const Vec2 size = layer->tileSize;
+  // The object is the map's lower-left corner; row 0 is the top row.
+  const Vec2 topLeft = gameObject().position().xy() + Vec2{0.0f, layer->height * size.y};
   WorldRect seen = view.rect();
   // A cell that only touches the view's edge is not drawn (the tolerance absorbs float noise).
   constexpr float kEdge = 1e-4f;
-  int c0 = std::max(0, static_cast<int>(std::floor((seen.minX - origin.x) / tileSize.x + kEdge)));
-  int c1 = std::min(columns_ - 1, static_cast<int>(std::ceil((seen.maxX - origin.x) / tileSize.x - kEdge)) - 1);
-  int r0 = std::max(0, static_cast<int>(std::floor((origin.y - seen.maxY) / tileSize.y + kEdge)));
-  int r1 = std::min(rows_ - 1, static_cast<int>(std::ceil((origin.y - seen.minY) / tileSize.y - kEdge)) - 1);
+  int c0 = std::max(0, static_cast<int>(std::floor((seen.minX - topLeft.x) / size.x + kEdge)));
+  int c1 = std::min(layer->width - 1, static_cast<int>(std::ceil((seen.maxX - topLeft.x) / size.x - kEdge)) - 1);
+  int r0 = std::max(0, static_cast<int>(std::floor((topLeft.y - seen.maxY) / size.y + kEdge)));
+  int r1 = std::min(layer->height - 1, static_cast<int>(std::ceil((topLeft.y - seen.minY) / size.y - kEdge)) - 1);
   if (c0 > c1 || r0 > r1) return;
 
-  SDL_Texture* texture = grid_.image->TextureFor(target);
-  SDL_Color tint = ToSdlColor(color);
-  // Each edge is rounded once and shared by neighbours, so tiles never gap or overlap.
-  auto edgeX = [&](int c) { return std::round(view.ToScreen({origin.x + c * tileSize.x, 0}).x); };
-  auto edgeY = [&](int r) { return std::round(view.ToScreen({0, origin.y - r * tileSize.y}).y); };
+  Color c = color;
+  c.a *= layer->opacity;
+  SDL_Color tint = ToSdlColor(c);
+  auto edgeX = [&](int col) { return std::round(view.ToScreen({topLeft.x + col * size.x, 0}).x); };
+  auto edgeY = [&](int row) { return std::round(view.ToScreen({0, topLeft.y - row * size.y}).y); };
   for (int r = r0; r <= r1; ++r) {
     float y0 = edgeY(r), y1 = edgeY(r + 1);
-    for (int c = c0; c <= c1; ++c) {
-      int id = tiles_[static_cast<std::size_t>(r) * columns_ + c];
-      if (id < 0) continue;
-      int sx = grid_.margin + (id % grid_.columns) * (grid_.tileWidth + grid_.spacing);
-      int sy = grid_.margin + (id / grid_.columns) * (grid_.tileHeight + grid_.spacing);
-      float x0 = edgeX(c), x1 = edgeX(c + 1);
-      list.AddCopy(texture, SDL_Rect{sx, sy, grid_.tileWidth, grid_.tileHeight}, SDL_FRect{x0, y0, x1 - x0, y1 - y0}, tint);
+    for (int col = c0; col <= c1; ++col) {
+      std::uint32_t raw = layer->RawAt(col, r);
+      std::uint32_t gid = raw & TilemapLayer::kGidMask;
+      if (gid == 0) continue;
+      const TilesetInfo* set = layer->TilesetOf(gid);
+      if (set == nullptr) continue;
+      TextureAtlas* image = images_[static_cast<std::size_t>(set - layer->tilesets.data())];
+      int id = static_cast<int>(gid) - set->firstGid;
+      int sx = set->margin + (id % set->columns) * (set->tileWidth + set->spacing);
+      int sy = set->margin + (id / set->columns) * (set->tileHeight + set->spacing);
+      float x0 = edgeX(col), x1 = edgeX(col + 1);
+      SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+      bool flipH = (raw & TilemapLayer::kFlipHorizontal) != 0, flipV = (raw & TilemapLayer::kFlipVertical) != 0;
+      if (flipV) {
+        // Rare: flipped geometry, mirrored by swapping texture rows (and columns).
+        SDL_FPoint corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, uv[4];
+        PixelUv(static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(set->tileWidth),
+                static_cast<float>(set->tileHeight), *image, uv);
+        std::swap(uv[0], uv[3]);
+        std::swap(uv[1], uv[2]);
+        if (flipH) {
+          std::swap(uv[0], uv[1]);
+          std::swap(uv[3], uv[2]);
+        }
+        list.AddQuad(image->TextureFor(target), corners, uv, tint);
+      } else if (flipH) {
+        SDL_Rect src{image->width() - sx - set->tileWidth, sy, set->tileWidth, set->tileHeight};
+        list.AddCopy(image->MirroredTextureFor(target), src, dst, tint);
+      } else {
+        list.AddCopy(image->TextureFor(target), SDL_Rect{sx, sy, set->tileWidth, set->tileHeight}, dst, tint);
+      }
     }
   }
 }
