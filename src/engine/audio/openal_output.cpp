@@ -25,8 +25,8 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenDevice(int voices, std::string& 
     why = "no sound device could be opened";
     return nullptr;
   }
-  const ALCchar* spec = alcGetString(device, ALC_DEVICE_SPECIFIER);
-  std::unique_ptr<OpenAlOutput> out(new OpenAlOutput(device, std::string("OpenAL Soft: ") + (spec ? spec : "default")));
+  const ALCchar* specifier = alcGetString(device, ALC_DEVICE_SPECIFIER);
+  std::unique_ptr<OpenAlOutput> out(new OpenAlOutput(device, std::string("OpenAL Soft: ") + (specifier ? specifier : "default")));
   if (!out->Init({ALC_MONO_SOURCES, voices, ALC_STEREO_SOURCES, 4}, voices, why)) return nullptr;
   return out;
 }
