@@ -21,7 +21,7 @@ AtlasBuilder MakeBanner(const AtlasBuilder& hero, const std::string& font) {
     Canvas big(run->w() * 2, run->h() * 2);
     for (int y = 0; y < big.h(); ++y)
       for (int x = 0; x < big.w(); ++x) big.Put(x, y, run->Get(x / 2, y / 2));
-    c.Blit(big, 18, -28);
+    c.Blit(big, 18, -24);
   }
   StyledText(c, font, 46, "RIDGERUN", 265, 38, Hex(0xFFE27A), Hex(0xF0742E), palette::kInk, 4);
   StyledText(c, font, 20, "Run the ridge. Beat the bombers.", 265, 78, palette::kUiText, palette::kUiText, palette::kInk, 2);
