@@ -22,7 +22,9 @@ TEST_P(LabelsTest, LabelsAndLogoFollowTheLanguage) {
   EXPECT_EQ(text("MainMenu/Continue/Label"), table.SetText(Key::continueGame));
   EXPECT_EQ(text("MainMenu/Hard/Label"), table.SetText(Key::hard));
   EXPECT_EQ(text("Story/Text"), table.SetText(Key::story));
-  EXPECT_EQ(Find("MainMenu/Logo")->GetComponent<eng::Image>()->sprite.Name(), table._logo);
+  ASSERT_TRUE(table._logo);
+  EXPECT_EQ(Find("MainMenu/Logo")->GetComponent<eng::Image>()->sprite, table._logo);
+  EXPECT_EQ(table._logo.Name(), language == "ru" ? "art/logo_ru.json#logo_ru" : "art/logo_en.json#logo_en");
 
   // A scene loaded later speaks the same language.
   ASSERT_TRUE(engine->LoadSceneNow("Finish"));

@@ -8,6 +8,7 @@
 #include "engine/content/field_traits.h"
 #include "engine/core/data_asset.h"
 #include "engine/core/random.h"
+#include "engine/render/sprite.h"
 
 namespace game {
 
@@ -72,7 +73,7 @@ class LanguageSettings : public eng::DataAsset {
   std::string loading;
   std::string dev_info;
   std::vector<std::string> _advise;
-  std::string _logo;  // the logo sprite, "atlas.json#frame"
+  eng::Sprite _logo;
 
   // Builds the lookup afresh from the 22 string fields.
   void InitiateTxt();
