@@ -68,6 +68,15 @@ void Screen::SetVSync(bool on) {
   vsync_ = on;
 }
 
+Vec2 Screen::ViewPointFromWindow(float nx, float ny) const {
+  if (window_ == nullptr) return {nx * kViewWidth, ny * kViewHeight};
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  float lx = 0.0f, ly = 0.0f;
+  SDL_RenderWindowToLogical(renderer_, static_cast<int>(nx * w), static_cast<int>(ny * h), &lx, &ly);
+  return {lx, ly};
+}
+
 void Screen::BeginFrame(Color clear) {
   SDL_Color c = ToSdl(clear);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);

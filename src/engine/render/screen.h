@@ -33,6 +33,10 @@ class Screen {
   void SetFullscreen(bool on);
   void SetVSync(bool on);
 
+  // A point given in 0..1 of the window (as fingers arrive) in view pixels, letterbox bars
+  // accounted for: in a 20:9 window the view is narrower than the window.
+  Vec2 ViewPointFromWindow(float normalizedX, float normalizedY) const;
+
   void BeginFrame(Color clear);
   void EndFrame();
   // The last finished frame as a PNG, exact pixels.
