@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tile_layer_renderer.h"
 #include "engine/tiled/tilemap_layer.h"
+#include "game/level/parallax_controller.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -17,8 +18,8 @@ std::uint32_t SheetPixel(SDL_Surface* img, int x, int y) {
   return static_cast<const std::uint32_t*>(img->pixels)[y * (img->pitch / 4) + x];
 }
 
-// The test level as a headless run draws it, with a camera on the hero and the hero's idle
-// picture. The frame is written to the test temp folder for a look.
+// The test level as a headless run draws it, with a camera on the hero, the hero's idle picture
+// and scenery behind. The frame is written to the test temp folder for a look.
 TEST(LevelScreenshot, TheTestLevelDrawsItsGroundAndTheHeroPixelForPixel) {
   auto engine = testing_support::MakeFullEngine(RIDGERUN_SOURCE_CONTENT);
   std::string error;
@@ -36,6 +37,33 @@ TEST(LevelScreenshot, TheTestLevelDrawsItsGroundAndTheHeroPixelForPixel) {
   auto& camera = cameraObject.AddComponent<eng::Camera>();
   camera.target = hero;
   camera.deadZone = {0.0f, 0.0f};  // centred on the hero, so its pixels are easy to find
+
+  // Scenery behind the level: sky, clouds and two ranges of hills, carried by the parallax.
+  testing_support::RunFrames(*engine, 1);
+  eng::Vec2 c = cameraObject.position().xy();
+  auto& parallax = engine->CreateObject("Parallax").AddComponent<game::ParallaxController>();
+  parallax.myCamera = &cameraObject;
+  struct Strip {
+    const char* sprite;
+    float y;
+    int order;
+    float factor;
+  } strips[] = {{"art/bg_sky.json#bg_sky", c.y, 0, -1.0f},
+                {"art/bg_clouds.json#bg_clouds", c.y + 0.5f, 1, -0.9f},
+                {"art/bg_far_hills.json#bg_far_hills", c.y - 0.9f, 2, -0.8f},
+                {"art/bg_near_hills.json#bg_near_hills", c.y - 1.1f, 3, -0.5f}};
+  for (const Strip& st : strips) {
+    eng::GameObject& o = engine->CreateObject(st.sprite);
+    o.localPosition = {c.x, st.y, 0.0f};
+    auto& r = o.AddComponent<eng::SpriteRenderer>();
+    r.sprite = eng::ResolveSprite(render->atlases(), st.sprite, "test", o.name, "sprite");
+    r.sortingLayer.index = 0;  // Background
+    r.sortingOrder = st.order;
+    (st.factor == -1.0f ? parallax.clouds : st.factor < -0.6f ? parallax.farHills : parallax.nearHills).push_back(&o);
+  }
+  parallax.cloudLayerSpeedModifier = -1.0f;
+  parallax.farHillLayerSpeedModifier = -0.8f;
+  parallax.nearHillLayerSpeedModifier = -0.5f;
 
   testing_support::RunFrames(*engine, 90);  // the hero falls onto the ground and settles
   std::string why;
