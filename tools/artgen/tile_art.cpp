@@ -21,11 +21,14 @@ void Dirt(Canvas& c, int x0, int y0, int w, int h, int seed) {
     }
   // A few pebbles.
   Mask m(c.w(), c.h());
-  for (int i = 0; i < 4; ++i) {
-    float px = x0 + 6 + Hash01(i, seed, 5) * (w - 12), py = y0 + 6 + Hash01(i, seed, 6) * (h - 12);
-    m.Ellipse(px, py, 2.5f + Hash01(i, seed, 7) * 2, 1.8f + Hash01(i, seed, 8));
+  // Two, small and low in contrast, so a row of tiles does not read as a pattern.
+  for (int i = 0; i < 2; ++i) {
+    float px = x0 + 8 + Hash01(i, seed, 5) * (w - 16), py = y0 + 20 + Hash01(i, seed, 6) * (h - 28);
+    m.Ellipse(px, py, 2.0f + Hash01(i, seed, 7) * 1.5f, 1.4f + Hash01(i, seed, 8) * 0.8f);
   }
-  c.Paint(m, StyleOf(Mix(palette::kStone, palette::kDirt, 0.3f)));
+  Style pebble = StyleOf(Mix(palette::kStone, palette::kDirt, 0.55f));
+  pebble.outline = Scale(palette::kDirt, 0.6f);
+  c.Paint(m, pebble);
 }
 
 // Grass cap along the top, with blades; `leftEnd`/`rightEnd` round it off at a ledge.
