@@ -18,7 +18,7 @@ std::uint32_t SheetPixel(SDL_Surface* img, int x, int y) {
   return static_cast<const std::uint32_t*>(img->pixels)[y * (img->pitch / 4) + x];
 }
 
-// The test level as a headless run draws it, with a camera on the hero, the hero's idle picture
+// The test level as a headless run draws it: its camera on the hero, the hero's animated body
 // and scenery behind. The frame is written to the test temp folder for a look.
 TEST(LevelScreenshot, TheTestLevelDrawsItsGroundAndTheHeroPixelForPixel) {
   auto engine = testing_support::MakeFullEngine(RIDGERUN_SOURCE_CONTENT);
@@ -30,48 +30,23 @@ TEST(LevelScreenshot, TheTestLevelDrawsItsGroundAndTheHeroPixelForPixel) {
   ASSERT_NE(render, nullptr);
   eng::GameObject* hero = engine->FindObject("Hero");
   ASSERT_NE(hero, nullptr);
-  auto& look = hero->AddComponent<eng::SpriteRenderer>();
-  look.sprite = eng::ResolveSprite(render->atlases(), "art/hero.json#idle_0", "test", "Hero", "sprite");
-  look.sortingOrder = 10;
-  eng::GameObject& cameraObject = engine->CreateObject("Main Camera");
-  auto& camera = cameraObject.AddComponent<eng::Camera>();
-  camera.target = hero;
-  camera.deadZone = {0.0f, 0.0f};  // centred on the hero, so its pixels are easy to find
-
-  // Scenery behind the level: sky, clouds and two ranges of hills, carried by the parallax.
-  testing_support::RunFrames(*engine, 1);
-  eng::Vec2 c = cameraObject.position().xy();
-  auto& parallax = engine->CreateObject("Parallax").AddComponent<game::ParallaxController>();
-  parallax.myCamera = &cameraObject;
-  struct Strip {
-    const char* sprite;
-    float y;
-    int order;
-    float factor;
-  } strips[] = {{"art/bg_sky.json#bg_sky", c.y, 0, -1.0f},
-                {"art/bg_clouds.json#bg_clouds", c.y + 0.5f, 1, -0.9f},
-                {"art/bg_far_hills.json#bg_far_hills", c.y - 0.9f, 2, -0.8f},
-                {"art/bg_near_hills.json#bg_near_hills", c.y - 1.1f, 3, -0.5f}};
-  for (const Strip& st : strips) {
-    eng::GameObject& o = engine->CreateObject(st.sprite);
-    o.localPosition = {c.x, st.y, 0.0f};
-    auto& r = o.AddComponent<eng::SpriteRenderer>();
-    r.sprite = eng::ResolveSprite(render->atlases(), st.sprite, "test", o.name, "sprite");
-    r.sortingLayer.index = 0;  // Background
-    r.sortingOrder = st.order;
-    (st.factor == -1.0f ? parallax.clouds : st.factor < -0.6f ? parallax.farHills : parallax.nearHills).push_back(&o);
-  }
-  parallax.cloudLayerSpeedModifier = -1.0f;
-  parallax.farHillLayerSpeedModifier = -0.8f;
-  parallax.nearHillLayerSpeedModifier = -0.5f;
+  // The level's own camera, its scenery and the hero's animated body, as the content made them.
+  eng::GameObject* body = hero->FindChild("Body");
+  ASSERT_NE(body, nullptr);
+  auto& look = *body->GetComponent<eng::SpriteRenderer>();
+  eng::GameObject* cameraObject = engine->FindObject("Main Camera");
+  ASSERT_NE(cameraObject, nullptr);
+  auto& camera = *cameraObject->GetComponent<eng::Camera>();
+  EXPECT_EQ(camera.target.get(), hero);
+  ASSERT_NE(engine->FindFirst<game::ParallaxController>(), nullptr);
 
   testing_support::RunFrames(*engine, 90);  // the hero falls onto the ground and settles
   std::string why;
   EXPECT_TRUE(render->WriteScreenshot(testing::TempDir() + "test_level.png", why)) << why;
 
   const eng::Screen& screen = render->screen();
-  // The hero is at the centre of the view: its idle frame, pixel for pixel around the pivot.
-  eng::Vec2 at = camera.View(1280, 720).ToScreen(hero->position().xy());
+  // The hero's current frame, pixel for pixel around its pivot.
+  eng::Vec2 at = camera.View(1280, 720).ToScreen(body->position().xy());
   int left = static_cast<int>(std::lround(at.x)) - 20, top = static_cast<int>(std::lround(at.y)) - 32;
   const auto& frame = look.sprite.Frame();
   int same = 0, opaque = 0;

@@ -7,7 +7,9 @@
 #include "game/player/base_input.h"
 #include "game/player/basic_movement_system.h"
 #include "game/player/ground_check_system.h"
+#include "game/player/dust_effect_controller.h"
 #include "game/player/hero_driver.h"
+#include "game/player/player_animation_system.h"
 #include "game/player/jump_system.h"
 #include "game/player/key_input.h"
 #include "game/player/keyboard_input.h"
@@ -63,6 +65,8 @@ void RegisterPlayerTypes(eng::TypeRegistry& registry) {
       .Field("_rigid", &HeroDriver::_rigid)
       .Field("_transform", &HeroDriver::_transform)
       .Field("_movementSystem", &HeroDriver::_movementSystem)
+      .Field("_animationSystem", &HeroDriver::_animationSystem)
+      .Field("_dustEffectController", &HeroDriver::_dustEffectController)
       .Field("dead", &HeroDriver::dead)
       .Field("inp", &HeroDriver::inp);
 }
