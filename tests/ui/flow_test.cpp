@@ -10,7 +10,7 @@ using FlowTest = UiTest;
 // game, story, loading, the level, pause, continue, pause, back to the main menu.
 TEST_F(FlowTest, MenuToLevelAndBackByInputScript) {
   Start();
-  gm()._scenes = {"level_base"};  // the shared level part stands in for a level here
+  ASSERT_EQ(gm()._scenes.front(), "test_level");  // the first level of the shipped list
   in().Play(eng::ParseInputScript(R"(# new game, then the story's start button
 10 pointer 0 down 640 368
 11 pointer 0 up 640 368
@@ -33,7 +33,8 @@ TEST_F(FlowTest, MenuToLevelAndBackByInputScript) {
   Frames(10);
   EXPECT_EQ(engine->activeScene(), "Loading");
   Frames(175);  // frame 200
-  EXPECT_EQ(engine->activeScene(), "level_base");
+  EXPECT_EQ(engine->activeScene(), "test_level");
+  EXPECT_NE(engine->FindObject("Hero"), nullptr);
   Frames(5);
   EXPECT_TRUE(Shown("LevelUI/PopupMenu"));
   EXPECT_EQ(engine->time().timeScale, 0.0f);
