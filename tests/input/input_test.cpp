@@ -246,6 +246,18 @@ TEST_F(PlatformInput, MouseIsPointerZeroAndEachFingerItsOwnPointer) {
   EXPECT_EQ(std::vector<PointerEvent>(rig.input->pointerEvents().begin(), rig.input->pointerEvents().end()), want);
 }
 
+TEST_F(PlatformInput, FingersGoThroughTheTouchMapperWhenThereIsOne) {
+  Rig rig(true);
+  // A 20:9 window around a 16:9 view: bars of 160 px either side of 1280 px.
+  rig.input->SetTouchMapper([](float nx, float ny) { return eng::Vec2{nx * 1600.0f - 160.0f, ny * 720.0f}; });
+  Finger(SDL_FINGERDOWN, 7, 100, 0.5f, 0.5f);
+  Finger(SDL_FINGERMOTION, 7, 100, 0.1f, 0.25f);
+  rig.engine.RunFrame(kStep);
+  const std::vector<PointerEvent> want = {{1, InputAction::Down, {640.0f, 360.0f}},
+                                          {1, InputAction::Move, {0.0f, 180.0f}}};
+  EXPECT_EQ(std::vector<PointerEvent>(rig.input->pointerEvents().begin(), rig.input->pointerEvents().end()), want);
+}
+
 TEST_F(PlatformInput, QuitAndFocusLoss) {
   Rig rig(true);
   SDL_Event e{};

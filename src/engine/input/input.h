@@ -49,10 +49,16 @@ class Input : public Subsystem {
   // Called on every change of inBackground, from phase 1.
   void AddBackgroundListener(BackgroundListener listener) { backgroundListeners_.push_back(std::move(listener)); }
 
-  // Touch positions arrive normalised and are scaled to this logical view size; mouse positions
-  // pass as SDL gives them, which is in logical units once the renderer has a logical size.
+  // Touch positions arrive normalised (0..1 of the window); the mapper turns them into view
+  // points, letterbox bars included. Without one they are scaled to this logical view size.
+  // Mouse positions pass as SDL gives them, in logical units once the renderer has a logical size.
+  using TouchMapper = std::function<Vec2(float normalizedX, float normalizedY)>;
+  void SetTouchMapper(TouchMapper mapper) { touchMapper_ = std::move(mapper); }
   void SetLogicalSize(Vec2 size) { logicalSize_ = size; }
-  Vec2 logicalSize() const { return logicalSize_; }
+  Vec2 TouchToView(float normalizedX, float normalizedY) const {
+    return touchMapper_ ? touchMapper_(normalizedX, normalizedY)
+                        : Vec2{normalizedX * logicalSize_.x, normalizedY * logicalSize_.y};
+  }
 
   // Plays these events (sorted by frame) in their frames, alongside live input.
   void Play(std::vector<InputEvent> script);
@@ -86,6 +92,7 @@ class Input : public Subsystem {
   std::vector<InputEvent> injected_;
   std::vector<BackgroundListener> backgroundListeners_;
   Vec2 logicalSize_{1280.0f, 720.0f};
+  TouchMapper touchMapper_;
   bool inBackground_ = false;
   std::uint64_t frame_ = 0;
 

@@ -27,6 +27,8 @@ InputEvent PointerAt(int pointer, InputAction action, float x, float y) {
   return e;
 }
 
+InputEvent PointerAt(int pointer, InputAction action, Vec2 at) { return PointerAt(pointer, action, at.x, at.y); }
+
 InputEvent WindowEvent(InputAction action) {
   InputEvent e;
   e.device = InputDevice::Window;
@@ -67,7 +69,6 @@ void PlatformEventSource::RemoveFinger(int pointer) {
 }
 
 void PlatformEventSource::Poll(Engine& engine, Input& input) {
-  const Vec2 view = input.logicalSize();
   SDL_Event ev;
   while (SDL_PollEvent(&ev) != 0) {
     switch (ev.type) {
@@ -106,20 +107,20 @@ void PlatformEventSource::Poll(Engine& engine, Input& input) {
       case SDL_FINGERDOWN: {
         if (PointerOf(ev.tfinger.touchId, ev.tfinger.fingerId) >= 0) break;
         int pointer = AddFinger(ev.tfinger.touchId, ev.tfinger.fingerId);
-        input.Apply(engine, PointerAt(pointer, InputAction::Down, ev.tfinger.x * view.x, ev.tfinger.y * view.y));
+        input.Apply(engine, PointerAt(pointer, InputAction::Down, input.TouchToView(ev.tfinger.x, ev.tfinger.y)));
         break;
       }
       case SDL_FINGERMOTION: {
         int pointer = PointerOf(ev.tfinger.touchId, ev.tfinger.fingerId);
         if (pointer < 0) break;
-        input.Apply(engine, PointerAt(pointer, InputAction::Move, ev.tfinger.x * view.x, ev.tfinger.y * view.y));
+        input.Apply(engine, PointerAt(pointer, InputAction::Move, input.TouchToView(ev.tfinger.x, ev.tfinger.y)));
         break;
       }
       case SDL_FINGERUP: {
         int pointer = PointerOf(ev.tfinger.touchId, ev.tfinger.fingerId);
         if (pointer < 0) break;
         RemoveFinger(pointer);
-        input.Apply(engine, PointerAt(pointer, InputAction::Up, ev.tfinger.x * view.x, ev.tfinger.y * view.y));
+        input.Apply(engine, PointerAt(pointer, InputAction::Up, input.TouchToView(ev.tfinger.x, ev.tfinger.y)));
         break;
       }
       default:

@@ -2,6 +2,7 @@
 #include "engine/app/engine_modules.h"
 #include "engine/core/engine.h"
 #include "engine/core/type_builder.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
@@ -75,6 +76,11 @@ void InstallRender(Engine& engine, const AppOptions& options) {
   settings.captureFrames = !options.screenshot.empty();
   RenderSystem& render = engine.AddSystem(std::make_unique<RenderSystem>(engine, settings));
   if (DebugDraw* debug = engine.system<DebugDraw>()) debug->SetSink(&render);
+  // Fingers land in window coordinates; the letterboxed view may be narrower than the window.
+  if (Input* input = engine.system<Input>()) {
+    const Screen* screen = &render.screen();
+    input->SetTouchMapper([screen](float nx, float ny) { return screen->ViewPointFromWindow(nx, ny); });
+  }
 }
 
 }  // namespace eng
