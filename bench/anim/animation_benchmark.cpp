@@ -24,18 +24,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/player/player_animation_system.h"
 #include "game/register_types.h"
-
-namespace {
-std::atomic<std::size_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/alloc_counter.h"
 
 namespace game {
 void RegisterPlayerAnimationTypes(eng::TypeRegistry& registry);
@@ -65,14 +54,14 @@ void Measure(benchmark::State& state, eng::Engine& engine, Feed&& feed) {
     feed(frame++);
     anim.Animate(engine, kStep);
   }
-  const std::size_t before = allocations.load();
+  const std::uint64_t before = alloc_counter::NewCalls();
   std::size_t steps = 0;
   for (auto _ : state) {
     feed(frame++);
     anim.Animate(engine, kStep);
     ++steps;
   }
-  const std::size_t made = allocations.load() - before;
+  const std::uint64_t made = alloc_counter::NewCalls() - before;
   state.counters["allocs_per_step"] = static_cast<double>(made) / static_cast<double>(steps);
   state.counters["machines"] = kMachines;
   state.SetItemsProcessed(static_cast<int64_t>(steps) * kMachines);

@@ -10,18 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/routine.h"
 #include "engine/core/type_builder.h"
-
-namespace {
-std::atomic<std::size_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/alloc_counter.h"
 
 namespace {
 
@@ -60,13 +49,13 @@ std::unique_ptr<eng::Engine> MakeScene(int count) {
 
 void BM_FrameWith1000Objects(benchmark::State& state) {
   auto engine = MakeScene(static_cast<int>(state.range(0)));
-  std::size_t before = allocations.load();
+  std::uint64_t before = alloc_counter::NewCalls();
   std::size_t frames = 0;
   for (auto _ : state) {
     engine->RunFrame(1.0f / 60.0f);
     ++frames;
   }
-  std::size_t made = allocations.load() - before;
+  std::uint64_t made = alloc_counter::NewCalls() - before;
   state.counters["allocs_per_frame"] = static_cast<double>(made) / static_cast<double>(frames);
   state.SetItemsProcessed(static_cast<int64_t>(frames * state.range(0)));
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "alloc_counter.h"
+#include "support/alloc_counter.h"
 #include "engine/app/app_options.h"
 #include "engine/app/engine_modules.h"
 #include "engine/core/engine.h"

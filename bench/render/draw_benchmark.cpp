@@ -13,18 +13,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
-
-namespace {
-std::atomic<std::size_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/alloc_counter.h"
 
 namespace {
 
@@ -80,13 +69,13 @@ Scene MakeScene(int sprites, int particles) {
 
 void BM_DrawFrame(benchmark::State& state) {
   Scene s = MakeScene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  std::size_t before = allocations.load();
+  std::uint64_t before = alloc_counter::NewCalls();
   std::size_t frames = 0;
   for (auto _ : state) {
     s.engine->RunFrame(kStep);
     ++frames;
   }
-  std::size_t made = allocations.load() - before;
+  std::uint64_t made = alloc_counter::NewCalls() - before;
   state.counters["allocs_per_frame"] = static_cast<double>(made) / static_cast<double>(frames);
   state.counters["quads"] = static_cast<double>(s.render->lastQuadCount());
   state.counters["batches"] = static_cast<double>(s.render->lastBatchCount());
