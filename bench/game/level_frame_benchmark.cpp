@@ -1,0 +1,65 @@
+// A whole frame of the test level as the game runs it headless (input, UI, physics, the hero,
+// animation, drawing with the software renderer, sound on the silent output), with the hero
+// running back and forth, and the heap allocations such a frame makes once warm.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/app/application.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "game/register_types.h"
+#include "support/alloc_counter.h"
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+
+void Press(eng::Input& input, eng::Engine& engine, eng::Key key, eng::InputAction action) {
+  eng::InputEvent e;
+  e.frame = engine.time().frameCount + 1;
+  e.device = eng::InputDevice::Key;
+  e.action = action;
+  e.key = key;
+  input.Inject(e);
+}
+
+void BM_TestLevelFrame(benchmark::State& state) {
+  eng::EngineConfig config;
+  config.contentRoot = RIDGERUN_SOURCE_CONTENT;
+  config.language = "en";
+  eng::Engine engine(config);
+  eng::AppOptions options;
+  options.headless = true;
+  std::string error;
+  if (!eng::StartApplication(engine, options, {game::RegisterGameTypes, "Start"}, error) ||
+      !engine.LoadSceneNow("test_level", &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  auto& input = *engine.system<eng::Input>();
+  // Run right, then left, then right again: walking dust, turning, the camera following.
+  auto frame = [&](std::uint64_t n) {
+    std::uint64_t phase = n % 240;
+    if (phase == 0) Press(input, engine, eng::Key::Right, eng::InputAction::Down);
+    if (phase == 100) Press(input, engine, eng::Key::Right, eng::InputAction::Up);
+    if (phase == 120) Press(input, engine, eng::Key::Left, eng::InputAction::Down);
+    if (phase == 220) Press(input, engine, eng::Key::Left, eng::InputAction::Up);
+    engine.RunFrame(kStep);
+  };
+  std::uint64_t n = 0;
+  for (; n < 600; ++n) frame(n);  // warm: every path of the loop taken at least twice
+  std::uint64_t before = alloc_counter::NewCalls();
+  std::uint64_t frames = 0;
+  for (auto _ : state) {
+    frame(n++);
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(alloc_counter::NewCalls() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_TestLevelFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
