@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <fstream>
 
 #include "engine/app/engine_modules.h"
 #include "engine/app/startup_error.h"
@@ -104,10 +103,9 @@ bool StartApplication(Engine& engine, const AppOptions& options, const GameHooks
 bool FinishApplication(Engine& engine, const AppOptions& options, std::string& error) {
   bool ok = true;
   if (!options.dumpState.empty()) {
-    std::ofstream out(options.dumpState, std::ios::binary | std::ios::trunc);
-    out << DumpState(engine).dump(2) << '\n';
-    if (!out) {
-      error = "cannot write " + options.dumpState;
+    std::string why;
+    if (!platform::WriteFileAtomically(options.dumpState, DumpState(engine).dump(2) + "\n", why)) {
+      error = "cannot write the state dump: " + why;
       ok = false;
     }
   }
