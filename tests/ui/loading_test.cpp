@@ -28,11 +28,14 @@ TEST_F(LoadingTest, PicksTheLevelOfCurrentLevelOrFinish) {
 }
 
 TEST_F(LoadingTest, AnEmptySceneListLeadsToFinish) {
-  Start();
-  gm()._scenes.clear();
-  ASSERT_TRUE(engine->LoadSceneNow("Loading"));
-  Frames(130);
-  EXPECT_EQ(engine->activeScene(), "Finish");
+  for (int level : {0, -1}) {  // -1: a damaged store must not index the empty list
+    Start();
+    gm()._scenes.clear();
+    gm().current_level = level;
+    ASSERT_TRUE(engine->LoadSceneNow("Loading"));
+    Frames(130);
+    EXPECT_EQ(engine->activeScene(), "Finish") << level;
+  }
 }
 
 TEST_F(LoadingTest, StoppedTimeRunsAgainBeforeTheWait) {

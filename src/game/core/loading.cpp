@@ -16,7 +16,7 @@ void Loading::Start() {
 void Loading::LoadScene() {
   const GameManager& gm = *GameManager::Instance;
   const int count = static_cast<int>(gm._scenes.size());
-  if (gm.current_level >= count) {
+  if (gm.current_level >= count || count == 0) {
     engine().LoadScene("Finish");
     return;
   }
