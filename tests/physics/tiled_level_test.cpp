@@ -163,6 +163,29 @@ TEST_F(TiledLevelTest, AGoodMapBecomesTilesMergedGroundTemplatesAndZones) {
   EXPECT_NEAR(pit->position().y, 0.16f, 1e-5f);
 }
 
+// Tiled turns an object about its anchor (upper-left, lower-left for tile objects), not its centre.
+TEST_F(TiledLevelTest, ARotatedObjectSitsWhereTiledShowsIt) {
+  json map = GoodMap();
+  json& crate = map["layers"][1]["objects"][0];
+  crate.erase("point");
+  crate.update({{"gid", 1}, {"x", 0}, {"y", 192}, {"width", 64}, {"height", 64}, {"rotation", 90}});
+  map["layers"][1]["objects"][1].update({{"x", 256}, {"y", 0}, {"width", 256}, {"height", 64}, {"rotation", 90}});
+  dir_.Write("content/levels/turned.tmj", map.dump());
+  std::string error;
+  ASSERT_TRUE(engine_->LoadSceneNow("turned", &error)) << error;
+  // The tile covers x 0..64, y 192..256 in Tiled's pixels; the zone x 192..256, y 0..256.
+  eng::GameObject* thing = engine_->FindObject("thing");
+  ASSERT_NE(thing, nullptr);
+  EXPECT_NEAR(thing->position().x, 0.16f, 1e-5f);
+  EXPECT_NEAR(thing->position().y, -0.16f, 1e-5f);
+  EXPECT_FLOAT_EQ(thing->rotation(), -90.0f);
+  eng::GameObject* pit = engine_->FindObject("pit");
+  ASSERT_NE(pit, nullptr);
+  EXPECT_NEAR(pit->position().x, 1.12f, 1e-5f);
+  EXPECT_NEAR(pit->position().y, 0.32f, 1e-5f);
+  EXPECT_FLOAT_EQ(pit->rotation(), -90.0f);
+}
+
 struct BadMap {
   const char* what;
   std::function<void(json&)> damage;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/content/asset_store.h"
 #include "engine/content/content_files.h"
@@ -382,9 +383,14 @@ void MapReader::PlaceObject(const Json& obj, const std::string& layerName) {
   bool point = obj.value("point", false);
   bool ellipse = obj.value("ellipse", false);
   bool tile = obj.contains("gid");
-  // Tile objects hang from their lower-left corner, the others from the upper-left.
-  float cx = point ? x : x + w * 0.5f;
-  float cy = point ? y : (tile ? y - h * 0.5f : y + h * 0.5f);
+  float rotation = Number(obj, "rotation", label);
+  // Tile objects hang from their lower-left corner, the others from the upper-left; Tiled turns
+  // them clockwise about that corner, so the centre turns with them.
+  float hx = point ? 0.0f : w * 0.5f;
+  float hy = point ? 0.0f : (tile ? -h * 0.5f : h * 0.5f);
+  float turn = rotation * std::numbers::pi_v<float> / 180.0f;
+  float cx = x + hx * std::cos(turn) - hy * std::sin(turn);
+  float cy = y + hx * std::sin(turn) + hy * std::cos(turn);
   auto props = Properties(obj, label, file_);
   const Json* components = nullptr;
   for (const auto& [pname, prop] : props) {
@@ -444,7 +450,7 @@ void MapReader::PlaceObject(const Json& obj, const std::string& layerName) {
       engine_.AddComponent(*o, *t);
     }
   }
-  if (float rotation = Number(obj, "rotation", label); rotation != 0.0f) o->localRotation = -rotation;
+  if (rotation != 0.0f) o->localRotation = -rotation;
   if (!obj.value("visible", true)) o->SetActive(false);
   placedById_.emplace_back(id, o);
   if (obj.contains("properties")) pending_.push_back({o, label, &obj});
