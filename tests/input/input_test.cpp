@@ -148,6 +148,26 @@ TEST(Input, ARecordingPlaysBackToTheSameFrames) {
   EXPECT_EQ(played[1].pointers[0].position.x, 100.25f);
 }
 
+// SDL gives every key without a key code the code 0: such keys cannot be told apart, so they are
+// no key at all, and a recording must still read back.
+TEST(Input, AKeyWithoutACodeIsNoKeyAndLeavesTheRecordingReadable) {
+  testing_support::TempDir dir;
+  const std::string path = dir.File("record.txt");
+  {
+    Rig rig;
+    rig.input->StartRecording(path);
+    rig.input->Inject({0, InputDevice::Key, InputAction::Down, Key::Unknown});
+    rig.input->Inject({0, InputDevice::Key, InputAction::Down, Key::Space});
+    rig.engine.RunFrame(kStep);
+    EXPECT_FALSE(rig.input->GetKey(Key::Unknown));
+    EXPECT_FALSE(rig.input->GetKeyDown(Key::Unknown));
+    EXPECT_TRUE(rig.input->GetKeyDown(Key::Space));
+  }
+  std::vector<InputEvent> recorded = LoadInputScript(path);
+  ASSERT_EQ(recorded.size(), 1u);
+  EXPECT_EQ(recorded[0].key, Key::Space);
+}
+
 TEST(Input, AnUnwritableRecordingIsReported) {
   Rig rig;
   rig.input->StartRecording("/nonexistent-folder/rec.txt");

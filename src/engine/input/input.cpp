@@ -103,7 +103,8 @@ void Input::Apply(Engine& engine, InputEvent e) {
   // Only what changes the state is applied and recorded, so a replay sees the same changes.
   switch (e.device) {
     case InputDevice::Key:
-      if ((e.action == InputAction::Down) == GetKey(e.key)) return;
+      // SDL gives every key without a code the code 0: they cannot be told apart, nor written.
+      if (e.key == Key::Unknown || (e.action == InputAction::Down) == GetKey(e.key)) return;
       ApplyKey(e);
       break;
     case InputDevice::Pointer:
