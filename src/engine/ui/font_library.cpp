@@ -18,7 +18,9 @@ std::string FindUiFont(const std::string& configured) {
 }
 
 FontLibrary::FontLibrary(std::string path, Logger& log) : path_(std::move(path)), log_(log) {
-  ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+  // SDL_ttf counts its starts: every library starts it once and quits it once, so one library's
+  // end leaves the others' fonts working.
+  ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_) log_.Error(std::string("ui: cannot start SDL_ttf: ") + TTF_GetError());
 }
 
