@@ -3,17 +3,20 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
+
 #include "engine/content/content_error.h"
 #include "engine/content/content_files.h"
 
 namespace eng {
 
 namespace {
-int IntField(const nlohmann::json& f, const char* key, const std::string& file, const std::string& frame) {
+// Wide, so that no number from content wraps before it is checked against the image.
+std::int64_t IntField(const nlohmann::json& f, const char* key, const std::string& file, const std::string& frame) {
   auto it = f.find(key);
-  if (it == f.end() || !it->is_number_integer() || it->get<int>() < 0)
+  if (it == f.end() || !it->is_number_integer() || it->get<std::int64_t>() < 0)
     throw ContentError(file, frame, key, "expected a whole number of pixels, 0 or more");
-  return it->get<int>();
+  return it->get<std::int64_t>();
 }
 
 float PivotField(const nlohmann::json& f, const char* key, const std::string& file, const std::string& frame) {
@@ -60,13 +63,14 @@ TextureAtlas& AtlasLibrary::Load(const std::string& rawPath) {
       const auto& f = it.value();
       const std::string field = "frames." + it.key();
       if (!f.is_object()) throw ContentError(path, "", field, "expected an object with x, y, w, h");
-      AtlasFrame frame{it.key(), IntField(f, "x", path, field), IntField(f, "y", path, field),
-                       IntField(f, "w", path, field), IntField(f, "h", path, field),
-                       PivotField(f, "pivotX", path, field), PivotField(f, "pivotY", path, field)};
-      if (frame.w == 0 || frame.h == 0 || frame.x + frame.w > surface->w || frame.y + frame.h > surface->h)
+      const std::int64_t x = IntField(f, "x", path, field), y = IntField(f, "y", path, field);
+      const std::int64_t w = IntField(f, "w", path, field), h = IntField(f, "h", path, field);
+      const float pivotX = PivotField(f, "pivotX", path, field), pivotY = PivotField(f, "pivotY", path, field);
+      if (w == 0 || h == 0 || x > surface->w - w || y > surface->h - h)
         throw ContentError(path, "", field, "the frame lies outside the " + std::to_string(surface->w) + "x" +
                                                 std::to_string(surface->h) + " image");
-      list.push_back(std::move(frame));
+      list.push_back(AtlasFrame{it.key(), static_cast<int>(x), static_cast<int>(y), static_cast<int>(w),
+                                static_cast<int>(h), pivotX, pivotY});
     }
   } catch (...) {
     SDL_FreeSurface(surface);
