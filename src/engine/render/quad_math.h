@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/render/camera_view.h"
+#include "engine/render/sdl_color.h"
 #include "engine/render/sprite.h"
 
 namespace eng {
@@ -92,11 +93,6 @@ inline void FaceForward(SDL_FPoint (&c)[4], SDL_FPoint (&uv)[4]) {
     std::swap(uv[0], uv[3]);
     std::swap(uv[1], uv[2]);
   }
-}
-
-inline SDL_Color ToSdlColor(Color c) {
-  auto b = [](float v) { return static_cast<Uint8>(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255.0f + 0.5f); };
-  return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
 }  // namespace eng

@@ -2,19 +2,12 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
 #include <cstring>
 
 #include "engine/app/startup_error.h"
+#include "engine/render/sdl_color.h"
 
 namespace eng {
-
-namespace {
-SDL_Color ToSdl(Color c) {
-  auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  return {b(c.r), b(c.g), b(c.b), b(c.a)};
-}
-}  // namespace
 
 Screen::Screen(const Settings& settings) : captureFrames_(settings.captureFrames) {
   if (settings.headless) {
@@ -78,7 +71,7 @@ Vec2 Screen::ViewPointFromWindow(float nx, float ny) const {
 }
 
 void Screen::BeginFrame(Color clear) {
-  SDL_Color c = ToSdl(clear);
+  SDL_Color c = ToSdlColor(clear);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   SDL_RenderClear(renderer_);
 }
