@@ -5,11 +5,12 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/render_system.h"
+#include "engine/render/screen.h"
 
 namespace eng {
 
 namespace {
-constexpr float kAspect = 1280.0f / 720.0f;
+constexpr float kAspect = static_cast<float>(Screen::kViewWidth) / Screen::kViewHeight;
 
 // Repeatable jitter in [-1, 1] from a frame number: the shake never touches the game's random
 // sequence, so a run with and without drawing stays the same run.
