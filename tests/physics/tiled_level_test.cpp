@@ -224,6 +224,8 @@ TEST_F(TiledLevelTest, BadMapsAreRefusedWithTheFileObjectAndField) {
        "must be relative"},
       {"tile of no tileset", [](json& m) { m["layers"][0]["data"][0] = 5; }, "layer Ground", "data[0]",
        "tile id 5 is in no tileset"},
+      {"tileset at the end of the ids", [](json& m) { m["tilesets"][0]["firstgid"] = 2147483647; }, "layer Ground",
+       "data[7]", "tile id 2 is in no tileset"},
       {"short tile data", [](json& m) { m["layers"][0]["data"].erase(0); }, "layer Ground", "data",
        "expected 12 tile ids"},
       {"unknown collision layer",

@@ -310,10 +310,7 @@ void MapReader::ReadTileLayer(const Json& layer, int order) {
     if (gid == 0) continue;
     const Tileset* owner = nullptr;
     for (const Tileset& t : tilesets_) {
-      if (gid >= static_cast<std::uint32_t>(t.info.firstGid) &&
-          gid < static_cast<std::uint32_t>(t.info.firstGid + t.info.tileCount)) {
-        owner = &t;
-      }
+      if (t.info.Holds(gid)) owner = &t;
     }
     if (owner == nullptr) {
       Fail(label, "data[" + std::to_string(i) + "]", "tile id " + std::to_string(gid) + " is in no tileset");

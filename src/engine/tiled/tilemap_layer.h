@@ -21,6 +21,12 @@ struct TilesetInfo {
   std::string image;
   int imageWidth = 0;
   int imageHeight = 0;
+
+  // Whether `gid` (without flip flags) is one of its tiles; wide arithmetic, as ids come from files.
+  bool Holds(std::uint32_t gid) const {
+    std::int64_t g = gid;
+    return g >= firstGid && g < std::int64_t{firstGid} + tileCount;
+  }
 };
 
 // The tiles of one Tiled tile layer, for drawing. The object sits at the map's lower-left corner;
