@@ -20,6 +20,10 @@ class BaseInput : public eng::Component {
   virtual void CheckInput(bool stop) { (void)stop; }
   virtual void ClearInput() {}
 
+ protected:
+  // What the reading inputs' ClearInput does: no intent at all.
+  void ClearFlags() { pressShooting_ = pressMoveForward_ = pressMoveBackward_ = pressJump_ = false; }
+
  private:
   friend void RegisterPlayerTypes(eng::TypeRegistry& registry);
   bool pressShooting_ = false;

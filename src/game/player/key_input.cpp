@@ -5,12 +5,7 @@
 
 namespace game {
 
-void KeyInput::ClearInput() {
-  SetPressShooting(false);
-  SetPressMoveForward(false);
-  SetPressMoveBackward(false);
-  SetPressJump(false);
-}
+void KeyInput::ClearInput() { ClearFlags(); }
 
 void KeyInput::CheckInput(bool stop) {
   ClearInput();

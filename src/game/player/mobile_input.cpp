@@ -2,12 +2,7 @@
 
 namespace game {
 
-void MobileInput::ClearInput() {
-  SetPressShooting(false);
-  SetPressMoveForward(false);
-  SetPressMoveBackward(false);
-  SetPressJump(false);
-}
+void MobileInput::ClearInput() { ClearFlags(); }
 
 void MobileInput::CheckInput(bool stop) {
   if (stop) ClearInput();
