@@ -80,8 +80,10 @@ void RenderTrack(const Track& track, std::size_t trackIndex, const std::vector<P
     const PatternStep& step = steps[s];
     if (step.midi < 0) continue;
     Tone tone = ins.voice;
-    if (step.midi > 0) tone.hz = MidiToHz(step.midi);
-    if (step.midi > 0) tone.length = step.length * stepSeconds * ins.gate;
+    if (step.midi > 0) {  // a drum hit keeps the voice's own pitch and length
+      tone.hz = MidiToHz(step.midi);
+      tone.length = step.length * stepSeconds * ins.gate;
+    }
     tone.gain *= track.gain * step.velocity;
     // Same seed on every pass, so noise drums sound alike in each loop.
     tone.seed = static_cast<std::uint32_t>(trackIndex * 7919 + s * 104729 + 1);
