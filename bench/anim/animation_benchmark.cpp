@@ -26,10 +26,6 @@
 #include "game/register_types.h"
 #include "support/alloc_counter.h"
 
-namespace game {
-void RegisterPlayerAnimationTypes(eng::TypeRegistry& registry);
-}
-
 namespace {
 
 constexpr int kMachines = 200;
@@ -41,7 +37,6 @@ std::unique_ptr<eng::Engine> MakeEngine(const std::string& contentRoot) {
   auto engine = std::make_unique<eng::Engine>(config);
   eng::RegisterEngineTypes(engine->types());
   game::RegisterGameTypes(engine->types());
-  if (engine->types().Find("PlayerAnimationSystem") == nullptr) game::RegisterPlayerAnimationTypes(engine->types());
   return engine;
 }
 

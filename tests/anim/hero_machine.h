@@ -13,16 +13,7 @@
 #include "game/player/player_animation_system.h"
 #include "support/test_engine.h"
 
-namespace game {
-void RegisterPlayerAnimationTypes(eng::TypeRegistry& registry);
-}
-
 namespace anim_test {
-
-// Registers this area's game types unless the game's own registration already did.
-inline void EnsureGameAnimationTypes(eng::TypeRegistry& types) {
-  if (types.Find("PlayerAnimationSystem") == nullptr) game::RegisterPlayerAnimationTypes(types);
-}
 
 // Plays the part of the character controller: hands the hero's state to the animation feed in
 // every per-frame update, as the controller does.
@@ -39,7 +30,6 @@ class HeroMachine : public ::testing::Test {
  protected:
   HeroMachine() {
     engine = testing_support::MakeEngine(RIDGERUN_SOURCE_CONTENT);
-    EnsureGameAnimationTypes(engine->types());
     engine->AddSystem(std::make_unique<eng::RenderSystem>(*engine, eng::Screen::Settings{}));
     eng::InstallAnimation(*engine, eng::AppOptions{});
     hero = &engine->CreateObject("Hero");

@@ -25,7 +25,6 @@ class TimelineTriggerTest : public ::testing::Test {
     dir.Write("timelines/slide.json", R"({"type": "Timeline", "tracks": [{"kind": "position",
       "keys": [{"time": 0, "position": [0, 0]}, {"time": 20, "position": [10, 0]}]}]})");
     engine = testing_support::MakeEngine(dir.path());
-    EnsureGameAnimationTypes(engine->types());
     engine->project().SetSection("physics", {{"gravity", {0.0, 0.0}}});
     eng::InstallPhysics(*engine, eng::AppOptions{});
     eng::InstallAnimation(*engine, eng::AppOptions{});
