@@ -226,6 +226,12 @@ TEST_F(TiledLevelTest, BadMapsAreRefusedWithTheFileObjectAndField) {
        "tile id 5 is in no tileset"},
       {"tileset at the end of the ids", [](json& m) { m["tilesets"][0]["firstgid"] = 2147483647; }, "layer Ground",
        "data[7]", "tile id 2 is in no tileset"},
+      {"tile count past int",
+       [](json& m) {
+         m["tilesets"][0] = {{"firstgid", 1}, {"image", "../art/tiles.png"}, {"columns", 2},
+                             {"tilewidth", 64}, {"tileheight", 64}, {"tilecount", 4294967298ll}};
+       },
+       "tileset 0", "tilecount", "expected an integer"},
       {"short tile data", [](json& m) { m["layers"][0]["data"].erase(0); }, "layer Ground", "data",
        "expected 12 tile ids"},
       {"unknown collision layer",

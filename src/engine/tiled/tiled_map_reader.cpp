@@ -28,6 +28,11 @@ bool IsPlainName(const std::string& name) {
   });
 }
 
+// An integer that fits an int; get<int>() alone would wrap a larger one into range.
+bool IsInt(const Json& v) {
+  return v.is_number_integer() && v.get<long long>() >= INT32_MIN && v.get<long long>() <= INT32_MAX;
+}
+
 std::string Trim(const std::string& s) {
   auto b = s.find_first_not_of(" \t");
   if (b == std::string::npos) return {};
@@ -98,9 +103,7 @@ int MapReader::Int(const Json& j, const char* key, const std::string& object, in
     return fallback;
   }
   const Json& v = j[key];
-  if (!v.is_number_integer() || v.get<long long>() < INT32_MIN || v.get<long long>() > INT32_MAX) {
-    Fail(object, key, std::string("expected an integer, got ") + v.type_name());
-  }
+  if (!IsInt(v)) Fail(object, key, std::string("expected an integer, got ") + v.type_name());
   return v.get<int>();
 }
 
@@ -225,7 +228,7 @@ void MapReader::ReadTileset(const Json& entry, std::size_t index) {
   if (!ts->contains("image")) failTs("image", "only single-image tilesets are supported");
   auto intOf = [&](const char* key, int fallback) {
     if (!ts->contains(key)) return fallback;
-    if (!(*ts)[key].is_number_integer()) failTs(key, "expected an integer");
+    if (!IsInt((*ts)[key])) failTs(key, "expected an integer");
     return (*ts)[key].get<int>();
   };
   t.info.tileCount = intOf("tilecount", 0);
