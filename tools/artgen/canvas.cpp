@@ -103,6 +103,16 @@ Mask& Mask::Polygon(const std::vector<Pt>& pts) {
   return *this;
 }
 
+Mask& Mask::Star(float cx, float cy, float r, float innerRatio, float squash) {
+  std::vector<Pt> pts;
+  for (int i = 0; i < 10; ++i) {
+    float ang = -kPi / 2 + i * kPi / 5;
+    float rr = i % 2 == 0 ? r : r * innerRatio;
+    pts.push_back({cx + std::cos(ang) * rr * squash, cy + std::sin(ang) * rr});
+  }
+  return Polygon(pts);
+}
+
 Mask& Mask::Bar(Pt o, float deg, float from, float to, float halfThick, float yOffset) {
   float c = std::cos(deg * kPi / 180), s = std::sin(deg * kPi / 180);
   auto at = [&](float u, float v) { return Pt{o.x + u * c - v * s, o.y + u * s + v * c}; };

@@ -40,6 +40,8 @@ class Mask {
   Mask& Ellipse(float cx, float cy, float rx, float ry);
   Mask& Capsule(Pt a, Pt b, float r);
   Mask& Polygon(const std::vector<Pt>& pts);
+  // A five-pointed star, one point up; inner corners at `innerRatio` of `r`, x narrowed by `squash`.
+  Mask& Star(float cx, float cy, float r, float innerRatio, float squash = 1.0f);
   // A rectangle of `len` x `thick` starting at `origin`, turned by `deg` about it (y down).
   Mask& Bar(Pt origin, float deg, float from, float to, float halfThick, float yOffset = 0);
   Mask& Subtract(const Mask& other);

@@ -10,16 +10,6 @@ namespace artgen {
 namespace {
 constexpr float kPi = 3.14159265358979f;
 
-std::vector<Pt> StarPoints(float cx, float cy, float r, float squash) {
-  std::vector<Pt> pts;
-  for (int i = 0; i < 10; ++i) {
-    float ang = -kPi / 2 + i * kPi / 5;
-    float rr = i % 2 == 0 ? r : r * 0.45f;
-    pts.push_back({cx + std::cos(ang) * rr * squash, cy + std::sin(ang) * rr});
-  }
-  return pts;
-}
-
 Canvas Bomber(int frame) {
   constexpr int w = 160, h = 64;
   Canvas c(w, h);
@@ -92,7 +82,7 @@ Canvas Star(int frame) {
   float squash = std::fabs(std::cos(frame * kPi / 6));
   squash = std::fmax(squash, 0.12f);
   Mask m(32, 32);
-  m.Polygon(StarPoints(16, 17, 14, squash));
+  m.Star(16, 17, 14, 0.45f, squash);
   c.Glow(m, Hex(0xFFF2A0, 120), 2);
   c.Paint(m, StyleOf(frame % 6 < 3 ? palette::kGold : Scale(palette::kGold, 0.85f)));
   if (squash > 0.5f) {

@@ -98,30 +98,20 @@ Canvas TouchButton(int size, int icon) {
   return c;
 }
 
-std::vector<Pt> StarShape(float cx, float cy, float r) {
-  std::vector<Pt> pts;
-  for (int i = 0; i < 10; ++i) {
-    float a = -kPi / 2 + i * kPi / 5;
-    float rr = i % 2 == 0 ? r : r * 0.48f;
-    pts.push_back({cx + std::cos(a) * rr, cy + std::sin(a) * rr});
-  }
-  return pts;
-}
-
 Canvas ResultStar(Rgb metal, bool lit) {
   Canvas c(112, 112);
   Mask m(112, 112);
-  m.Polygon(StarShape(56, 60, 50));
+  m.Star(56, 60, 50, 0.48f);
   if (lit) {
     c.Glow(m, WithAlpha(Mix(metal, Hex(0xFFFFFF), 0.4f), 150), 5);
     c.Paint(m, StyleOf(metal));
     Mask inner(112, 112);
-    inner.Polygon(StarShape(56, 60, 30));
+    inner.Star(56, 60, 30, 0.48f);
     c.Paint(inner, FlatStyle(Mix(metal, Hex(0xFFFFFF), 0.3f), Scale(metal, 0.7f)));
   } else {
     c.Paint(m, FlatStyle(Hex(0x3A3E4E, 220), Hex(0x1A1226)));
     Mask inner(112, 112);
-    inner.Polygon(StarShape(56, 60, 30));
+    inner.Star(56, 60, 30, 0.48f);
     c.Fill(inner, WithAlpha(Mix(Hex(0x3A3E4E), metal, 0.25f), 220));
   }
   return c;
