@@ -3,12 +3,9 @@
 // character feeds it, and an enemy-like machine whose states run behaviours every frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 

@@ -3,10 +3,7 @@
 // global operator new (the target is none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
