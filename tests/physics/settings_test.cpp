@@ -69,6 +69,8 @@ TEST_F(SettingsTest, TheCollisionTableMeetsWhenBothSidesAllow) {
       {{{"collisions", {{"Player", "Ground"}}}}, "physics.collisions.Player"},
       {{{"gravity", {0.0}}}, "physics.gravity"},
       {{{"gravty", {0.0, 1.0}}}, "physics.gravty"},
+      {{{"velocityIterations", 0}}, "physics.velocityIterations"},
+      {{{"positionIterations", 4294967304ll}}, "physics.positionIterations"},
   };
   for (const Bad& b : bad) {
     project.SetSection("physics", b.physics);

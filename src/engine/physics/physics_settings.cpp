@@ -40,7 +40,8 @@ PhysicsSettings ReadPhysicsSettings(const ProjectSettings& project) {
   for (const char* key : {"velocityIterations", "positionIterations"}) {
     if (!j.contains(key)) continue;
     const auto& n = j[key];
-    if (!n.is_number_integer() || n.get<int>() < 1 || n.get<int>() > 100) {
+    // Wide, so a huge number is not wrapped into range.
+    if (!n.is_number_integer() || n.get<long long>() < 1 || n.get<long long>() > 100) {
       Fail(std::string("physics.") + key, "expected an integer from 1 to 100");
     }
     (std::string(key) == "velocityIterations" ? s.velocityIterations : s.positionIterations) = n.get<int>();
