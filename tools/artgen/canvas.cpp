@@ -10,8 +10,6 @@
 namespace artgen {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
-
 std::uint8_t Clamp8(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
 float SegmentDistance(Pt p, Pt a, Pt b) {

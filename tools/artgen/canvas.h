@@ -7,6 +7,8 @@ struct SDL_Surface;
 
 namespace artgen {
 
+inline constexpr float kPi = 3.14159265358979f;
+
 struct Rgb {
   std::uint8_t r = 0, g = 0, b = 0, a = 255;
 };

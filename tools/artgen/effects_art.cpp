@@ -7,8 +7,6 @@
 namespace artgen {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
-
 Canvas Explosion(int frame) {
   constexpr int s = 96;
   Canvas c(s, s);

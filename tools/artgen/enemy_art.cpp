@@ -8,7 +8,6 @@
 namespace artgen {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 constexpr int kW = 40, kH = 56;
 constexpr float kGround = 52.0f;
 

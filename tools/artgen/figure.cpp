@@ -6,8 +6,6 @@
 namespace artgen {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
-
 Pt Add(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
 Pt Rot(Pt v, float deg) {
   float c = std::cos(deg * kPi / 180), s = std::sin(deg * kPi / 180);

@@ -8,7 +8,6 @@
 namespace artgen {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 constexpr int kW = 40, kH = 64;
 constexpr float kGround = 60.0f;  // ankle height of a standing hero
 

@@ -8,8 +8,6 @@
 namespace artgen {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
-
 Canvas Bomber(int frame) {
   constexpr int w = 160, h = 64;
   Canvas c(w, h);

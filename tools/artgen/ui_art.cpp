@@ -8,8 +8,6 @@
 namespace artgen {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
-
 // A raised rounded slab: the body of buttons and panels.
 void Slab(Canvas& c, float x, float y, float w, float h, float r, Rgb base, float depth) {
   Mask m(c.w(), c.h());
