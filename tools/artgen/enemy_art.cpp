@@ -47,17 +47,9 @@ Pose Standing() {
   return p;
 }
 
-Canvas Frame(const Pose& p, int w = kW, int h = kH, float dx = 0) {
-  Canvas c(w, h);
-  Pose q = p;
-  auto s = [&](Pt& v) { v.x += dx; };
-  s(q.hip);
-  s(q.foot[0]);
-  s(q.foot[1]);
-  s(q.hand[0]);
-  s(q.hand[1]);
-  s(q.grip);
-  DrawFigure(c, EnemyLook(), q);
+Canvas Frame(const Pose& p) {
+  Canvas c(kW, kH);
+  DrawFigure(c, EnemyLook(), p);
   return c;
 }
 }  // namespace

@@ -49,8 +49,8 @@ Pose Aiming(float recoil) {
   return p;
 }
 
-Canvas Frame(const Pose& p, int w = kW, int h = kH) {
-  Canvas c(w, h);
+Canvas Frame(const Pose& p) {
+  Canvas c(kW, kH);
   DrawFigure(c, HeroLook(), p);
   return c;
 }
