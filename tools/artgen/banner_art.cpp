@@ -17,12 +17,7 @@ AtlasBuilder MakeBanner(const AtlasBuilder& hero, const std::string& font) {
   Mask near(w, h);
   near.Polygon({{0, 100}, {0, 86}, {120, 76}, {260, 88}, {400, 78}, {520, 90}, {640, 80}, {640, 100}});
   c.Paint(near, StyleOf(palette::kNearHill));
-  if (const Canvas* run = hero.Find("run_1")) {
-    Canvas big(run->w() * 2, run->h() * 2);
-    for (int y = 0; y < big.h(); ++y)
-      for (int x = 0; x < big.w(); ++x) big.Put(x, y, run->Get(x / 2, y / 2));
-    c.Blit(big, 18, -24);
-  }
+  if (const Canvas* run = hero.Find("run_1")) c.Blit(run->Upscaled(2), 18, -24);
   StyledText(c, font, 46, "RIDGERUN", 265, 38, Hex(0xFFE27A), Hex(0xF0742E), palette::kInk, 4);
   StyledText(c, font, 20, "Run the ridge. Beat the bombers.", 265, 78, palette::kUiText, palette::kUiText, palette::kInk, 2);
   // A play button on the right.

@@ -287,6 +287,13 @@ Canvas Canvas::Rotated(float deg, float px, float py, int ow, int oh, float qx, 
   return out;
 }
 
+Canvas Canvas::Upscaled(int k) const {
+  Canvas out(w_ * k, h_ * k);
+  for (int y = 0; y < out.h_; ++y)
+    for (int x = 0; x < out.w_; ++x) out.Put(x, y, Get(x / k, y / k));
+  return out;
+}
+
 Mask Canvas::Silhouette(std::uint8_t threshold) const {
   Mask m(w_, h_);
   for (int y = 0; y < h_; ++y)

@@ -94,6 +94,8 @@ class Canvas {
   // A copy turned by `deg` (clockwise on screen) about (px, py), placed so that point lands on
   // (qx, qy) of a new canvas of ow x oh.
   Canvas Rotated(float deg, float px, float py, int ow, int oh, float qx, float qy) const;
+  // A copy `k` times as large, each pixel a k x k block: a whole-pixel scale keeps the pixel look.
+  Canvas Upscaled(int k) const;
   // Mask of the opaque pixels (alpha >= threshold).
   Mask Silhouette(std::uint8_t threshold = 128) const;
 

@@ -27,11 +27,8 @@ AtlasBuilder MakeIcon(const AtlasBuilder& hero) {
   ground.Rect(0, 440, s, 80).Intersect(tile);
   c.Paint(ground, StyleOf(palette::kGrass));
   if (const Canvas* run = hero.Find("run_1")) {
-    const int k = 6;  // whole-pixel scale keeps the pixel look
-    Canvas big(run->w() * k, run->h() * k);
-    for (int y = 0; y < big.h(); ++y)
-      for (int x = 0; x < big.w(); ++x) big.Put(x, y, run->Get(x / k, y / k));
-    c.Blit(big, 150, 460 - 62 * k);
+    const int k = 6;
+    c.Blit(run->Upscaled(k), 150, 460 - 62 * k);
   }
   Mask rim(s, s);
   rim.RoundRect(8, 8, s - 16, s - 16, 96).Subtract(Mask(s, s).RoundRect(16, 16, s - 32, s - 32, 88));
