@@ -83,6 +83,18 @@ bool KeyLess(std::uint64_t a1, std::uint64_t a2, std::uint64_t b1, std::uint64_t
   return a1 != b1 ? a1 < b1 : a2 < b2;
 }
 
+// Moves the body to where the game put its object, if that changed since they were last in step.
+void FollowObject(b2Body& body, const GameObject& o, Vec2& lastPosition, float& lastRotation) {
+  Vec2 p = o.position().xy();
+  float r = o.rotation();
+  if (p == lastPosition && r == lastRotation) return;
+  body.SetTransform({p.x, p.y}, r * kDegToRad);
+  // A body moved while asleep would make no new contacts.
+  body.SetAwake(true);
+  lastPosition = p;
+  lastRotation = r;
+}
+
 Rigidbody2D* BodyFor(const GameObject& object) {
   for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
     auto* rb = o->GetComponent<Rigidbody2D>();
@@ -397,26 +409,9 @@ void PhysicsWorld::SimulatePhysics(Engine&, float dt) {
 }
 
 void PhysicsWorld::PushTransforms() {
-  for (Rigidbody2D* rb : bodies_) {
-    const GameObject& o = rb->gameObject();
-    Vec2 p = o.position().xy();
-    float r = o.rotation();
-    if (p == rb->lastPosition_ && r == rb->lastRotation_) continue;
-    rb->body_->SetTransform({p.x, p.y}, r * kDegToRad);
-    // A body moved while asleep would make no new contacts.
-    rb->body_->SetAwake(true);
-    rb->lastPosition_ = p;
-    rb->lastRotation_ = r;
-  }
+  for (Rigidbody2D* rb : bodies_) FollowObject(*rb->body_, rb->gameObject(), rb->lastPosition_, rb->lastRotation_);
   for (Collider2D* c : staticColliders_) {
-    const GameObject& o = c->gameObject();
-    Vec2 p = o.position().xy();
-    float r = o.rotation();
-    if (p == c->lastPosition_ && r == c->lastRotation_) continue;
-    c->ownBody_->SetTransform({p.x, p.y}, r * kDegToRad);
-    c->ownBody_->SetAwake(true);
-    c->lastPosition_ = p;
-    c->lastRotation_ = r;
+    FollowObject(*c->ownBody_, c->gameObject(), c->lastPosition_, c->lastRotation_);
   }
 }
 
