@@ -41,6 +41,7 @@ class TimelineTest : public AnimFixture {
 
 TEST_F(TimelineTest, TracksMoveSwitchAndCaptionTheirObjects) {
   EXPECT_DOUBLE_EQ(player->duration(), 4.0);
+  caption->text = "(title)";  // outside its clips the track shows nothing, whatever the label held
   player->Play();
   // The first moment applies at once.
   EXPECT_FLOAT_EQ(walker->localPosition.x, 0.0f);

@@ -8,6 +8,12 @@
 
 namespace eng {
 
+namespace {
+// What a text track holds before its first evaluation: no clip's text and not the empty view
+// either, so the first moment is always written, and a label's own text is cleared outside clips.
+constexpr char kNothingShown[] = "";
+}  // namespace
+
 void TimelinePlayer::Awake() {
   if (timeline && bindings.size() != timeline->tracks.size()) {
     engine().log().Warning("timeline player on '" + gameObject().Path() + "': " + timeline->assetPath() + " has " +
@@ -80,7 +86,7 @@ void TimelinePlayer::Step(float deltaTime) {
 void TimelinePlayer::Evaluate() {
   const Timeline* t = timeline.get();
   if (t == nullptr) return;
-  if (texts_.size() != t->tracks.size()) texts_.assign(t->tracks.size(), {});
+  if (texts_.size() != t->tracks.size()) texts_.assign(t->tracks.size(), std::string_view(kNothingShown, 0));
   for (std::size_t i = 0; i < t->tracks.size(); ++i) {
     const TimelineTrack& track = t->tracks[i];
     GameObject* target = i < bindings.size() ? bindings[i].get() : nullptr;
