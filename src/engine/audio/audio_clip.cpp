@@ -21,10 +21,8 @@ void FieldTraits<AudioClip>::Read(AudioClip& v, const Json& j, ReadContext& ctx)
   try {
     v = audio->LoadClip(j.get<std::string>());
   } catch (const ContentError& e) {
-    // Named by the clip's own file, the reason follows its "content error in <file>: " prefix.
-    const std::string what = e.what();
-    const std::string prefix = FormatContentError(e.file(), "", "", "");
-    ctx.Fail("clip '" + e.file() + "': " + (what.rfind(prefix, 0) == 0 ? what.substr(prefix.size()) : what));
+    // Blame the field that names the clip, and say what is wrong with the clip's file.
+    ctx.Fail("clip '" + e.file() + "': " + e.reason());
   }
 }
 

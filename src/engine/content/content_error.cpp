@@ -15,6 +15,7 @@ ContentError::ContentError(std::string file, std::string object, std::string fie
     : std::runtime_error(FormatContentError(file, object, field, what)),
       file_(std::move(file)),
       object_(std::move(object)),
-      field_(std::move(field)) {}
+      field_(std::move(field)),
+      reason_(what) {}
 
 }  // namespace eng

@@ -13,11 +13,14 @@ class ContentError : public std::runtime_error {
   const std::string& file() const { return file_; }
   const std::string& object() const { return object_; }
   const std::string& field() const { return field_; }
+  // What is wrong, without the place.
+  const std::string& reason() const { return reason_; }
 
  private:
   std::string file_;
   std::string object_;
   std::string field_;
+  std::string reason_;
 };
 
 std::string FormatContentError(const std::string& file, const std::string& object, const std::string& field,

@@ -118,7 +118,7 @@ DataAsset* ResolveAssetPath(const std::string& path, ReadContext& ctx) {
   } catch (const ContentError& e) {
     if (e.file() == clean && e.object().empty() && e.field().empty()) {
       // The asset file itself is missing or unreadable: blame the field that names it.
-      ctx.Fail("cannot load data asset '" + clean + "': " + e.what());
+      ctx.Fail("cannot load data asset '" + clean + "': " + e.reason());
     }
     throw;
   }
@@ -173,7 +173,9 @@ void FieldTraits<TemplateRef>::Read(TemplateRef& v, const Json& j, ReadContext& 
   try {
     v = ctx.engine.assets().Template(clean);
   } catch (const ContentError& e) {
-    if (e.file() == clean && e.object().empty()) ctx.Fail("cannot load template '" + clean + "': " + e.what());
+    if (e.file() == clean && e.object().empty() && e.field().empty()) {
+      ctx.Fail("cannot load template '" + clean + "': " + e.reason());
+    }
     throw;
   }
 }
