@@ -186,6 +186,26 @@ TEST_F(TiledLevelTest, ARotatedObjectSitsWhereTiledShowsIt) {
   EXPECT_FLOAT_EQ(pit->rotation(), -90.0f);
 }
 
+TEST_F(TiledLevelTest, TileLayersInGroupsKeepTheirPlaceInTheMap) {
+  json map = GoodMap();
+  auto empty = [](const char* name) {
+    return json{{"type", "tilelayer"}, {"name", name}, {"width", 4}, {"height", 3}, {"data", std::vector<int>(12, 0)}};
+  };
+  json group = {{"type", "group"}, {"name", "Middle"}, {"layers", {empty("Back")}}};
+  map["layers"].insert(map["layers"].begin() + 1, group);
+  map["layers"].push_back(empty("Front"));
+  dir_.Write("content/levels/grouped.tmj", map.dump());
+  std::string error;
+  ASSERT_TRUE(engine_->LoadSceneNow("grouped", &error)) << error;
+  int order = 0;
+  for (const char* name : {"Ground", "Back", "Front"}) {
+    SCOPED_TRACE(name);
+    eng::GameObject* o = engine_->FindObject(name);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->GetComponent<eng::TilemapLayer>()->order, order++);
+  }
+}
+
 struct BadMap {
   const char* what;
   std::function<void(json&)> damage;

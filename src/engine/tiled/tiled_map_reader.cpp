@@ -95,6 +95,7 @@ class MapReader {
   std::vector<GameObject*> roots_;
   std::vector<Pending> pending_;
   std::vector<std::pair<int, GameObject*>> placedById_;
+  int tileLayerOrder_ = 0;  // counts on through groups: the order is the map's, bottom first
 };
 
 int MapReader::Int(const Json& j, const char* key, const std::string& object, int fallback, bool required) const {
@@ -259,14 +260,13 @@ void MapReader::ReadTileset(const Json& entry, std::size_t index) {
 }
 
 void MapReader::ReadLayers(const Json& layers) {
-  int order = 0;
   for (const Json& layer : layers) {
     if (!layer.is_object()) Fail("", "layers", "expected a layer object");
     std::string type = String(layer, "type", "layer");
     std::string name = String(layer, "name", "layer");
     const std::string label = "layer " + name;
     if (type == "tilelayer") {
-      ReadTileLayer(layer, order++);
+      ReadTileLayer(layer, tileLayerOrder_++);
     } else if (type == "objectgroup") {
       ReadObjectLayer(layer);
     } else if (type == "group") {
