@@ -96,7 +96,7 @@ TEST(SoundSet, CommittedFilesAreWhatTheGeneratorWrites) {
   for (const ClipRecipe& r : sfx::SoundSet()) {
     Pcm16 onDisk;
     std::string error;
-    ASSERT_TRUE(sfx::ReadWav("content/audio/" + r.file, onDisk, error)) << error;
+    ASSERT_TRUE(sfx::ReadWav(std::string(RIDGERUN_SOURCE_CONTENT) + "/audio/" + r.file, onDisk, error)) << error;
     const Pcm16& fresh = Built().at(r.file);
     EXPECT_EQ(onDisk.sampleRate, sfx::kSampleRate) << r.file;
     ASSERT_EQ(onDisk.samples.size(), fresh.samples.size()) << r.file;
