@@ -19,6 +19,10 @@ Mask TextMask(const std::string& font, int size, const std::string& text, int w,
   if (s == nullptr) return m;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(s);
+  if (argb == nullptr) {
+    std::fprintf(stderr, "artgen: cannot convert the text '%s': %s\n", text.c_str(), SDL_GetError());
+    return m;
+  }
   int ox = static_cast<int>(cx - argb->w / 2.0f), oy = static_cast<int>(cy - argb->h / 2.0f);
   for (int y = 0; y < argb->h; ++y)
     for (int x = 0; x < argb->w; ++x) {
