@@ -468,7 +468,7 @@ Json MapReader::PropertyValue(const std::string& label, const std::string& name,
     return clean;
   }
   if (kind == "object") {
-    if (!v.is_number_integer()) Fail(label, name, "expected an object id");
+    if (!IsInt(v)) Fail(label, name, "expected an object id");
     int id = v.get<int>();
     const GameObject* target = nullptr;
     for (const auto& [placedId, o] : placedById_) {
