@@ -93,7 +93,7 @@ class ReloadEar : public eng::Component {
 TEST_F(HeroMachine, ReloadFinishedIsRaisedInEveryFramePastNinetyPercent) {
   auto& ear = engine->CreateObject("Rifle").AddComponent<ReloadEar>();
   const auto handler = PlayerAnimationSystem::FinishReloadHandler::Of<&ReloadEar::Heard>(&ear);
-  PlayerAnimationSystem::_finishReloadHandler.Subscribe(handler);
+  PlayerAnimationSystem::SubscribeFinishReload(handler);
   Frames(2);
   feed->DoReload();
 
@@ -107,7 +107,7 @@ TEST_F(HeroMachine, ReloadFinishedIsRaisedInEveryFramePastNinetyPercent) {
     if (past) expected.push_back(engine->time().frameCount);
     if (!expected.empty() && !In(1, "reload")) left = true;
   }
-  PlayerAnimationSystem::_finishReloadHandler.Unsubscribe(handler);
+  PlayerAnimationSystem::UnsubscribeFinishReload(handler);
 
   EXPECT_TRUE(left) << "the reload state ends";
   ASSERT_GE(expected.size(), 3u) << "the reload lasts several frames past 90 %";

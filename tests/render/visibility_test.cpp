@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/object_reader.h"
+#include "engine/content/state_dump.h"
 #include "game/level/render_visibility_handler.h"
 #include "render_fixture.h"
 
@@ -53,8 +55,8 @@ TEST_F(VisibilityTest, ComingIntoAndLeavingTheViewAreReportedOnceEachAfterDrawin
   auto& counter = sprite->gameObject().AddComponent<Counter>();
   counter.seen = &seen;
   counter.lost = &lost;
-  handler->_becameVisible.Subscribe(game::Handler<>::Of<&Counter::Seen>(&counter));
-  handler->_becameInvisible.Subscribe(game::Handler<>::Of<&Counter::Lost>(&counter));
+  handler->SubscribeBecameVisible(game::Handler<>::Of<&Counter::Seen>(&counter));
+  handler->SubscribeBecameInvisible(game::Handler<>::Of<&Counter::Lost>(&counter));
 
   MoveTo(0.5f);
   EXPECT_FALSE(handler->isVisible());  // not before the frame is drawn
@@ -75,6 +77,39 @@ TEST_F(VisibilityTest, ComingIntoAndLeavingTheViewAreReportedOnceEachAfterDrawin
   EXPECT_EQ((std::vector<std::string>{"visible", "invisible", "visible", "invisible"}), notes);
   EXPECT_EQ(seen, 2);
   EXPECT_EQ(lost, 2);
+
+  // A listener that takes itself out hears nothing more.
+  handler->UnsubscribeBecameVisible(game::Handler<>::Of<&Counter::Seen>(&counter));
+  handler->UnsubscribeBecameInvisible(game::Handler<>::Of<&Counter::Lost>(&counter));
+  sprite->gameObject().SetActive(true);
+  Frame();
+  sprite->gameObject().SetActive(false);
+  Frame();
+  EXPECT_EQ(seen, 2);
+  EXPECT_EQ(lost, 2);
+}
+
+TEST_F(VisibilityTest, ContentSetsTheFlagAndTheDumpAndClonesCarryIt) {
+  // The reader keeps pointers into the document until the fields are set.
+  const eng::Json doc = eng::Json::parse(
+      R"({"name": "lamp", "components": [{"type": "RenderVisibilityHandler", "isVisible": true}]})");
+  eng::ObjectReader reader(*engine, "test.json");
+  reader.Create(doc, nullptr);
+  reader.SetFields();
+  engine->Commit(reader.roots());
+  eng::GameObject& lamp = *reader.roots().front();
+  EXPECT_TRUE(lamp.GetComponent<game::RenderVisibilityHandler>()->isVisible());
+  EXPECT_TRUE(engine->Instantiate(lamp).GetComponent<game::RenderVisibilityHandler>()->isVisible());
+
+  const eng::Json dump = eng::DumpState(*engine);
+  std::vector<bool> dumped;
+  for (const auto& o : dump["objects"]) {
+    for (const auto& c : o["components"]) {
+      if (c["type"] == "RenderVisibilityHandler") dumped.push_back(c["fields"]["isVisible"].get<bool>());
+    }
+  }
+  // The box's handler, never seen, and the lamp and its copy.
+  EXPECT_EQ(dumped, (std::vector<bool>{false, true, true}));
 }
 
 TEST_F(VisibilityTest, AnyCameraIsEnough) {

@@ -41,6 +41,30 @@ class TypeBuilder {
     return *this;
   }
 
+  // A field reached through a getter and a setter, for state the class keeps private.
+  template <class V, class Holder>
+  TypeBuilder& Property(std::string name, V (Holder::*get)() const, void (Holder::*set)(V)) {
+    static_assert(std::is_base_of_v<Holder, T>);
+    FieldInfo f;
+    f.name = std::move(name);
+    f.read = [get, set](void* self, const Json& j, ReadContext& ctx) {
+      Holder* h = Holder_(self);
+      V value = (h->*get)();
+      FieldTraits<V>::Read(value, j, ctx);
+      (h->*set)(value);
+    };
+    f.write = [get](const void* self, const WriteContext& w) {
+      return FieldTraits<V>::Write((Holder_(const_cast<void*>(self))->*get)(), w);
+    };
+    f.copy = [get, set](const void* src, void* dst, const CloneMap& map) {
+      V value = (Holder_(dst)->*get)();
+      FieldTraits<V>::Copy((Holder_(const_cast<void*>(src))->*get)(), value, map);
+      (Holder_(dst)->*set)(value);
+    };
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
   TypeBuilder& Operation(std::string name, void (T::*fn)()) {
     OperationInfo op;
     op.name = std::move(name);

@@ -12,8 +12,10 @@ class RenderVisibilityHandler : public eng::Component, public eng::VisibilityLis
   using BecameVisible = Handler<>;
   using BecameInvisible = Handler<>;
 
-  Event<RenderVisibilityHandler> _becameVisible;
-  Event<RenderVisibilityHandler> _becameInvisible;
+  void SubscribeBecameVisible(const BecameVisible& h) { _becameVisible.Subscribe(h); }
+  void UnsubscribeBecameVisible(const BecameVisible& h) { _becameVisible.Unsubscribe(h); }
+  void SubscribeBecameInvisible(const BecameInvisible& h) { _becameInvisible.Subscribe(h); }
+  void UnsubscribeBecameInvisible(const BecameInvisible& h) { _becameInvisible.Unsubscribe(h); }
 
   bool isVisible() const { return isVisible_; }
   void setIsVisible(bool visible) { isVisible_ = visible; }
@@ -22,6 +24,8 @@ class RenderVisibilityHandler : public eng::Component, public eng::VisibilityLis
   void OnBecameInvisible() override;
 
  private:
+  Event<RenderVisibilityHandler> _becameVisible;
+  Event<RenderVisibilityHandler> _becameInvisible;
   bool isVisible_ = false;
 };
 

@@ -16,7 +16,8 @@ void RegisterSceneryTypes(eng::TypeRegistry& registry) {
       .Field("foregroundLayelModifier", &ParallaxController::foregroundLayelModifier)
       .Field("myCamera", &ParallaxController::myCamera)
       .Field("lastCamPos", &ParallaxController::lastCamPos);
-  registry.Component<RenderVisibilityHandler>("RenderVisibilityHandler");
+  registry.Component<RenderVisibilityHandler>("RenderVisibilityHandler")
+      .Property("isVisible", &RenderVisibilityHandler::isVisible, &RenderVisibilityHandler::setIsVisible);
 }
 
 }  // namespace game

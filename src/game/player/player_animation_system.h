@@ -11,8 +11,9 @@ namespace game {
 class PlayerAnimationSystem : public eng::Component {
  public:
   using FinishReloadHandler = Handler<>;
-  // Raised in every frame in which the reload animation is past 90 %.
-  static inline Event<PlayerAnimationSystem> _finishReloadHandler;
+
+  static void SubscribeFinishReload(const FinishReloadHandler& h) { _finishReloadHandler.Subscribe(h); }
+  static void UnsubscribeFinishReload(const FinishReloadHandler& h) { _finishReloadHandler.Unsubscribe(h); }
 
   eng::Ref<eng::Animator> _anim;
   int velX_id = eng::Animator::StringToHash("velX");
@@ -28,6 +29,10 @@ class PlayerAnimationSystem : public eng::Component {
   void DoTakeDamage();
   void DoReload();
   void DoDeath();
+
+ private:
+  // Raised in every frame in which the reload animation is past 90 %.
+  static inline Event<PlayerAnimationSystem> _finishReloadHandler;
 };
 
 }  // namespace game
