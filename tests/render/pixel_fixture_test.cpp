@@ -75,4 +75,23 @@ TEST(PixelFixtures, ShippedScenesDrawExactlyTheKeptScreenshots) {
   }
 }
 
+// Skipping the pixels of a headless run changes nothing the game sees: the state dumps of the same
+// runs with and without a screenshot are the same to the byte.
+TEST(PixelFixtures, RunsWithoutPixelsLeaveTheSameState) {
+  testing_support::TempDir dir;
+  for (const ShotRun& run : ReadRuns("tests/render/pixels/runs.txt")) {
+    std::string dumps[2];
+    for (int pixels = 0; pixels < 2; ++pixels) {
+      std::string tag = run.name + std::to_string(pixels);
+      std::string cmd = std::string(RIDGERUN_EXE) + " --headless --lang en --data-dir " + dir.File(tag) + " " +
+                        run.options + " --dump-state " + dir.File(tag + ".json") +
+                        (pixels ? " --screenshot " + dir.File(tag + ".png") : std::string()) + " >/dev/null 2>&1";
+      ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+      dumps[pixels] = dir.Read(tag + ".json");
+    }
+    EXPECT_GT(dumps[0].size(), 1000u) << run.name;
+    EXPECT_EQ(dumps[0], dumps[1]) << run.name;
+  }
+}
+
 }  // namespace

@@ -27,12 +27,13 @@ inline std::unique_ptr<eng::Engine> MakeEngine(const std::string& contentRoot, c
 }
 
 // The same with every engine module installed as a headless run has them (offscreen drawing, a
-// silent sound output, scripted input only).
+// silent sound output, scripted input only), drawing pixels so tests can look at frames.
 inline std::unique_ptr<eng::Engine> MakeFullEngine(const std::string& contentRoot, const std::string& dataDir = "",
                                                    std::uint64_t seed = 1, const std::string& language = "en") {
   auto engine = MakeEngine(contentRoot, dataDir, seed, language);
   eng::AppOptions options;
   options.headless = true;
+  options.pixels = true;
   eng::InstallEngineModules(*engine, options);
   return engine;
 }

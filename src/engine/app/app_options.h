@@ -21,6 +21,7 @@ struct AppOptions {
   std::string contentRoot;        // default: found beside the executable or in the source tree
   bool touch = false;             // show the on-screen controls
   bool phone = false;             // a 20:9 phone-shaped view, touch controls, clicks as fingers
+  bool pixels = false;            // headless: draw every frame's pixels even without a screenshot
 };
 
 // Parses argv; on a bad option returns nullopt with a message (the caller prints usage, status 2).

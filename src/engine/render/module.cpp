@@ -68,12 +68,14 @@ void RegisterRenderTypes(TypeRegistry& registry) {
 }
 
 // Headless runs draw on an offscreen surface with the software renderer, so frames are exact and
-// the same on every machine; windowed runs keep each frame only when a screenshot is wanted.
+// the same on every machine, and only when pixels are wanted: most of a headless frame's cost is
+// blending pixels nobody looks at. Windowed runs keep each frame only when a screenshot is wanted.
 void InstallRender(Engine& engine, const AppOptions& options) {
   Screen::Settings settings;
   settings.headless = options.headless;
   settings.phone = options.phone;
   settings.captureFrames = !options.screenshot.empty();
+  settings.pixels = options.pixels || !options.screenshot.empty();
   RenderSystem& render = engine.AddSystem(std::make_unique<RenderSystem>(engine, settings));
   if (DebugDraw* debug = engine.system<DebugDraw>()) debug->SetSink(&render);
   // Fingers land in window coordinates; the letterboxed view may be narrower than the window.

@@ -92,7 +92,8 @@ void RenderSystem::Draw(Engine& engine) {
   lastBatches_ = 0;
   for (Camera* cam : drawOrder_) DrawCamera(*cam);
   debugLines_.Clear();
-  if (overlay_) overlay_(screen_->renderer());
+  // Without pixels the overlay still runs (it keeps the UI's looks up to date) but paints nothing.
+  if (overlay_) overlay_(screen_->drawsPixels() ? screen_->renderer() : nullptr);
   screen_->EndFrame();
   NotifyVisibility();
 }
@@ -113,6 +114,10 @@ void RenderSystem::DrawCamera(Camera& camera) {
     r->Submit(drawList_, view, target);
   }
   lastQuads_ += drawList_.quadCount();
+  if (!screen_->drawsPixels()) {
+    drawList_.Clear();
+    return;
+  }
   drawList_.Flush(target);
   lastBatches_ += drawList_.batchCount();
   DrawDebugLines(view);

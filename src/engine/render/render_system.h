@@ -40,6 +40,7 @@ class RenderSystem : public Subsystem, public DebugLineSink {
   void DrawLine(const DebugLine& line) override { debugLines_.Add(line.from, line.to, line.color); }
 
   // Drawn over the world after every camera, before the frame is shown (the UI). One at a time.
+  // It gets a null target in a run that draws no pixels.
   using Overlay = std::function<void(SDL_Renderer*)>;
   void SetOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
 

@@ -9,7 +9,8 @@
 
 namespace eng {
 
-Screen::Screen(const Settings& settings) : captureFrames_(settings.captureFrames) {
+Screen::Screen(const Settings& settings)
+    : captureFrames_(settings.captureFrames), pixels_(!settings.headless || settings.pixels) {
   if (settings.headless) {
     target_ = SDL_CreateRGBSurfaceWithFormat(0, kViewWidth, kViewHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = target_ != nullptr ? SDL_CreateSoftwareRenderer(target_) : nullptr;
@@ -71,6 +72,7 @@ Vec2 Screen::ViewPointFromWindow(float nx, float ny) const {
 }
 
 void Screen::BeginFrame(Color clear) {
+  if (!pixels_) return;
   SDL_Color c = ToSdlColor(clear);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   SDL_RenderClear(renderer_);
@@ -96,6 +98,10 @@ void Screen::EndFrame() {
 }
 
 bool Screen::SaveScreenshot(const std::string& path, std::string& error) const {
+  if (!pixels_) {
+    error = "this run draws no pixels (headless without a screenshot asked for)";
+    return false;
+  }
   SDL_Surface* frame = window_ != nullptr ? capture_ : target_;
   if (frame == nullptr) {
     error = "no frame was kept (the window was not asked to capture frames)";

@@ -16,6 +16,9 @@ class Screen {
     bool headless = true;
     bool phone = false;         // a 20:9 window, as a wide phone shows the view
     bool captureFrames = false;  // windowed: keep a copy of each frame for screenshots
+    // Headless: put pixels on the surface. Without them a frame still sorts and culls everything
+    // (the game sees the same run), it only leaves the surface alone.
+    bool pixels = true;
     std::string title = "Ridgerun";
   };
   static constexpr int kViewWidth = 1280;
@@ -29,6 +32,7 @@ class Screen {
 
   SDL_Renderer* renderer() const { return renderer_; }
   bool windowed() const { return window_ != nullptr; }
+  bool drawsPixels() const { return pixels_; }
   bool fullscreen() const;
   void SetFullscreen(bool on);
   void SetVSync(bool on);
@@ -50,6 +54,7 @@ class Screen {
   SDL_Surface* target_ = nullptr;   // headless: what the software renderer draws on
   SDL_Surface* capture_ = nullptr;  // windowed with capture: the last frame
   bool captureFrames_ = false;
+  bool pixels_ = true;
   bool videoStarted_ = false;
   bool vsync_ = false;
 };

@@ -21,6 +21,12 @@
 namespace eng {
 
 namespace {
+class NoPainter : public UiPainter {
+ public:
+  void DrawImage(const Image&, const Rect&) override {}
+  void DrawText(Text&, const Rect&) override {}
+};
+
 // A phone's Back key (SDL's AC_BACK key code).
 constexpr Key kBackKey = static_cast<Key>(0x4000010E);
 
@@ -89,6 +95,12 @@ void UiSystem::HookIntoDrawing(Engine& engine) {
   }
   fonts_ = std::make_unique<FontLibrary>(FindUiFont(configured), engine.log());
   render->SetOverlay([this](SDL_Renderer* target) {
+    if (target == nullptr) {
+      // A run without pixels: the looks still follow the pointer, nothing is painted.
+      NoPainter none;
+      DrawCanvases(none);
+      return;
+    }
     SdlUiPainter painter(target, *fonts_);
     DrawCanvases(painter);
   });
