@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/storage/key_value_store.h"
@@ -30,7 +38,8 @@ TEST(StoreTest, ValuesSurviveAReopenAndAMissingFileIsEmpty) {
 
 TEST(StoreTest, ADamagedFileIsKeptAsideWithAWarningAndNeverOverwritten) {
   const char* damaged[] = {"{\"max_level\": 3", "[1, 2]", "{\"max_level\": \"three\"}", "\x01\x02garbage",
-                           "{\"max_level\": 99999999999}"};
+                           "{\"max_level\": 99999999999}",
+                           "{\"max_level\": 18446744073709551615}", "{\"max_level\": -2147483649}"};
   for (const char* text : damaged) {
     testing_support::TempDir dir;
     dir.Write("store.json", text);
@@ -48,15 +57,127 @@ TEST(StoreTest, ADamagedFileIsKeptAsideWithAWarningAndNeverOverwritten) {
   }
 }
 
-TEST(StoreTest, AWriteThatCannotHappenIsReportedNotSwallowed) {
+TEST(StoreTest, AWriteThatCannotHappenIsReportedOnceAndRetriedAfterTheNextChange) {
   testing_support::TempDir dir;
   eng::Logger log;
   testing_support::LogCapture capture(log);
-  eng::KeyValueStore store(dir.File("no/such/folder/store.json"), log);
+  eng::KeyValueStore store(dir.File("later/store.json"), log);
   store.Set("a", 1);
   EXPECT_FALSE(store.Flush());
   EXPECT_TRUE(store.dirty()) << "the change stays pending";
   EXPECT_TRUE(capture.Contains("cannot create"));
+  for (int frame = 0; frame < 100; ++frame) store.FlushIfDue();
+  store.Set("a", 2);
+  store.FlushIfDue();
+  EXPECT_EQ(capture.lines.size(), 1u) << "one report, not one a frame";
+  std::filesystem::create_directories(dir.File("later"));
+  store.FlushIfDue();
+  EXPECT_FALSE(std::filesystem::exists(dir.File("later/store.json"))) << "no retry until something changes";
+  store.Set("a", 3);
+  store.FlushIfDue();
+  EXPECT_FALSE(store.dirty());
+  EXPECT_EQ(eng::KeyValueStore(dir.File("later/store.json"), log).Get("a"), 3);
+}
+
+// Something that exists in the store's place but cannot be read as a file. Each case makes it
+// and returns a check that it is still as it was.
+struct Unreadable {
+  const char* name;
+  std::function<void(const std::string& path)> make;
+  std::function<bool(const std::string& path)> untouched;
+  const char* reason;
+};
+
+// Opens fail with "too many open files" while it lives.
+class NoFreeDescriptors {
+ public:
+  NoFreeDescriptors() {
+    getrlimit(RLIMIT_NOFILE, &saved_);
+    int lowest = ::dup(0);
+    ::close(lowest);
+    rlimit low = saved_;
+    low.rlim_cur = static_cast<rlim_t>(lowest);
+    setrlimit(RLIMIT_NOFILE, &low);
+  }
+  ~NoFreeDescriptors() { setrlimit(RLIMIT_NOFILE, &saved_); }
+
+ private:
+  rlimit saved_{};
+};
+
+TEST(StoreTest, AStoreThatExistsButCannotBeReadIsLeftAloneAndThisRunSavesNothing) {
+  const std::string kept = "{\"max_level\": 4}";
+  const Unreadable cases[] = {
+      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+       [](const std::string& p) { return std::filesystem::is_directory(p); }, "is a folder"},
+      {"a pipe", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); },
+       [](const std::string& p) { return std::filesystem::is_fifo(p); }, "not a regular file"},
+      {"no file descriptors left",
+       [&](const std::string& p) { std::ofstream(p) << kept; },
+       [&](const std::string& p) {
+         std::ifstream in(p);
+         return std::string(std::istreambuf_iterator<char>(in), {}) == kept;
+       },
+       "Too many open files"},
+  };
+  for (const Unreadable& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempDir dir;
+    const std::string path = dir.File("store.json");
+    c.make(path);
+    eng::Logger log;
+    testing_support::LogCapture capture(log);
+    std::unique_ptr<eng::KeyValueStore> store;
+    {
+      std::optional<NoFreeDescriptors> starved;
+      if (std::string(c.name) == "no file descriptors left") starved.emplace();
+      store = std::make_unique<eng::KeyValueStore>(path, log);
+    }
+    EXPECT_FALSE(store->saving());
+    EXPECT_TRUE(store->values().empty());
+    EXPECT_TRUE(store->setAside().empty()) << "nothing is moved aside";
+    ASSERT_EQ(capture.lines.size(), 1u);
+    EXPECT_NE(capture.lines[0].find(path), std::string::npos) << capture.lines[0];
+    EXPECT_NE(capture.lines[0].find(c.reason), std::string::npos) << capture.lines[0];
+    store->Set("max_level", 1);
+    EXPECT_FALSE(store->Flush()) << "nothing was saved";
+    for (int frame = 0; frame < 10; ++frame) store->FlushIfDue();
+    EXPECT_EQ(store->Get("max_level"), 1) << "the run goes on in memory";
+    EXPECT_EQ(capture.lines.size(), 1u) << "warned once";
+    store.reset();
+    EXPECT_TRUE(c.untouched(path));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no file beside it";
+  }
+}
+
+TEST(StoreTest, TwoDamagedStoresInOneSecondAreBothKept) {
+  testing_support::TempDir dir;
+  eng::Logger log;
+  testing_support::LogCapture capture(log);
+  dir.Write("store.json", "{first");
+  std::string first = eng::KeyValueStore(dir.File("store.json"), log).setAside();
+  dir.Write("store.json", "{second");
+  std::string second = eng::KeyValueStore(dir.File("store.json"), log).setAside();
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  EXPECT_NE(first, second);
+  EXPECT_EQ(dir.Read(first.substr(dir.path().size() + 1)), "{first");
+  EXPECT_EQ(dir.Read(second.substr(dir.path().size() + 1)), "{second");
+  for (const auto& line : capture.lines) EXPECT_NE(line.find(dir.File("store.json") + " is damaged"), std::string::npos) << line;
+}
+
+TEST(StoreTest, ALinkedStoreIsWrittenThroughToItsTarget) {
+  testing_support::TempDir dir;
+  dir.Write("sync/progress.json", "{\"max_level\": 2}");
+  std::filesystem::create_symlink("sync/progress.json", dir.File("store.json"));
+  eng::Logger log;
+  eng::KeyValueStore store(dir.File("store.json"), log);
+  EXPECT_EQ(store.Get("max_level"), 2);
+  store.Set("max_level", 5);
+  ASSERT_TRUE(store.Flush());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("store.json"))) << "the link stays a link";
+  EXPECT_EQ(eng::KeyValueStore(dir.File("sync/progress.json"), log).Get("max_level"), 5);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("store.json.tmp")));
 }
 
 }  // namespace

@@ -528,7 +528,7 @@ void Engine::EndFrame() {
     LoadSceneNow(name);
   }
   for (auto& s : systems_) s.system->EndFrame(*this);
-  if (store_->dirty()) store_->Flush();
+  store_->FlushIfDue();
 }
 
 }  // namespace eng

@@ -172,7 +172,14 @@ std::vector<InputEvent> ParseInputScript(std::string_view text, const std::strin
 std::vector<InputEvent> LoadInputScript(const std::string& path) {
   std::string text;
   std::string error;
-  if (!platform::ReadWholeFile(path, text, error)) throw InputScriptError(path, 0, error);
+  switch (platform::ReadUserFile(path, text, error, true)) {
+    case platform::ReadOutcome::Missing:
+      throw InputScriptError(path, 0, "no such file");
+    case platform::ReadOutcome::Failed:
+      throw InputScriptError(path, 0, error);
+    case platform::ReadOutcome::Read:
+      break;
+  }
   return ParseInputScript(text, path);
 }
 

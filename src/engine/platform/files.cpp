@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -38,39 +40,104 @@ bool ReadWholeFile(const std::string& path, std::string& out, std::string& error
 }
 
 #if defined(__unix__) || defined(__APPLE__)
-bool WriteFileAtomically(const std::string& path, const std::string& data, std::string& error) {
-  std::string temp = path + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = "cannot create " + temp + ": " + std::strerror(errno);
-    return false;
-  }
+namespace {
+std::string Reason(int err) { return std::strerror(err); }
+
+bool WriteAll(int fd, const std::string& data, const std::string& name, std::string& error) {
   const char* p = data.data();
   std::size_t left = data.size();
   while (left > 0) {
     ssize_t n = ::write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      error = "cannot write " + temp + ": " + std::strerror(errno);
-      ::close(fd);
-      ::unlink(temp.c_str());
+      error = "cannot write " + name + ": " + Reason(errno);
       return false;
     }
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    error = "cannot flush " + temp + ": " + std::strerror(errno);
+  return true;
+}
+
+// The file a chain of symbolic links ends at (the path itself when it is none). A loop or a
+// chain too long to follow gives an empty path.
+std::string FinalTarget(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path p = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) return p.string();
+    fs::path next = fs::read_symlink(p, ec);
+    if (ec) return {};
+    p = next.is_absolute() ? next : p.parent_path() / next;
+  }
+  return {};
+}
+}  // namespace
+
+ReadOutcome ReadUserFile(const std::string& path, std::string& out, std::string& error, bool streams) {
+  out.clear();
+  // Unless streams are wanted, not blocking: a pipe in a file's place must not hold start-up
+  // until someone writes to it.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | (streams ? 0 : O_NONBLOCK));
+  if (fd < 0) {
+    if (errno == ENOENT) return ReadOutcome::Missing;
+    error = "cannot open " + path + ": " + Reason(errno);
+    return ReadOutcome::Failed;
+  }
+  struct stat st {};
+  bool fstatOk = ::fstat(fd, &st) == 0;
+  if (!fstatOk || S_ISDIR(st.st_mode) || (!S_ISREG(st.st_mode) && !streams)) {
+    error = S_ISDIR(st.st_mode) ? path + " is a folder, not a file" : path + " is not a regular file";
+    ::close(fd);
+    return ReadOutcome::Failed;
+  }
+  char buffer[16384];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = "cannot read " + path + ": " + Reason(errno);
+      ::close(fd);
+      out.clear();
+      return ReadOutcome::Failed;
+    }
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return ReadOutcome::Read;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& data, std::string& error) {
+  const std::string target = FinalTarget(path);
+  if (target.empty()) {
+    error = "cannot follow the links of " + path;
+    return false;
+  }
+  const std::string temp = target + ".tmp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = "cannot create " + temp + ": " + Reason(errno);
+    return false;
+  }
+  if (!WriteAll(fd, data, temp, error)) {
+    ::close(fd);
     ::unlink(temp.c_str());
     return false;
   }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    error = "cannot rename " + temp + " to " + path + ": " + std::strerror(errno);
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    error = "cannot flush " + temp + ": " + Reason(errno);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    error = "cannot rename " + temp + " to " + target + ": " + Reason(errno);
     ::unlink(temp.c_str());
     return false;
   }
   // The rename itself reaches the disk only with the folder flushed.
-  std::string dir = std::filesystem::path(path).parent_path().string();
+  std::string dir = std::filesystem::path(target).parent_path().string();
   int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
@@ -78,7 +145,68 @@ bool WriteFileAtomically(const std::string& path, const std::string& data, std::
   }
   return true;
 }
+
+bool IsReplaceable(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
+bool WriteUserFile(const std::string& path, const std::string& data, std::string& error) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return WriteFileAtomically(path, data, error);
+  if (S_ISDIR(st.st_mode)) {
+    error = path + " is a folder";
+    return false;
+  }
+  // A device or a pipe: written in place. A pipe nobody reads fails at once instead of hanging.
+  int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    error = "cannot open " + path + ": " + (errno == ENXIO ? std::string("nothing reads from it") : Reason(errno));
+    return false;
+  }
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  bool ok = WriteAll(fd, data, path, error);
+  if (::close(fd) != 0 && ok) {
+    error = "cannot write " + path + ": " + Reason(errno);
+    ok = false;
+  }
+  return ok;
+}
+
+std::string RenameAside(const std::string& from, const std::string& base, std::string& error) {
+  for (int n = 1; n <= 1000; ++n) {
+    std::string to = n == 1 ? base : base + "-" + std::to_string(n);
+    // A hard link claims the name only if it is free; the old name goes once the new one holds.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+      ::unlink(from.c_str());
+      return to;
+    }
+    if (errno == EEXIST) continue;
+    if (errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP || errno == EMLINK) {
+      // A file system without hard links: check, then rename (not proof against a race).
+      struct stat st {};
+      if (::lstat(to.c_str(), &st) == 0) continue;
+      if (::rename(from.c_str(), to.c_str()) == 0) return to;
+    }
+    error = "cannot move " + from + " aside to " + to + ": " + Reason(errno);
+    return {};
+  }
+  error = "cannot move " + from + " aside: every name beside it is taken";
+  return {};
+}
 #else
+ReadOutcome ReadUserFile(const std::string& path, std::string& out, std::string& error, bool) {
+  std::error_code ec;
+  auto status = std::filesystem::status(path, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return ReadOutcome::Missing;
+  if (status.type() != std::filesystem::file_type::regular) {
+    error = path + " is not a regular file";
+    return ReadOutcome::Failed;
+  }
+  return ReadWholeFile(path, out, error) ? ReadOutcome::Read : ReadOutcome::Failed;
+}
+
 bool WriteFileAtomically(const std::string& path, const std::string& data, std::string& error) {
   std::string temp = path + ".tmp";
   SDL_RWops* rw = SDL_RWFromFile(temp.c_str(), "wb");
@@ -93,6 +221,31 @@ bool WriteFileAtomically(const std::string& path, const std::string& data, std::
     return false;
   }
   return RenameFile(temp, path, error);
+}
+
+bool IsReplaceable(const std::string& path) {
+  std::error_code ec;
+  auto type = std::filesystem::status(path, ec).type();
+  return type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::regular;
+}
+
+bool WriteUserFile(const std::string& path, const std::string& data, std::string& error) {
+  if (!IsReplaceable(path)) {
+    error = path + " is not a regular file";
+    return false;
+  }
+  return WriteFileAtomically(path, data, error);
+}
+
+std::string RenameAside(const std::string& from, const std::string& base, std::string& error) {
+  for (int n = 1; n <= 1000; ++n) {
+    std::string to = n == 1 ? base : base + "-" + std::to_string(n);
+    std::error_code ec;
+    if (std::filesystem::exists(to, ec)) continue;
+    return RenameFile(from, to, error) ? to : std::string();
+  }
+  error = "cannot move " + from + " aside: every name beside it is taken";
+  return {};
 }
 #endif
 

@@ -5,12 +5,30 @@
 namespace eng::platform {
 
 bool FileExists(const std::string& path);
-// Reads through SDL_RWops. On failure returns false with a reason in `error`.
+// Reads content through SDL_RWops. On failure returns false with a reason in `error`.
 bool ReadWholeFile(const std::string& path, std::string& out, std::string& error);
+
+// A file of the user's (the store, an input script) read from the real file system. Only a path
+// that names nothing is Missing; a folder, a pipe or device, a refused open or a failed read is
+// Failed with the reason, so a caller never takes a file it could not read for an absent one.
+// `streams` also takes a pipe or a device (an input script from `<(...)`), read to its end.
+enum class ReadOutcome { Read, Missing, Failed };
+ReadOutcome ReadUserFile(const std::string& path, std::string& out, std::string& error, bool streams = false);
+
 // Temporary file beside the target, flushed to disk, then renamed over it: a crash leaves either
-// the old file or the new one, never half of one.
+// the old file or the new one, never half of one. A symbolic link stays a link: its target is
+// replaced.
 bool WriteFileAtomically(const std::string& path, const std::string& data, std::string& error);
+// An output the user names (a state dump, a recording, a screenshot): a regular file, or nothing,
+// is replaced atomically; a device or a pipe is written in place and never replaced; a folder is
+// refused.
+bool WriteUserFile(const std::string& path, const std::string& data, std::string& error);
+// True when `path` (through its links) names nothing or a regular file, which a write replaces.
+bool IsReplaceable(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to, std::string& error);
+// Moves `from` to `base`, or to `base-2`, `base-3`, ... when that name is taken: nothing already
+// there is ever replaced. Returns the name used, or empty with the reason in `error`.
+std::string RenameAside(const std::string& from, const std::string& base, std::string& error);
 bool MakeDirectories(const std::string& path, std::string& error);
 // The user's data folder for this game (SDL's preference path), with a trailing slash.
 std::string PreferencePath();

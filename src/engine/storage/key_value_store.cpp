@@ -1,5 +1,6 @@
 #include "engine/storage/key_value_store.h"
 
+#include <cstdint>
 #include <ctime>
 
 #include <nlohmann/json.hpp>
@@ -10,7 +11,11 @@
 namespace eng {
 
 KeyValueStore::KeyValueStore(std::string path, Logger& log) : path_(std::move(path)), log_(log) {
-  if (!path_.empty()) Load();
+  if (path_.empty()) {
+    saving_ = false;
+  } else {
+    Load();
+  }
 }
 
 int KeyValueStore::Get(const std::string& key, int fallback) const {
@@ -23,64 +28,117 @@ void KeyValueStore::Set(const std::string& key, int value) {
   if (!inserted && it->second == value) return;
   it->second = value;
   dirty_ = true;
+  changedSinceFailure_ = true;
 }
 
 void KeyValueStore::Delete(const std::string& key) {
-  if (values_.erase(key) > 0) dirty_ = true;
+  if (values_.erase(key) == 0) return;
+  dirty_ = true;
+  changedSinceFailure_ = true;
 }
 
+namespace {
+// The stored integers, or a reason the text is not a store.
+bool ParseStore(const std::string& text, std::map<std::string, int>& out, std::string& problem) {
+  nlohmann::json j;
+  try {
+    j = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& e) {
+    problem = e.what();
+    return false;
+  }
+  if (!j.is_object()) {
+    problem = "expected an object of integers";
+    return false;
+  }
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const auto& v = it.value();
+    if (!v.is_number_integer()) {
+      problem = "key '" + it.key() + "' is not an integer";
+      return false;
+    }
+    // Unsigned first: read as signed, 2^64-1 would pass for -1.
+    bool inRange = v.is_number_unsigned() ? v.get<std::uint64_t>() <= INT32_MAX
+                                          : v.get<std::int64_t>() >= INT32_MIN && v.get<std::int64_t>() <= INT32_MAX;
+    if (!inRange) {
+      problem = "key '" + it.key() + "' is out of range";
+      return false;
+    }
+    out[it.key()] = static_cast<int>(v.get<std::int64_t>());
+  }
+  return true;
+}
+}  // namespace
+
 void KeyValueStore::Load() {
-  if (!platform::FileExists(path_)) return;
   std::string text;
   std::string error;
-  std::string problem;
-  if (!platform::ReadWholeFile(path_, text, error)) {
-    problem = error;
-  } else {
-    try {
-      auto j = nlohmann::json::parse(text);
-      if (!j.is_object()) throw std::runtime_error("expected an object of integers");
-      std::map<std::string, int> loaded;
-      for (auto it = j.begin(); it != j.end(); ++it) {
-        if (!it.value().is_number_integer()) throw std::runtime_error("key '" + it.key() + "' is not an integer");
-        auto v = it.value().get<long long>();
-        if (v < INT32_MIN || v > INT32_MAX) throw std::runtime_error("key '" + it.key() + "' is out of range");
-        loaded[it.key()] = static_cast<int>(v);
-      }
-      values_ = std::move(loaded);
+  switch (platform::ReadUserFile(path_, text, error)) {
+    case platform::ReadOutcome::Missing:
       return;
-    } catch (const std::exception& e) {
-      problem = e.what();
-    }
+    case platform::ReadOutcome::Failed:
+      // Not "no store": the player's progress may be in there. Leave it be and save nothing.
+      saving_ = false;
+      log_.Warning("store: " + error + "; progress of this run will not be saved");
+      return;
+    case platform::ReadOutcome::Read:
+      break;
   }
+  std::map<std::string, int> loaded;
+  std::string problem;
+  if (ParseStore(text, loaded, problem)) {
+    values_ = std::move(loaded);
+    return;
+  }
+  SetAside(problem);
+}
+
+void KeyValueStore::SetAside(const std::string& problem) {
   // Keep the damaged file for the player (or a bug report); start from an empty store.
-  setAside_ = path_ + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+  const std::string base = path_ + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
   std::string moveError;
-  if (!platform::RenameFile(path_, setAside_, moveError)) {
+  setAside_ = platform::RenameAside(path_, base, moveError);
+  std::string message = "store: " + path_ + " is damaged (" + problem + "); starting from an empty store";
+  if (setAside_.empty()) {
     // Writing would replace the damaged file: this run keeps its changes in memory only.
-    log_.Warning("store: " + moveError + "; progress of this run will not be saved");
-    setAside_.clear();
-    path_.clear();
+    saving_ = false;
+    message += "; " + moveError + ", so progress of this run will not be saved";
+  } else {
+    message += ", the damaged file is kept as " + setAside_;
   }
-  log_.Warning("store: " + path_ + " is damaged (" + problem + "); starting from an empty store" +
-               (setAside_.empty() ? std::string() : ", the damaged file is kept as " + setAside_));
+  log_.Warning(message);
   values_.clear();
 }
 
 bool KeyValueStore::Flush() {
-  if (!dirty_ || path_.empty()) {
+  if (!dirty_) return true;
+  if (!saving_) {
+    // Said once at start-up; the changes live on in memory.
     dirty_ = false;
-    return true;
+    return false;
   }
   nlohmann::json j = nlohmann::json::object();
   for (const auto& [k, v] : values_) j[k] = v;
   std::string error;
+  changedSinceFailure_ = false;
   if (!platform::WriteFileAtomically(path_, j.dump(2) + "\n", error)) {
-    log_.Error("store: " + error);
+    lastWriteFailed_ = true;
+    if (!failureReported_) {
+      failureReported_ = true;
+      log_.Error("store: " + error + "; progress is kept in memory and written when the file can be");
+    }
     return false;
   }
+  if (failureReported_) log_.Info("store: " + path_ + " is written again");
+  lastWriteFailed_ = false;
+  failureReported_ = false;
   dirty_ = false;
   return true;
+}
+
+void KeyValueStore::FlushIfDue() {
+  if (!dirty_ || (lastWriteFailed_ && !changedSinceFailure_)) return;
+  Flush();
 }
 
 }  // namespace eng

@@ -7,7 +7,8 @@ namespace eng {
 class Logger;
 
 // Integers by string key, kept in one file of the user's data folder. Changes are written at the
-// end of the frame (and on Flush) atomically. A damaged file is kept aside, never overwritten.
+// end of the frame (and on Flush) atomically. A damaged file is kept aside, never overwritten; a
+// file that exists but cannot be read is left alone and this run saves nothing.
 class KeyValueStore {
  public:
   // An empty `path` keeps the store in memory only.
@@ -19,21 +20,32 @@ class KeyValueStore {
   void Delete(const std::string& key);
   const std::map<std::string, int>& values() const { return values_; }
 
-  // Writes pending changes; logs and returns false when the file cannot be written.
+  // Writes pending changes; returns false when they were not written. A failing file is reported
+  // once, not at every attempt.
   bool Flush();
+  // The end of a frame: writes pending changes, but after a failed write only once something
+  // changed again, so a full disk is not hit every frame.
+  void FlushIfDue();
   bool dirty() const { return dirty_; }
   const std::string& path() const { return path_; }
+  // False when the file could not be read: changes stay in memory for this run.
+  bool saving() const { return saving_; }
   // Where a damaged file was moved, or empty.
   const std::string& setAside() const { return setAside_; }
 
  private:
   void Load();
+  void SetAside(const std::string& problem);
 
   std::string path_;
   Logger& log_;
   std::map<std::string, int> values_;
   std::string setAside_;
   bool dirty_ = false;
+  bool saving_ = true;
+  bool lastWriteFailed_ = false;
+  bool changedSinceFailure_ = false;
+  bool failureReported_ = false;
 };
 
 }  // namespace eng
