@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
+#include "engine/platform/stop_signal.h"
 #include "engine/platform/system_language.h"
 #include "engine/storage/key_value_store.h"
 
@@ -41,7 +42,7 @@ void RunFrames(Engine& engine, const AppOptions& options) {
   std::uint64_t frames = 0;
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  while (!engine.quitRequested()) {
+  while (!engine.quitRequested() && platform::StopSignal() == 0) {
     if (options.frames && frames >= *options.frames) break;
     float step = kHeadlessStep;
     if (!options.headless) {
@@ -104,7 +105,7 @@ bool FinishApplication(Engine& engine, const AppOptions& options, std::string& e
   bool ok = true;
   if (!options.dumpState.empty()) {
     std::string why;
-    if (!platform::WriteFileAtomically(options.dumpState, DumpState(engine).dump(2) + "\n", why)) {
+    if (!platform::WriteUserFile(options.dumpState, DumpState(engine).dump(2) + "\n", why)) {
       error = "cannot write the state dump: " + why;
       ok = false;
     }
@@ -113,6 +114,13 @@ bool FinishApplication(Engine& engine, const AppOptions& options, std::string& e
     std::string why = "no drawing subsystem is installed";
     if (!engine.WriteScreenshot(options.screenshot, why)) {
       error = "cannot write the screenshot " + options.screenshot + ": " + why;
+      ok = false;
+    }
+  }
+  if (auto* input = engine.system<Input>()) {
+    std::string why;
+    if (!input->FlushRecording(why, true)) {
+      error = "cannot write the input recording: " + why;
       ok = false;
     }
   }
@@ -140,12 +148,16 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
       std::fprintf(stderr, "ridgerun: %s\n", error.c_str());
       return 1;
     }
+    // After start-up: the video system, once up, would take Ctrl+C for a quit event of its own.
+    platform::CatchStopSignals();
     RunFrames(*engine, options);
     if (!FinishApplication(*engine, options, error)) {
       std::fprintf(stderr, "ridgerun: %s\n", error.c_str());
       status = 1;
     }
     if (status == 0) status = engine->exitStatus();
+    // Cut short: the outputs are whole, but the caller learns the run did not end by itself.
+    if (int signal = platform::StopSignal(); signal != 0 && status == 0) status = 128 + signal;
   }
   SDL_Quit();
   return status;

@@ -28,7 +28,7 @@ Input::Input(Settings settings) : settings_(settings) {
 
 Input::~Input() {
   std::string error;
-  if (!FlushRecording(error) && settings_.log != nullptr) settings_.log->Error("input recording: " + error);
+  if (!FlushRecording(error, true) && settings_.log != nullptr) settings_.log->Error("input recording: " + error);
 }
 
 bool Input::GetKey(Key key) const { return Contains(held_, key); }
@@ -54,9 +54,11 @@ void Input::StopRecording() {
   recordedBytesWritten_ = 0;
 }
 
-bool Input::FlushRecording(std::string& error) {
+bool Input::FlushRecording(std::string& error, bool last) {
   if (recordPath_.empty() || recording_.size() == recordedBytesWritten_) return true;
-  if (!platform::WriteFileAtomically(recordPath_, recording_, error)) return false;
+  // A pipe or device gets the recording once, whole: each write would reopen it from the start.
+  if (!last && !platform::IsReplaceable(recordPath_)) return true;
+  if (!platform::WriteUserFile(recordPath_, recording_, error)) return false;
   recordedBytesWritten_ = recording_.size();
   return true;
 }

@@ -71,8 +71,9 @@ class Input : public Subsystem {
   void StartRecording(std::string path);
   void StopRecording();
   const std::string& recording() const { return recording_; }
-  // False with the reason when the file cannot be written.
-  bool FlushRecording(std::string& error);
+  // False with the reason when the file cannot be written. Only the `last` write reaches a pipe
+  // or a device named for the recording.
+  bool FlushRecording(std::string& error, bool last = false);
 
  private:
   friend class PlatformEventSource;

@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <string>
 
 #include "engine/app/startup_error.h"
+#include "engine/platform/files.h"
 #include "engine/render/sdl_color.h"
 
 namespace eng {
@@ -97,6 +99,41 @@ void Screen::EndFrame() {
   SDL_RenderPresent(renderer_);
 }
 
+namespace {
+// An SDL stream that only appends to a string.
+std::size_t AppendToString(SDL_RWops* rw, const void* data, std::size_t size, std::size_t count) {
+  static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+Sint64 NoSize(SDL_RWops*) { return -1; }
+Sint64 NoSeek(SDL_RWops*, Sint64, int) { return -1; }
+std::size_t NoRead(SDL_RWops*, void*, std::size_t, std::size_t) { return 0; }
+int CloseStringStream(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+bool EncodePng(SDL_Surface* frame, std::string& out, std::string& error) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (rw == nullptr) {
+    error = SDL_GetError();
+    return false;
+  }
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->size = NoSize;
+  rw->seek = NoSeek;
+  rw->read = NoRead;
+  rw->write = AppendToString;
+  rw->close = CloseStringStream;
+  rw->hidden.unknown.data1 = &out;
+  if (IMG_SavePNG_RW(frame, rw, 1) != 0) {
+    error = IMG_GetError();
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
 bool Screen::SaveScreenshot(const std::string& path, std::string& error) const {
   if (!pixels_) {
     error = "this run draws no pixels (headless without a screenshot asked for)";
@@ -107,11 +144,10 @@ bool Screen::SaveScreenshot(const std::string& path, std::string& error) const {
     error = "no frame was kept (the window was not asked to capture frames)";
     return false;
   }
-  if (IMG_SavePNG(frame, path.c_str()) != 0) {
-    error = IMG_GetError();
-    return false;
-  }
-  return true;
+  // Encoded in memory first: a failed encoding or a full disk leaves no empty or half file.
+  std::string png;
+  if (!EncodePng(frame, png, error)) return false;
+  return platform::WriteUserFile(path, png, error);
 }
 
 std::uint32_t Screen::PixelAt(int x, int y) const {
