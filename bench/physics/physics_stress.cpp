@@ -97,8 +97,9 @@ struct Eyes : eng::Component {
     for (int k = 0; k < rays; ++k) {
       Patrol& e = *(*enemies)[static_cast<std::size_t>(k) % enemies->size()];
       eng::Vec2 from = e.gameObject().position().xy();
-      eng::RaycastHit2D hit = (k % 2 == 0) ? physics->Raycast(from, {e.direction, 0.0f}, 3.0f, sight)
-                                           : physics->Raycast(from, {0.0f, -1.0f}, 0.64f, ground);
+      eng::RaycastHit2D hit = (k % 2 == 0)
+                                  ? physics->Raycast(from, {e.direction, 0.0f}, 3.0f, sight, eng::QueryTriggers::Ignore)
+                                  : physics->Raycast(from, {0.0f, -1.0f}, 0.64f, ground, eng::QueryTriggers::Ignore);
       ++counters->rays;
       if (hit) ++counters->rayHits;
     }

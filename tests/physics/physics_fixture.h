@@ -32,12 +32,15 @@ struct NoticeLog : eng::Component {
 // An engine with layers Default, Ground, Player, Ghost (meets nothing), Trigger and physics.
 class PhysicsFixture : public ::testing::Test {
  public:
-  static std::unique_ptr<eng::Engine> MakePhysicsEngine() {
+  // `settings` adds to (or replaces) the physics section's keys.
+  static std::unique_ptr<eng::Engine> MakePhysicsEngine(const nlohmann::json& settings = nlohmann::json::object()) {
     auto engine = testing_support::MakeEngine("");
     auto& project = engine->project();
     for (const char* layer : {"Ground", "Player", "Ghost", "Trigger"}) project.AddLayer(layer);
     project.AddTag("Ground");
-    project.SetSection("physics", {{"gravity", {0.0, -10.0}}, {"collisions", {{"Ghost", nlohmann::json::array()}}}});
+    nlohmann::json section = {{"gravity", {0.0, -10.0}}, {"collisions", {{"Ghost", nlohmann::json::array()}}}};
+    section.update(settings);
+    project.SetSection("physics", section);
     eng::InstallPhysics(*engine, eng::AppOptions{});
     engine->time().fixedDeltaTime = 1.0f / 60.0f;
     return engine;

@@ -9,13 +9,14 @@ using eng::Vec2;
 
 class QueryTest : public PhysicsFixture {};
 
-TEST_F(QueryTest, ARayCastIgnoresLayersOutsideItsMaskAndTriggers) {
+TEST_F(QueryTest, ARayCastIgnoresLayersOutsideItsMaskAndTriggersWhenAsked) {
   Box("near", {1.0f, 0.0f}, {0.2f, 1.0f}, "Player");
   Box("zone", {1.5f, 0.0f}, {0.2f, 1.0f}, "Ground", true);
   Box("far", {3.0f, 0.0f}, {0.2f, 1.0f}, "Ground");
   auto& project = engine().project();
 
-  auto hit = physics().Raycast({0.0f, 0.0f}, {2.0f, 0.0f}, 10.0f, LayerMask::Named(project, {"Ground"}));
+  auto hit = physics().Raycast({0.0f, 0.0f}, {2.0f, 0.0f}, 10.0f, LayerMask::Named(project, {"Ground"}),
+                               eng::QueryTriggers::Ignore);
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit.collider->gameObject().name, "far");
   EXPECT_NEAR(hit.point.x, 2.9f, 1e-4f);
@@ -39,7 +40,9 @@ TEST_F(QueryTest, ARayCastIgnoresLayersOutsideItsMaskAndTriggers) {
       {{0.0f, 0.0f}, {0.0f, 0.0f}, 10.0f, LayerMask::Everything()},   // no direction
       {{0.0f, 0.0f}, {1.0f, 0.0f}, 0.0f, LayerMask::Everything()},    // no length
   };
-  for (const Case& c : misses) EXPECT_FALSE(physics().Raycast(c.origin, c.direction, c.distance, c.mask));
+  for (const Case& c : misses) {
+    EXPECT_FALSE(physics().Raycast(c.origin, c.direction, c.distance, c.mask, eng::QueryTriggers::Ignore));
+  }
 }
 
 TEST_F(QueryTest, ACircleOverlapReturnsEveryColliderInsideInCreationOrder) {
@@ -68,6 +71,50 @@ TEST_F(QueryTest, ACircleOverlapReturnsEveryColliderInsideInCreationOrder) {
   EXPECT_EQ(physics().OverlapCircle({0.0f, 0.0f}, 0.8f, LayerMask::Everything(), one), 1);
   EXPECT_EQ(one[0]->gameObject().name, "b");
   EXPECT_EQ(physics().OverlapCircle({0.0f, 0.0f}, 0.8f, LayerMask::Nothing(), found), 0);
+}
+
+TEST_F(QueryTest, TriggersCountInQueriesAsTheCallerOrElseTheProjectSays) {
+  using eng::QueryTriggers;
+  struct Case {
+    bool projectCounts;
+    QueryTriggers asked;
+    const char* firstHit;  // along the ray: a static zone, a kinematic trigger, then a wall
+    int overlapping;
+  };
+  const Case cases[] = {
+      {true, QueryTriggers::ProjectDefault, "zone", 3},  {true, QueryTriggers::Count, "zone", 3},
+      {true, QueryTriggers::Ignore, "wall", 1},          {false, QueryTriggers::ProjectDefault, "wall", 1},
+      {false, QueryTriggers::Count, "zone", 3},          {false, QueryTriggers::Ignore, "wall", 1},
+  };
+  for (const Case& c : cases) {
+    engine_ = MakePhysicsEngine({{"queriesHitTriggers", c.projectCounts}});
+    Box("zone", {1.0f, 0.0f}, {0.2f, 1.0f}, "Ground", true);
+    // The engine tracks kinematic triggers outside Box2D's tree: the ray must find them too.
+    eng::GameObject& bullet = Box("bullet", {2.0f, 0.0f}, {0.2f, 0.2f}, "Ground", true);
+    Body(bullet, BodyType::Kinematic);
+    Box("wall", {3.0f, 0.0f}, {0.2f, 1.0f}, "Ground");
+    Frames(1);
+    const std::string what = std::string("project counts: ") + (c.projectCounts ? "yes" : "no") +
+                             ", asked: " + std::to_string(static_cast<int>(c.asked));
+
+    auto hit = physics().Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, LayerMask::Everything(), c.asked);
+    ASSERT_TRUE(hit) << what;
+    EXPECT_EQ(hit.collider->gameObject().name, c.firstHit) << what;
+    eng::Ref<eng::Collider2D> found[4];
+    EXPECT_EQ(physics().OverlapCircle({2.0f, 0.0f}, 1.2f, LayerMask::Everything(), found, c.asked), c.overlapping)
+        << what;
+  }
+  // With the zone gone the kinematic trigger is the first a counting ray meets.
+  engine_ = MakePhysicsEngine();
+  eng::GameObject& bullet = Box("bullet", {2.0f, 0.0f}, {0.2f, 0.2f}, "Ground", true);
+  Body(bullet, BodyType::Kinematic);
+  Box("wall", {3.0f, 0.0f}, {0.2f, 1.0f}, "Ground");
+  Frames(1);
+  auto hit = physics().Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, LayerMask::Everything());
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider->gameObject().name, "bullet");
+  EXPECT_NEAR(hit.point.x, 1.9f, 1e-4f);
+  EXPECT_NEAR(hit.normal.x, -1.0f, 1e-4f);
 }
 
 TEST_F(QueryTest, SwitchingLayersChangesWhatABodyMeets) {

@@ -118,7 +118,8 @@ TEST_F(TriggerTest, ADeactivatedObjectsCollidersMeetNothing) {
   Frames(3);
   ASSERT_TRUE(Saw("zone enter ball"));
   auto mask = eng::LayerMask::Everything();
-  ASSERT_TRUE(physics().Raycast({-3.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, mask));
+  const auto solid = eng::QueryTriggers::Ignore;  // the ray looks for the ball, not the zone around it
+  ASSERT_TRUE(physics().Raycast({-3.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, mask, solid));
 
   ball.SetActive(false);
   notices_.clear();
@@ -129,7 +130,7 @@ TEST_F(TriggerTest, ADeactivatedObjectsCollidersMeetNothing) {
   notices_.clear();
   Frames(3);
   EXPECT_TRUE(notices_.empty());
-  EXPECT_FALSE(physics().Raycast({-3.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, mask));
+  EXPECT_FALSE(physics().Raycast({-3.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, mask, solid));
   eng::Ref<eng::Collider2D> found[4];
   EXPECT_EQ(physics().OverlapCircle({0.0f, 0.0f}, 0.5f, mask, found), 1) << "only the zone is left";
 
@@ -137,7 +138,7 @@ TEST_F(TriggerTest, ADeactivatedObjectsCollidersMeetNothing) {
   Frames(2);
   EXPECT_TRUE(Saw("zone enter ball"));
   EXPECT_TRUE(Saw("ball enter zone"));
-  EXPECT_TRUE(physics().Raycast({-3.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, mask));
+  EXPECT_TRUE(physics().Raycast({-3.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, mask, solid));
 }
 
 TEST_F(TriggerTest, ADisabledColliderLeavesAndComesBack) {

@@ -26,8 +26,10 @@ PhysicsSettings ReadPhysicsSettings(const ProjectSettings& project) {
   if (!j.is_object()) Fail("physics", "expected an object");
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& key = it.key();
-    if (key != "gravity" && key != "collisions" && key != "velocityIterations" && key != "positionIterations") {
-      Fail("physics." + key, "unknown key (physics has gravity, collisions, velocityIterations, positionIterations)");
+    if (key != "gravity" && key != "collisions" && key != "velocityIterations" && key != "positionIterations" &&
+        key != "queriesHitTriggers") {
+      Fail("physics." + key,
+           "unknown key (physics has gravity, collisions, velocityIterations, positionIterations, queriesHitTriggers)");
     }
   }
   if (j.contains("gravity")) {
@@ -45,6 +47,10 @@ PhysicsSettings ReadPhysicsSettings(const ProjectSettings& project) {
       Fail(std::string("physics.") + key, "expected an integer from 1 to 100");
     }
     (std::string(key) == "velocityIterations" ? s.velocityIterations : s.positionIterations) = n.get<int>();
+  }
+  if (j.contains("queriesHitTriggers")) {
+    if (!j["queriesHitTriggers"].is_boolean()) Fail("physics.queriesHitTriggers", "expected true or false");
+    s.queriesHitTriggers = j["queriesHitTriggers"].get<bool>();
   }
   if (!j.contains("collisions")) return s;
   const auto& table = j["collisions"];

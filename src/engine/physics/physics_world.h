@@ -16,6 +16,10 @@ class b2Body;
 
 namespace eng {
 
+// Whether a query counts trigger colliders: as the project's "queriesHitTriggers" says, or as the
+// caller means.
+enum class QueryTriggers { ProjectDefault, Count, Ignore };
+
 class Collider2D;
 class GameObject;
 class LayerContactFilter;
@@ -36,13 +40,19 @@ class PhysicsWorld : public Subsystem {
   bool LayersMeet(int a, int b) const { return settings_.Meets(a, b); }
   Vec2 gravity() const { return settings_.gravity; }
   void SetGravity(Vec2 gravity);
+  bool CountsTriggers(QueryTriggers triggers) const {
+    return triggers == QueryTriggers::ProjectDefault ? settings_.queriesHitTriggers : triggers == QueryTriggers::Count;
+  }
 
-  // The first non-trigger collider on a layer of `mask` along the ray, within `distance`.
-  // `direction` need not be normalised. A collider that holds the origin is not hit.
-  RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask);
-  // Every collider (triggers too) on a layer of `mask` that overlaps the circle, in creation order,
-  // at most `results.size()` of them; returns how many were written.
-  int OverlapCircle(Vec2 center, float radius, LayerMask mask, std::span<Ref<Collider2D>> results);
+  // The first collider on a layer of `mask` along the ray, within `distance`; trigger colliders
+  // count as `triggers` says. `direction` need not be normalised. A collider that holds the origin
+  // is not hit.
+  RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                       QueryTriggers triggers = QueryTriggers::ProjectDefault);
+  // Every collider on a layer of `mask` that overlaps the circle, in creation order, at most
+  // `results.size()` of them; returns how many were written. Triggers count as `triggers` says.
+  int OverlapCircle(Vec2 center, float radius, LayerMask mask, std::span<Ref<Collider2D>> results,
+                    QueryTriggers triggers = QueryTriggers::ProjectDefault);
 
   struct Stats {
     int bodies = 0;

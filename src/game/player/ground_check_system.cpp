@@ -25,7 +25,8 @@ eng::RaycastHit2D GroundCheckSystem::Raycast(eng::Vec2 rayOffset, eng::Vec2 dire
   eng::PhysicsWorld* physics = engine.system<eng::PhysicsWorld>();
   assert(physics != nullptr && "the ground check needs the physics subsystem");
   const eng::Vec2 start = transform.position().xy() + rayOffset;
-  eng::RaycastHit2D hit = physics->Raycast(start, direction, length, mask);
+  // Standing needs something solid: a pickup or a zone under the feet is no ground.
+  eng::RaycastHit2D hit = physics->Raycast(start, direction, length, mask, eng::QueryTriggers::Ignore);
   if (drawDebugRaycasts) {
     if (auto* debug = engine.system<eng::DebugDraw>()) debug->DrawRay(start, direction * length, hit ? kHitColor : kMissColor);
   }
