@@ -6,6 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/routine.h"
 #include "engine/core/type_builder.h"
+#include "engine/ui/ui_callback.h"
+#include "game/core/event.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 
@@ -124,6 +126,53 @@ class Waiter : public eng::Component {
     ++routineSteps;
   }
 };
+
+// Counts its start steps and what a handler saw of them.
+class StartProbe : public eng::Component {
+ public:
+  int starts = 0;
+  std::vector<int> startsSeenByHandler;
+  void Start() override { ++starts; }
+  void Handle() { startsSeenByHandler.push_back(starts); }
+};
+
+struct ProbePublisher {
+  game::Event<ProbePublisher> event;
+  void Raise() { event.Raise(); }
+};
+
+// A key, a finger or an event can reach a component in the frame it became active, before its
+// start step is due: the start step then runs first, and only once.
+TEST_F(LifecycleTest, AHandlerBeforeTheStartStepRunsTheStartStepFirst) {
+  engine->types().Component<StartProbe>("StartProbe").Operation("Handle", &StartProbe::Handle);
+  ProbePublisher publisher;
+  const struct {
+    const char* how;
+    std::function<void(StartProbe&)> reach;
+  } cases[] = {
+      {"bound callback",
+       [&](StartProbe& p) {
+         eng::UiCallback callback;
+         callback.target = p;
+         callback.op = engine->types().Of<StartProbe>()->FindOperation("Handle");
+         callback.Invoke();
+       }},
+      {"event",
+       [&](StartProbe& p) {
+         publisher.event.Subscribe(game::Handler<>::Of<&StartProbe::Handle>(&p));
+         publisher.Raise();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    RunFrames(*engine, 1);
+    StartProbe& probe = engine->CreateObject(c.how).AddComponent<StartProbe>();
+    c.reach(probe);
+    EXPECT_EQ(probe.startsSeenByHandler, std::vector<int>{1});
+    RunFrames(*engine, 2);
+    EXPECT_EQ(probe.starts, 1);
+  }
+}
 
 TEST_F(LifecycleTest, TimeScaleZeroFreezesDelayedCallsRoutinesAndPhysics) {
   engine->types().Component<Waiter>("Waiter").Operation("Ping", &Waiter::Ping);

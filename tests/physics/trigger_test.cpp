@@ -89,6 +89,37 @@ TEST_F(TriggerTest, EnterThenAStayEveryStepThenExit) {
   EXPECT_NE(notices_.back().find("exit"), std::string::npos);
 }
 
+// Counts its start steps; remembers how many a trigger notice found.
+struct StartedOnNotice : eng::Component {
+  int starts = 0;
+  int startsAtEnter = -1;
+  void Start() override { ++starts; }
+  void OnTriggerEnter2D(eng::Collider2D&) override { startsAtEnter = starts; }
+};
+
+// Places a box in the zone from its first physics step, the way a pooled item is handed out.
+struct SpawnInZone : eng::Component {
+  eng::Ref<StartedOnNotice> made;
+  void FixedUpdate() override {
+    if (made) return;
+    eng::GameObject& o = engine().CreateObject("spawned");
+    o.SetLayer(engine().project().LayerIndex("Player"));
+    o.AddComponent<eng::BoxCollider2D>().size = {0.1f, 0.1f};
+    o.AddComponent<eng::Rigidbody2D>().bodyType = BodyType::Kinematic;
+    made = o.AddComponent<StartedOnNotice>();
+  }
+};
+
+TEST_F(TriggerTest, ATriggerNoticeInTheFrameOfActivationFindsTheComponentStarted) {
+  Box("zone", {0.0f, 0.0f}, {1.0f, 1.0f}, "Trigger", true);
+  auto& spawner = engine().CreateObject("spawner").AddComponent<SpawnInZone>();
+  Frames(1);
+  ASSERT_TRUE(spawner.made);
+  EXPECT_EQ(spawner.made->startsAtEnter, 1);
+  Frames(2);
+  EXPECT_EQ(spawner.made->starts, 1);
+}
+
 TEST_F(TriggerTest, AKinematicTriggerMeetsStaticGround) {
   eng::GameObject& ground = Box("ground", {0.0f, 0.0f}, {10.0f, 0.5f}, "Ground");
   ground.SetTag(engine().project().TagIndex("Ground"));

@@ -28,6 +28,12 @@ class Component : public Object {
   bool isActiveAndEnabled() const { return live_; }
   bool markedForDestruction() const { return pendingDestroy_; }
   int executionOrder() const { return order_; }
+  bool started() const { return started_; }
+  // Runs the start step now if this component is live and has not had it yet. Everything that
+  // calls into a component from outside the frame's own phases (key, pointer, trigger and
+  // visibility notices, bound callbacks, events) goes through here first: those can arrive in the
+  // frame a component became active, before its scheduled start step.
+  void EnsureStarted();
   std::uint64_t serial() const { return serial_; }
 
   template <class T>

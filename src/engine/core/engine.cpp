@@ -459,10 +459,7 @@ void Engine::ReadPlatformEvents() {
 void Engine::RunDueStarts() {
   for (std::size_t i = 0, n = ordered_.size(); i < n; ++i) {
     Component* c = ordered_[i];
-    if (!c->started_ && c->live_ && !c->pendingDestroy_ && c->activatedFrame_ < time_.frameCount) {
-      c->started_ = true;
-      c->Start();
-    }
+    if (c->activatedFrame_ < time_.frameCount) c->EnsureStarted();
   }
 }
 

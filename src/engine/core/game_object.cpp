@@ -22,6 +22,12 @@ GameObject::~GameObject() = default;
 
 Engine& Component::engine() const { return owner_->engine(); }
 
+void Component::EnsureStarted() {
+  if (started_ || !live_ || pendingDestroy_) return;
+  started_ = true;
+  Start();
+}
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -530,6 +530,8 @@ void PhysicsWorld::DeliverTo(GameObject& object, Collider2D& other, Notice notic
   for (std::size_t k = 0; k < object.components().size(); ++k) {
     Component* c = object.components()[k].get();
     if (!c->isActiveAndEnabled() || c->markedForDestruction()) continue;
+    c->EnsureStarted();
+    if (!c->isActiveAndEnabled() || c->markedForDestruction()) continue;
     switch (notice) {
       case Notice::Enter: c->OnTriggerEnter2D(other); break;
       case Notice::Stay: c->OnTriggerStay2D(other); break;

@@ -146,6 +146,7 @@ void RenderSystem::NotifyVisibility() {
       Component* c = object.components()[k].get();
       if (c->markedForDestruction()) continue;
       if (auto* listener = dynamic_cast<VisibilityListener*>(c)) {
+        c->EnsureStarted();
         if (now) {
           listener->OnBecameVisible();
         } else {

@@ -2,7 +2,8 @@
 
 namespace eng {
 
-void EventTrigger::Notify(const PointerEventData& data) const {
+void EventTrigger::Notify(const PointerEventData& data) {
+  EnsureStarted();
   // Index loops: a handler may add entries (or handlers) while we run.
   for (std::size_t i = 0; i < triggers.size(); ++i) {
     if (triggers[i].eventID != data.type) continue;

@@ -25,7 +25,7 @@ class EventTrigger : public Component {
 
   std::vector<Entry> triggers;
 
-  void Notify(const PointerEventData& data) const;
+  void Notify(const PointerEventData& data);
 };
 
 }  // namespace eng

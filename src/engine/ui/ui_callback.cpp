@@ -8,6 +8,7 @@ namespace eng {
 void UiCallback::Invoke() const {
   Component* c = target.get();
   if (c == nullptr || op == nullptr) return;
+  c->EnsureStarted();
   if (argument && op->callInt) {
     op->callInt(*c, *argument);
   } else if (!argument && op->call) {

@@ -3,6 +3,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 
@@ -70,8 +71,11 @@ class Event {
     std::shared_ptr<const std::vector<HandlerType>> snapshot = list_;
     if (!snapshot) return;
     for (const HandlerType& h : *snapshot) {
-      // A destroyed target is passed over.
-      if (eng::Object* target = h.target.get()) h.call(target, args...);
+      // A destroyed target is passed over; a component that has not started yet starts first.
+      eng::Object* target = h.target.get();
+      if (target == nullptr) continue;
+      if (auto* c = dynamic_cast<eng::Component*>(target)) c->EnsureStarted();
+      h.call(target, args...);
     }
   }
 

@@ -10,6 +10,9 @@ void PauseButton::Start() {
 }
 
 void PauseButton::ClickButton() {
+  // The pop-up is found in the start step, and a click (a key, a finger, the app going to the
+  // background) can come in the frame the level appears, before it.
+  EnsureStarted();
   RaiseClick();
   engine().time().timeScale = 0.0f;
   engine().SetAudioPause(true);
