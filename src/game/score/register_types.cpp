@@ -1,7 +1,46 @@
-#include "engine/core/type_registry.h"
+#include "engine/core/type_builder.h"
+#include "game/score/score_element.h"
+#include "game/score/score_item.h"
+#include "game/score/score_settings.h"
+#include "game/score/score_system.h"
+#include "game/score/win_canvas_controller.h"
 
 namespace game {
 
-void RegisterScoreTypes(eng::TypeRegistry& registry) { (void)registry; }
+void RegisterScoreTypes(eng::TypeRegistry& registry) {
+  registry.Asset<ScoreSettings>("ScoreSettings")
+      .Field("EnemyKill", &ScoreSettings::EnemyKill)
+      .Field("StarItemTaken", &ScoreSettings::StarItemTaken);
+
+  registry.Component<ScoreSystem>("ScoreSystem")
+      .Field("IsDontDestroyOnLoad", &ScoreSystem::IsDontDestroyOnLoad)
+      .Field("_scoreSettings", &ScoreSystem::_scoreSettings)
+      .Field("score", &ScoreSystem::score)
+      .Field("score_in_scene", &ScoreSystem::score_in_scene)
+      .Operation("AddStarScore", &ScoreSystem::AddStarScore)
+      .Operation("AddEnemyKillScore", &ScoreSystem::AddEnemyKillScore);
+
+  registry.Component<ScoreItem>("ScoreItem").Field("_scoreItemtype", &ScoreItem::_scoreItemtype);
+
+  registry.Component<ScoreElement>("ScoreElement")
+      .Field("_text", &ScoreElement::_text)
+      .Field("tmp", &ScoreElement::tmp)
+      .Field("score", &ScoreElement::score)
+      .Field("working", &ScoreElement::working)
+      .Operation("UpdateElement", &ScoreElement::UpdateElement);
+
+  registry.Component<WinCanvasController>("WinCanvasController")
+      .Field("_text", &WinCanvasController::_text)
+      .Field("total", &WinCanvasController::total)
+      .Field("total_in_scene", &WinCanvasController::total_in_scene)
+      .Field("rate", &WinCanvasController::rate)
+      .Field("color_on", &WinCanvasController::color_on)
+      .Field("_star_brass", &WinCanvasController::_star_brass)
+      .Field("_star_silver", &WinCanvasController::_star_silver)
+      .Field("_star_gold", &WinCanvasController::_star_gold)
+      .Field("brass", &WinCanvasController::brass)
+      .Field("silver", &WinCanvasController::silver)
+      .Field("gold", &WinCanvasController::gold);
+}
 
 }  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/ui/text.h"
+
+namespace game {
+
+// The HUD's score: each change shows the new value less 5 at once, then counts up to it by one
+// every 0.05 s of game time.
+class ScoreElement : public eng::Component {
+ public:
+  eng::Ref<eng::Text> _text;
+  int tmp = 0;
+  int score = 0;
+  bool working = false;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void UpdateElement(int value);
+  eng::Routine UpdateText();
+
+ private:
+  void Show();
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/content/field_traits.h"
+#include "engine/core/component.h"
+#include "game/core/event.h"
+
+namespace game {
+
+// Marks a star or an enemy as worth points, so the level knows how many points it holds in all.
+class ScoreItem : public eng::Component {
+ public:
+  enum class ScoreItemType { star = 0, enemyKill = 1 };
+
+  using ScoreInitHandler = Handler<ScoreItemType>;
+  // Raised once per marker, before its first frame.
+  static inline Event<ScoreItem, ScoreItemType> _scoreInitHandler;
+
+  ScoreItemType _scoreItemtype = ScoreItemType::star;
+
+  void Start() override;
+};
+
+}  // namespace game
+
+template <>
+struct eng::EnumNames<game::ScoreItem::ScoreItemType> {
+  using T = game::ScoreItem::ScoreItemType;
+  static constexpr std::pair<const char*, T> values[] = {{"star", T::star}, {"enemyKill", T::enemyKill}};
+};

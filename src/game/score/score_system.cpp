@@ -1,0 +1,42 @@
+#include "game/score/score_system.h"
+
+namespace game {
+
+namespace {
+const auto kCountHandler = [](ScoreSystem* s) {
+  return ScoreItem::ScoreInitHandler::Of<&ScoreSystem::CountScoreInScene>(s);
+};
+}  // namespace
+
+void ScoreSystem::DoAwake() {
+  ScoreItem::_scoreInitHandler.Subscribe(kCountHandler(this));
+  subscribed_ = true;
+}
+
+// The HUD shows the score from the first frame on.
+void ScoreSystem::Start() { _scoreHandler.Raise(score); }
+
+void ScoreSystem::OnDestroy() {
+  // A copy removed by the singleton rule never subscribed.
+  if (!subscribed_) return;
+  ScoreItem::_scoreInitHandler.Unsubscribe(kCountHandler(this));
+}
+
+void ScoreSystem::AddStarScore() {
+  score += _scoreSettings->StarItemTaken;
+  _scoreHandler.Raise(score);
+}
+
+void ScoreSystem::AddEnemyKillScore() {
+  score += _scoreSettings->EnemyKill;
+  _scoreHandler.Raise(score);
+}
+
+void ScoreSystem::CountScoreInScene(ScoreItem::ScoreItemType scoreItem) {
+  switch (scoreItem) {
+    case ScoreItem::ScoreItemType::enemyKill: score_in_scene += _scoreSettings->EnemyKill; break;
+    case ScoreItem::ScoreItemType::star: score_in_scene += _scoreSettings->StarItemTaken; break;
+  }
+}
+
+}  // namespace game

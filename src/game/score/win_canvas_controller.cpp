@@ -1,0 +1,72 @@
+#include "game/score/win_canvas_controller.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/render/particle_system.h"
+#include "game/score/score_system.h"
+
+namespace game {
+
+namespace {
+constexpr int kBrassMark = 34;
+constexpr int kSilverMark = 67;
+constexpr int kGoldMark = 100;
+}  // namespace
+
+void WinCanvasController::OnEnable() { StartRoutine(DoScoreStat()); }
+
+eng::Routine WinCanvasController::DoScoreStat() {
+  total = ScoreSystem::Instance->score;
+  total_in_scene = ScoreSystem::Instance->score_in_scene;
+
+  // A level that holds no points cannot be missed: it rates full marks in one step, so the
+  // division below never meets a zero.
+  if (total_in_scene == 0) {
+    co_await eng::WaitSeconds{rate};
+    _countScoreHandler.Raise();
+    LightStar(_star_brass, brass);
+    LightStar(_star_silver, silver);
+    LightStar(_star_gold, gold);
+    ShowCount(kGoldMark);
+    co_return;
+  }
+
+  int final_value = 0;
+  const float percent = static_cast<float>(total) / static_cast<float>(total_in_scene) * 100.0f;
+  for (int i = 0; percent > static_cast<float>(i); ++i) {
+    co_await eng::WaitSeconds{rate};
+    ++final_value;
+    Step(final_value);
+  }
+}
+
+void WinCanvasController::Step(int final_value) {
+  _countScoreHandler.Raise();
+  // At most one star lights in a step.
+  if (final_value >= kBrassMark) {
+    if (!brass) {
+      LightStar(_star_brass, brass);
+    } else if (final_value >= kSilverMark && !silver) {
+      LightStar(_star_silver, silver);
+    } else if (final_value >= kGoldMark && !gold) {
+      LightStar(_star_gold, gold);
+    }
+  }
+  ShowCount(final_value);
+}
+
+void WinCanvasController::LightStar(eng::Ref<eng::Image>& image, bool& flag) {
+  if (image) image->color = color_on;
+  flag = true;
+  if (image) {
+    if (auto* sparkle = image->gameObject().GetComponentInChildren<eng::ParticleSystem>()) sparkle->Play();
+  }
+  _openScoreHandler.Raise();
+}
+
+void WinCanvasController::ShowCount(int final_value) {
+  if (_text) _text->text = std::to_string(final_value) + " / 100 %";
+}
+
+}  // namespace game

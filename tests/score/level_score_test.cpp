@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/text.h"
+#include "game/score/score_system.h"
+#include "game/score/win_canvas_controller.h"
+#include "support/test_engine.h"
+
+namespace {
+
+// The shipped level: its HUD shows the score from the start, and its won screen counts the
+// level's share to the end with the stars, in either language. Frames go to the test temp folder.
+class LevelScore : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LevelScore, TheHudShowsTheScoreAndTheWonScreenCountsIt) {
+  auto engine = testing_support::MakeFullEngine(RIDGERUN_SOURCE_CONTENT, "", 1, GetParam());
+  std::string error;
+  ASSERT_TRUE(engine->LoadSceneNow("Start", &error)) << error;
+  ASSERT_TRUE(engine->LoadSceneNow("test_level", &error)) << error;
+  testing_support::RunFrames(*engine, 5);
+
+  eng::GameObject* ui = engine->FindObject("LevelUI");
+  ASSERT_NE(ui, nullptr);
+  eng::GameObject* hud = ui->FindChild("UICanvas/HUD/Score");
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(hud->GetComponent<eng::Text>()->text, "0");
+  ASSERT_TRUE(game::ScoreSystem::Instance);
+  game::ScoreSystem& score = *game::ScoreSystem::Instance;
+
+  // Three quarters of the points: brass and silver, no gold.
+  score.score_in_scene = 200;
+  score.score = 150;
+  eng::GameObject* won = ui->FindChild("WonCanvas");
+  ASSERT_NE(won, nullptr);
+  won->SetActive(true);
+  const auto& screen = *won->GetComponent<game::WinCanvasController>();
+  auto* render = engine->system<eng::RenderSystem>();
+  std::string why;
+  testing_support::RunFrames(*engine, 90);
+  EXPECT_TRUE(render->WriteScreenshot(testing::TempDir() + "result_counting_" + GetParam() + ".png", why)) << why;
+  testing_support::RunFrames(*engine, 400);
+  EXPECT_TRUE(render->WriteScreenshot(testing::TempDir() + "result_" + GetParam() + ".png", why)) << why;
+
+  EXPECT_EQ(screen._text->text, "75 / 100 %");
+  EXPECT_TRUE(screen.brass);
+  EXPECT_TRUE(screen.silver);
+  EXPECT_FALSE(screen.gold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Score, LevelScore, ::testing::Values("en", "ru"));
+
+}  // namespace
