@@ -41,7 +41,7 @@ TEST_P(LevelScore, TheHudShowsTheScoreAndTheWonScreenCountsIt) {
   std::string why;
   testing_support::RunFrames(*engine, 90);
   EXPECT_TRUE(render->WriteScreenshot(testing::TempDir() + "result_counting_" + GetParam() + ".png", why)) << why;
-  testing_support::RunFrames(*engine, 400);
+  testing_support::RunFrames(*engine, 80);
   EXPECT_TRUE(render->WriteScreenshot(testing::TempDir() + "result_" + GetParam() + ".png", why)) << why;
 
   EXPECT_EQ(screen._text->text, "75 / 100 %");
