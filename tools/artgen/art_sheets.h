@@ -8,12 +8,14 @@
 namespace artgen {
 
 AtlasBuilder MakeHero();
-AtlasBuilder MakeEnemy();
+std::vector<AtlasBuilder> MakeEnemies();
 AtlasBuilder MakeProps();
 AtlasBuilder MakeEffects();
-AtlasBuilder MakeTiles();
+std::vector<AtlasBuilder> MakeTiles();
 std::vector<AtlasBuilder> MakeBackgrounds();
 AtlasBuilder MakeUi(const std::string& font);
+AtlasBuilder MakeItems();
+AtlasBuilder MakeUiIcons();
 std::vector<AtlasBuilder> MakeLogos(const std::string& font);
 AtlasBuilder MakeBanner(const AtlasBuilder& hero, const std::string& font);
 AtlasBuilder MakeIcon(const AtlasBuilder& hero);

@@ -18,10 +18,18 @@ float Ridge(float x, const float (&amp)[4], const int (&periods)[4], int seed) {
   return y;
 }
 
-Canvas Sky() {
+// The colours and shapes of one level theme's backdrop.
+struct BgTheme {
+  std::string prefix;  // "bg_" for the first theme, whose sheets keep their old names
+  Rgb skyTop, skyBottom, cloud, cloudShade, cloudEdge, farHill, nearHill, foreground, flower;
+  bool farSnow, nearTrees;
+  float farPlateau, nearPlateau;  // ridge tops are cut flat above these lines (mesas); 0 for none
+};
+
+Canvas Sky(const BgTheme& t) {
   Canvas c(1280, 720);
-  c.VGradient(0, 0, 1280, 430, palette::kSkyTop, Mix(palette::kSkyTop, palette::kSkyBottom, 0.55f));
-  c.VGradient(0, 430, 1280, 290, Mix(palette::kSkyTop, palette::kSkyBottom, 0.55f), palette::kSkyBottom);
+  c.VGradient(0, 0, 1280, 430, t.skyTop, Mix(t.skyTop, t.skyBottom, 0.55f));
+  c.VGradient(0, 430, 1280, 290, Mix(t.skyTop, t.skyBottom, 0.55f), t.skyBottom);
   Mask sun(1280, 720);
   sun.Circle(980, 250, 60);
   c.Glow(sun, Hex(0xFFF0C0, 90), 40);
@@ -29,7 +37,7 @@ Canvas Sky() {
   return c;
 }
 
-Canvas Clouds() {
+Canvas Clouds(const BgTheme& t) {
   Canvas c(kStripW, 256);
   Mask m(kStripW, 256);
   for (int i = 0; i < 9; ++i) {
@@ -44,17 +52,19 @@ Canvas Clouds() {
     // Flat bottoms, as clouds have on a calm day.
     m.Union(one.Subtract(Mask(kStripW, 256).Rect(0, cy + 14 * size, kStripW, 256)));
   }
-  Style s{Hex(0xFFFFFF, 235), Hex(0xFFFFFF, 235), Hex(0xDCE4F2, 235), Hex(0xB8C4DC, 150), true, true};
+  Style s{WithAlpha(t.cloud, 235), WithAlpha(t.cloud, 235), WithAlpha(t.cloudShade, 235), WithAlpha(t.cloudEdge, 150),
+          true, true};
   c.Paint(m, s);
   return c;
 }
 
 Canvas Hills(int h, Rgb base, const float (&amp)[4], const int (&periods)[4], float baseline, int seed, bool snow,
-             bool trees) {
+             bool trees, float plateau = 0) {
   Canvas c(kStripW, h);
   Mask m(kStripW, h), caps(kStripW, h);
   for (int x = 0; x < kStripW; ++x) {
     float top = baseline + Ridge(static_cast<float>(x), amp, periods, seed);
+    if (plateau > 0) top = std::max(top, plateau);
     for (int y = std::max(0, static_cast<int>(top)); y < h; ++y) m.Set(x, y);
     if (snow) {
       float line = baseline - 70 + Ridge(x * 1.0f, {6, 4, 3, 2}, {23, 37, 51, 79}, seed + 3);
@@ -90,7 +100,7 @@ Canvas Hills(int h, Rgb base, const float (&amp)[4], const int (&periods)[4], fl
   return c;
 }
 
-Canvas Foreground() {
+Canvas Foreground(const BgTheme& t) {
   constexpr int h = 96;
   Canvas c(kStripW, h);
   Mask m(kStripW, h);
@@ -104,14 +114,14 @@ Canvas Foreground() {
     float len = 14 + Hash01(i, 2, 33) * 26, lean = (Hash01(i, 3, 33) - 0.5f) * 14;
     m.Polygon({{x - 3, top + 4}, {x + lean, top - len}, {x + 3, top + 4}});
   }
-  c.Paint(m, StyleOf(Scale(palette::kGrass, 0.55f)));
+  c.Paint(m, StyleOf(t.foreground));
   Mask flowers(kStripW, h);
   for (int i = 0; i < 40; ++i) {
     float x = 20 + i * (kStripW / 40.0f) + Hash01(i, 4, 33) * 30;
     float y = 36 + Ridge(x, {6, 4, 3, 2}, {8, 19, 41, 97}, 9) - Hash01(i, 5, 33) * 10;
     flowers.Circle(x, y, 2.5f);
   }
-  c.Paint(flowers, StyleOf(palette::kHeroBand));
+  c.Paint(flowers, StyleOf(t.flower));
   return c;
 }
 
@@ -122,16 +132,31 @@ AtlasBuilder One(const std::string& name, Canvas c, float pivotX, float pivotY) 
 }
 }  // namespace
 
-// Strips are 2048 px wide and repeat seamlessly; each stands on its bottom edge.
+// Strips are 2048 px wide and repeat seamlessly; each stands on its bottom edge. One set per level
+// theme: bg_*, bg_snow_*, bg_canyon_*.
 std::vector<AtlasBuilder> MakeBackgrounds() {
+  using namespace palette;
+  const Rgb white = Hex(0xFFFFFF), cloudShade = Hex(0xDCE4F2), cloudEdge = Hex(0xB8C4DC);
+  const BgTheme themes[] = {
+      {"bg_", kSkyTop, kSkyBottom, white, cloudShade, cloudEdge, kFarHill, kNearHill, Scale(kGrass, 0.55f), kHeroBand,
+       true, true, 0, 0},
+      {"bg_snow_", Hex(0x5C7CB8), Hex(0xDCE6F2), white, Hex(0xC8D2E4), Hex(0x98A6C4), Hex(0x8C9CC8), Hex(0x5E7494),
+       Hex(0xDDEBFA), kIce, true, true, 0, 0},
+      {"bg_canyon_", Hex(0x3E6CB4), Hex(0xFAD49A), Hex(0xFFF4E4), Hex(0xF2D4BC), Hex(0xD0A88C), Hex(0xC8927A),
+       Hex(0xA85A3C), Hex(0x9C8A44), Hex(0xE8683C), false, false, 150, 120},
+  };
   std::vector<AtlasBuilder> out;
-  out.push_back(One("bg_sky", Sky(), 0.5f, 0.5f));
-  out.push_back(One("bg_clouds", Clouds(), 0.5f, 1.0f));
-  out.push_back(One("bg_far_hills",
-                    Hills(400, palette::kFarHill, {60, 34, 18, 8}, {3, 7, 13, 29}, 190, 1, true, false), 0.5f, 1.0f));
-  out.push_back(One("bg_near_hills",
-                    Hills(300, palette::kNearHill, {36, 22, 10, 5}, {4, 9, 17, 37}, 140, 2, false, true), 0.5f, 1.0f));
-  out.push_back(One("bg_foreground", Foreground(), 0.5f, 1.0f));
+  for (const BgTheme& t : themes) {
+    out.push_back(One(t.prefix + "sky", Sky(t), 0.5f, 0.5f));
+    out.push_back(One(t.prefix + "clouds", Clouds(t), 0.5f, 1.0f));
+    out.push_back(One(t.prefix + "far_hills",
+                      Hills(400, t.farHill, {60, 34, 18, 8}, {3, 7, 13, 29}, 190, 1, t.farSnow, false, t.farPlateau),
+                      0.5f, 1.0f));
+    out.push_back(One(t.prefix + "near_hills",
+                      Hills(300, t.nearHill, {36, 22, 10, 5}, {4, 9, 17, 37}, 140, 2, false, t.nearTrees, t.nearPlateau),
+                      0.5f, 1.0f));
+    out.push_back(One(t.prefix + "foreground", Foreground(t), 0.5f, 1.0f));
+  }
   return out;
 }
 

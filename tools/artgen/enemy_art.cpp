@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "art_sheets.h"
 #include "figure.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr int kW = 40, kH = 56;
 constexpr float kGround = 52.0f;
 
-FigureLook EnemyLook() {
+FigureLook TrooperLook() {
   using namespace palette;
   FigureLook l;
   l.skin = Hex(0xD9A27C);
@@ -47,15 +48,54 @@ Pose Standing() {
   return p;
 }
 
-Canvas Frame(const Pose& p) {
+// Broad and armoured, a power pack on the back: it reads as the one that takes more hits.
+FigureLook HeavyLook() {
+  using namespace palette;
+  FigureLook l = TrooperLook();
+  l.helmet = kHeavyHelmet;
+  l.helmetBand = kHeavyVisor;
+  l.jacket = kHeavyArmour;
+  l.pants = kHeavyPants;
+  l.pack = kHeavyHelmet;
+  l.headR = 6.0f;
+  l.torsoLen = 14.0f;
+  l.torsoR = 7.2f;
+  l.limbR = 3.3f;
+  l.backpack = true;
+  return l;
+}
+
+// Slim and light, a pale visor: the quick one.
+FigureLook ScoutLook() {
+  using namespace palette;
+  FigureLook l = TrooperLook();
+  l.helmet = kScoutHelmet;
+  l.helmetBand = kScoutVisor;
+  l.jacket = kScoutArmour;
+  l.pants = kScoutPants;
+  l.gunTip = kScoutVisor;
+  l.headR = 5.2f;
+  l.torsoLen = 13.0f;
+  l.torsoR = 4.6f;
+  l.limbR = 2.2f;
+  return l;
+}
+
+struct Kind {
+  const char* sheet;
+  FigureLook look;
+};
+
+Canvas DrawFrame(const FigureLook& look, const Pose& p) {
   Canvas c(kW, kH);
-  DrawFigure(c, EnemyLook(), p);
+  DrawFigure(c, look, p);
   return c;
 }
-}  // namespace
 
-AtlasBuilder MakeEnemy() {
-  AtlasBuilder a("enemy");
+AtlasBuilder MakeEnemySheet(const Kind& kind) {
+  const FigureLook& look = kind.look;
+  auto Frame = [&look](const Pose& p) { return DrawFrame(look, p); };
+  AtlasBuilder a(kind.sheet);
   for (int i = 0; i < 2; ++i) {
     Pose p = Standing();
     p.hip.y += i * 0.6f;
@@ -144,7 +184,40 @@ AtlasBuilder MakeEnemy() {
     Canvas c = body.Rotated(angle[i], 18, kGround + 2, kDeadW, kH, 18 + kOffset, kGround + 2 - lift);
     a.Add("dead_" + std::to_string(i), std::move(c), (20.0f + kOffset) / kDeadW, 0.5f);
   }
+  // The other death: the knees give, the enemy kneels and falls forward on its face.
+  constexpr int kForwardOffset = 4;
+  const float hipDrop[4] = {4, 9, 9, 9};
+  const float forward[4] = {0, 0, 45, 82};
+  for (int i = 0; i < 4; ++i) {
+    Pose p = Standing();
+    p.hip.y += hipDrop[i];
+    p.foot[0] = {i == 0 ? 14.0f : 10.0f, kGround};
+    p.foot[1] = {i == 0 ? 20.0f : 12.0f, kGround};
+    p.lean = i == 0 ? 14.0f : 26.0f;
+    p.headTilt = 14;
+    p.eyeClosed = true;
+    p.mouthOpen = i == 0;
+    p.gunVisible = i == 0;
+    p.limp = i >= 1;
+    p.handOnGun[0] = p.handOnGun[1] = i == 0;
+    p.hand[0] = {24, 46};
+    p.hand[1] = {27, 48};
+    Canvas body = Frame(p);
+    Canvas c = body.Rotated(forward[i], 22, kGround + 1, kDeadW, kH, 22 + kForwardOffset,
+                            kGround + 1 - 7.0f * std::sin(forward[i] * kPi / 180));
+    a.Add("dead2_" + std::to_string(i), std::move(c), (20.0f + kForwardOffset) / kDeadW, 0.5f);
+  }
   return a;
+}
+}  // namespace
+
+// Three kinds share every frame name, so one state machine drives any of them.
+std::vector<AtlasBuilder> MakeEnemies() {
+  std::vector<AtlasBuilder> out;
+  for (const Kind& kind : {Kind{"enemy", TrooperLook()}, Kind{"enemy_heavy", HeavyLook()},
+                           Kind{"enemy_scout", ScoutLook()}})
+    out.push_back(MakeEnemySheet(kind));
+  return out;
 }
 
 }  // namespace artgen

@@ -55,12 +55,14 @@ int main(int argc, char** argv) {
   };
   AtlasBuilder hero = MakeHero();
   write(hero, "hero");
-  write(MakeEnemy(), "enemy");
+  for (const auto& enemy : MakeEnemies()) write(enemy, "enemies");
   write(MakeProps(), "props");
   write(MakeEffects(), "effects");
-  write(MakeTiles(), "tiles");
+  for (const auto& tiles : MakeTiles()) write(tiles, "tiles");
   for (const auto& bg : MakeBackgrounds()) write(bg, "backgrounds");
   write(MakeUi(font), "ui");
+  write(MakeItems(), "items");
+  write(MakeUiIcons(), "ui_icons");
   for (const auto& logo : MakeLogos(font)) write(logo, "logos");
   write(MakeBanner(hero, font), "banner");
   write(MakeIcon(hero), "icon");
