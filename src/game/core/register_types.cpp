@@ -3,6 +3,7 @@
 #include "game/core/go_to_scene.h"
 #include "game/core/live_through_scenes.h"
 #include "game/core/save_load.h"
+#include "game/core/scene_controller.h"
 
 namespace game {
 
@@ -66,6 +67,12 @@ void RegisterCoreTypes(eng::TypeRegistry& registry) {
   registry.Component<LiveThroughScenes>("LiveThroughScenes")
       .Field("IsDontDestroyOnLoad", &LiveThroughScenes::IsDontDestroyOnLoad);
   registry.Component<SaveLoad>("SaveLoad");
+  registry.Component<SceneController>("SceneController")
+      .Field("IsDontDestroyOnLoad", &SceneController::IsDontDestroyOnLoad)
+      .Field("won_canvas", &SceneController::won_canvas)
+      .Field("failed_canvas", &SceneController::failed_canvas)
+      .Operation("DoLevelWon", &SceneController::DoLevelWon)
+      .Operation("DoLevelFailed", &SceneController::DoLevelFailed);
   registry.Component<GoToScene>("GoToScene").Field("sceneName", &GoToScene::sceneName);
 }
 

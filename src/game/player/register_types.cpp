@@ -44,6 +44,7 @@ void RegisterMovementTypes(eng::TypeRegistry& r) {
 }  // namespace
 
 void RegisterPlayerTypes(eng::TypeRegistry& registry) {
+  RegisterHealthTypes(registry);
   RegisterMovementTypes(registry);
   // The input flags are private behind their getters and setters; this function is their friend.
   registry.Component<BaseInput>("BaseInput")
