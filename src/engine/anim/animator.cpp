@@ -213,14 +213,34 @@ void Animator::Step(float deltaTime) {
   const AnimatorController* c = Build();
   if (c == nullptr) return;
   stepping_ = true;
+  played_.clear();
   for (int l = 0; l < static_cast<int>(c->layers.size()); ++l) StepLayer(*c, l, deltaTime);
   UpdateShownFrame(*c);
   entered_ = true;
+  // After the whole step, so an event's operation finds the machine in a settled state.
+  CallClipEvents();
   stepping_ = false;
   if (rebindPending_) {
     rebindPending_ = false;
     Rebind();
   }
+}
+
+void Animator::NotePlayed(const AnimatorController& c, int layer, int state, double from, double to) {
+  const SpriteClip& clip = c.layers[layer].states[state].clip;
+  // A silenced layer (the hero's upper body after death) calls nothing.
+  if (clip.events.empty() || layers_[layer].weight <= 0.0f || !(to > from)) return;
+  played_.push_back({&clip, from, to});
+}
+
+void Animator::CallClipEvents() {
+  // Index loop: an operation may step nothing here, but it may write parameters or rebind.
+  for (std::size_t i = 0; i < played_.size(); ++i) {
+    const Played p = played_[i];
+    CallPassedEvents(p.clip->events, p.clip->length(), p.clip->loop, p.from, p.to, gameObject(),
+                     [&](const ClipEvent& e) { Warn("clip event: no " + e.component + " to call " + e.operation + " on"); });
+  }
+  played_.clear();
 }
 
 double Animator::Advance(const AnimatorController& c, int layer, int state, double time, float deltaTime) const {
@@ -237,9 +257,11 @@ void Animator::StepLayer(const AnimatorController& c, int layer, float deltaTime
   } else {
     double prev = run.time;
     run.time = Advance(c, layer, run.state, run.time, deltaTime);
+    NotePlayed(c, layer, run.state, prev, run.time);
     if (run.next >= 0) {
       const double prevNext = run.nextTime;
       run.nextTime = Advance(c, layer, run.next, run.nextTime, deltaTime);
+      NotePlayed(c, layer, run.next, prevNext, run.nextTime);
       run.elapsed += deltaTime;
       if (run.elapsed >= run.duration) {
         const int left = run.state;

@@ -15,8 +15,9 @@ class SpriteRenderer;
 class StateMachineBehaviour;
 
 // Plays an AnimatorController on its object: parameters, layers, transitions, state behaviours,
-// and the sprite frame the machine shows, written into the object's SpriteRenderer. Stepped by the AnimationSubsystem in phase 6; a disabled
-// Animator (or one on an inactive object) is frozen and resumes where it stopped.
+// and the sprite frame the machine shows, written into the object's SpriteRenderer, and the events
+// of the clips it plays (on layers of some weight). Stepped by the AnimationSubsystem in phase 6; a
+// disabled Animator (or one on an inactive object) is frozen and resumes where it stopped.
 class Animator : public Component {
  public:
   static constexpr int StringToHash(std::string_view name) { return HashName(name); }
@@ -84,6 +85,12 @@ class Animator : public Component {
     std::uint32_t first = 0;
     std::uint32_t count = 0;
   };
+  // A stretch of a clip the step played; its events are called once the step is done.
+  struct Played {
+    const SpriteClip* clip;
+    double from;
+    double to;
+  };
 
   enum class Notice { Enter, Update, Exit };
 
@@ -99,6 +106,8 @@ class Animator : public Component {
   void Notify(const AnimatorController& c, int layer, int state, double time, Notice notice);
   AnimatorStateInfo Info(const AnimatorController& c, int layer, int state, double time) const;
   double Advance(const AnimatorController& c, int layer, int state, double time, float deltaTime) const;
+  void NotePlayed(const AnimatorController& c, int layer, int state, double from, double to);
+  void CallClipEvents();
   void UpdateShownFrame(const AnimatorController& c);
   void Present();
   Value* WritableParam(int id, AnimatorParameterType type, std::string_view kind);
@@ -112,6 +121,7 @@ class Animator : public Component {
   std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours_;
   std::vector<Range> stateBehaviours_;  // per state, layer after layer
   std::vector<std::uint32_t> layerFirstState_;
+  std::vector<Played> played_;  // this step's; kept for its capacity
   bool entered_ = false;
   bool stepping_ = false;
   bool rebindPending_ = false;

@@ -18,7 +18,8 @@ void RegisterAnimationTypes(TypeRegistry& registry) {
       .Field("atlas", &SpriteClip::atlas)
       .Field("frames", &SpriteClip::frames)
       .Field("rate", &SpriteClip::rate)
-      .Field("loop", &SpriteClip::loop);
+      .Field("loop", &SpriteClip::loop)
+      .Field("events", &SpriteClip::events);
 
   registry.Owned<StateMachineBehaviour>("StateMachineBehaviour");
 

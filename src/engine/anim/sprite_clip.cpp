@@ -30,6 +30,13 @@ Sprite SpriteClip::SpriteAt(int frame) const {
 void FieldTraits<SpriteClip>::Read(SpriteClip& v, const Json& j, ReadContext& ctx) {
   SpriteClip clip;
   ReadStruct(&clip, StructTypeOf(typeid(SpriteClip), ctx.engine), j, ctx);
+  for (std::size_t i = 0; i < clip.events.size(); ++i) {
+    // Past the end an event would fall into the next pass of a loop, or never be reached.
+    if (clip.events[i].time > clip.length() + 1e-4f) {
+      ctx.field += ".events[" + std::to_string(i) + "].time";
+      ctx.Fail("the clip is " + std::to_string(clip.length()) + " s long; an event must fall inside it");
+    }
+  }
   if (RenderSystem* render = ctx.engine.system<RenderSystem>()) {
     for (std::size_t i = 0; i < clip.frames.size(); ++i) {
       const std::string& name = clip.frames[i];

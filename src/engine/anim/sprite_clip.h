@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/clip_event.h"
 #include "engine/content/field_traits.h"
 #include "engine/render/sprite.h"
 
@@ -13,6 +14,7 @@ struct SpriteClip {
   std::vector<std::string> frames;  // frame names in that sheet (or full "sheet.json#frame" references)
   float rate = 12.0f;               // frames per second
   bool loop = true;
+  std::vector<ClipEvent> events;  // in the order they are called when several fall in one step
 
   // The frames as pictures, resolved on load when there is a drawing subsystem (else empty).
   std::vector<Sprite> sprites;

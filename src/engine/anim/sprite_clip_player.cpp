@@ -31,8 +31,15 @@ void SpriteClipPlayer::Stop() {
 
 void SpriteClipPlayer::Step(float deltaTime) {
   if (!playing_) return;
+  const double from = time_;
   time_ += static_cast<double>(deltaTime) * speed / clip.length();
   Show();
+  CallPassedEvents(clip.events, clip.length(), clip.loop, from, time_, gameObject(), [&](const ClipEvent& e) {
+    if (warned_) return;
+    warned_ = true;
+    engine().log().Warning("clip player on '" + gameObject().Path() + "': no " + e.component + " to call " +
+                           e.operation + " on (further faults of this player are not reported)");
+  });
   if (!clip.loop && time_ >= 1.0) Stop();
 }
 

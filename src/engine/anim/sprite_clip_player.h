@@ -11,7 +11,8 @@ class SpriteRenderer;
 
 // Plays one sprite clip into its object's SpriteRenderer, without a state machine (a spinning box,
 // a blinking lamp).
-// Stepped in phase 6 while playing; Stop freezes the picture where it is and rewinds.
+// Stepped in phase 6 while playing, calling the clip's events; Stop freezes the picture where it is
+// and rewinds.
 class SpriteClipPlayer : public Component {
  public:
   SpriteClip clip;
@@ -39,6 +40,7 @@ class SpriteClipPlayer : public Component {
   double time_ = 0.0;
   bool playing_ = false;
   int shownFrame_ = -1;
+  bool warned_ = false;
 };
 
 }  // namespace eng
