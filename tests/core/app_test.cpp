@@ -42,6 +42,7 @@ TEST(AppTest, BadOptionsGiveUsageAndStatusTwo) {
   EXPECT_EQ(RunGame("--frames many"), 2);
   EXPECT_EQ(RunGame("--lang de"), 2);
   EXPECT_EQ(RunGame("--scene"), 2);
+  EXPECT_EQ(RunGame("--renderer opengl"), 2);
 }
 
 TEST(AppTest, AnUnknownSceneOrBrokenContentExitsNonZero) {
@@ -62,7 +63,8 @@ TEST(AppTest, ADamagedStoreStartsTheGameFromScratch) {
 TEST(AppOptionsTest, ParsesEveryOption) {
   std::string error;
   auto o = eng::ParseAppOptions({"--headless", "--frames", "600", "--scene", "test_level", "--seed", "7", "--lang",
-                                 "ru", "--data-dir", "D", "--dump-state", "s.json", "--input", "in.txt", "--touch"},
+                                 "ru", "--data-dir", "D", "--dump-state", "s.json", "--input", "in.txt", "--touch",
+                                 "--renderer", "software"},
                                 error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -74,6 +76,7 @@ TEST(AppOptionsTest, ParsesEveryOption) {
   EXPECT_EQ(o->dumpState, "s.json");
   EXPECT_EQ(o->inputScript, "in.txt");
   EXPECT_TRUE(o->touch);
+  EXPECT_EQ(o->renderer, "software");
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ const char* AppUsage() {
          "  --input FILE         play input from a recorded script\n"
          "  --record FILE        record live input to a script\n"
          "  --content DIR        the content folder (default: found beside the program)\n"
+         "  --renderer auto|gpu|software\n"
+         "                       how a window draws (default: the project's setting, auto: the GPU unless\n"
+         "                       it is a software rasteriser)\n"
          "  --touch              show the on-screen touch controls\n"
          "  --phone              run as a phone would: 20:9 view, touch controls, clicks as fingers\n"
          "  --help               this text\n";
@@ -69,6 +72,12 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       if (!value(o.lang)) return std::nullopt;
       if (o.lang != "ru" && o.lang != "en") {
         error = "--lang takes ru or en, not '" + o.lang + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--renderer") {
+      if (!value(o.renderer)) return std::nullopt;
+      if (o.renderer != "auto" && o.renderer != "gpu" && o.renderer != "software") {
+        error = "--renderer takes auto, gpu or software, not '" + o.renderer + "'";
         return std::nullopt;
       }
     } else if (a == "--dump-state") {

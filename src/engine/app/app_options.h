@@ -21,6 +21,7 @@ struct AppOptions {
   std::string contentRoot;        // default: found beside the executable or in the source tree
   bool touch = false;             // show the on-screen controls
   bool phone = false;             // a 20:9 phone-shaped view, touch controls, clicks as fingers
+  std::string renderer;           // windowed: "auto", "gpu" or "software"; default: the project's setting
   bool pixels = false;            // headless: draw every frame's pixels even without a screenshot
 };
 

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "engine/app/engine_modules.h"
 #include "engine/app/startup_error.h"
@@ -38,10 +40,39 @@ EngineConfig MakeConfig(const AppOptions& options, std::string& error) {
   return config;
 }
 
+// Holds the frame rate the game asked for, when vertical sync does not: each frame has an absolute
+// deadline one period after the last, so whole-millisecond sleeps do not add up to a faster rate,
+// and a late frame moves the deadline instead of making the next frames hurry to catch up.
+class FramePacer {
+ public:
+  void Wait(int targetFrameRate) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point now = Clock::now();
+    if (targetFrameRate <= 0) {
+      deadline_ = now;
+      return;
+    }
+    auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate));
+    if (rate_ != targetFrameRate || deadline_ == Clock::time_point{}) deadline_ = now;
+    rate_ = targetFrameRate;
+    deadline_ += period;
+    if (now < deadline_) {
+      std::this_thread::sleep_until(deadline_);
+    } else {
+      deadline_ = now;
+    }
+  }
+
+ private:
+  std::chrono::steady_clock::time_point deadline_{};
+  int rate_ = 0;
+};
+
 void RunFrames(Engine& engine, const AppOptions& options) {
   std::uint64_t frames = 0;
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  FramePacer pacer;
   while (!engine.quitRequested() && platform::StopSignal() == 0) {
     if (options.frames && frames >= *options.frames) break;
     float step = kHeadlessStep;
@@ -53,12 +84,7 @@ void RunFrames(Engine& engine, const AppOptions& options) {
     }
     engine.RunFrame(step);
     ++frames;
-    if (!options.headless && engine.display().vSyncCount == 0 && engine.display().targetFrameRate > 0) {
-      // Without vertical sync, hold the frame rate the game asked for.
-      double budget = 1.0 / engine.display().targetFrameRate;
-      double spent = (SDL_GetPerformanceCounter() - last) / ticksPerSecond;
-      if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-    }
+    if (!options.headless && engine.display().vSyncCount == 0) pacer.Wait(engine.display().targetFrameRate);
   }
 }
 }  // namespace

@@ -76,6 +76,8 @@ void InstallRender(Engine& engine, const AppOptions& options) {
   settings.phone = options.phone;
   settings.captureFrames = !options.screenshot.empty();
   settings.pixels = options.pixels || !options.screenshot.empty();
+  settings.renderer = options.renderer.empty() ? ReadRendererSetting(engine.project())
+                                               : ParseRendererChoice(options.renderer).value_or(RendererChoice::Auto);
   RenderSystem& render = engine.AddSystem(std::make_unique<RenderSystem>(engine, settings));
   if (DebugDraw* debug = engine.system<DebugDraw>()) debug->SetSink(&render);
   // Fingers land in window coordinates; the letterboxed view may be narrower than the window.

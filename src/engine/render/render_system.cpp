@@ -17,6 +17,7 @@ RenderSystem::RenderSystem(Engine& engine, const Screen::Settings& settings)
   renderers_.reserve(1024);
   cameras_.reserve(8);
   drawOrder_.reserve(8);
+  if (screen_->windowed()) engine.log().Info("renderer: " + screen_->rendererDescription());
 }
 
 RenderSystem::~RenderSystem() { atlases_.DropTextures(); }

@@ -7,6 +7,7 @@
 
 #include "engine/app/startup_error.h"
 #include "engine/platform/files.h"
+#include "engine/platform/gpu_presence.h"
 #include "engine/render/sdl_color.h"
 
 namespace eng {
@@ -17,6 +18,7 @@ Screen::Screen(const Settings& settings)
     target_ = SDL_CreateRGBSurfaceWithFormat(0, kViewWidth, kViewHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = target_ != nullptr ? SDL_CreateSoftwareRenderer(target_) : nullptr;
     if (renderer_ == nullptr) throw StartupError(std::string("cannot start the offscreen renderer: ") + SDL_GetError());
+    rendererDescription_ = "software (offscreen)";
     return;
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -31,15 +33,69 @@ Screen::Screen(const Settings& settings)
                        "'); run with --headless to play without a window, or start a display (DISPLAY=...)");
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // crisp pixel art when scaled
+  StartRenderer(settings);
+  SDL_RenderSetLogicalSize(renderer_, kViewWidth, kViewHeight);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+namespace {
+constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+
+// What backs an OpenGL renderer, asked through the context SDL made current for it.
+std::string GlRendererName() {
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get != nullptr ? get(kGlRenderer) : nullptr;
+  return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+}  // namespace
+
+void Screen::OpenWindow(const Settings& settings, bool plainFramebuffer) {
+  // A GL-backed window surface would bring the software rasteriser back under SDL's own renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, plainFramebuffer ? "0" : "1");
   int w = settings.phone ? 1600 : kViewWidth, h = kViewHeight;
   window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) throw StartupError(std::string("cannot open a window: ") + SDL_GetError());
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+}
+
+void Screen::CloseWindow() {
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+}
+
+void Screen::StartRenderer(const Settings& settings) {
+  std::string why;
+  // Without graphics hardware, even asking what backs OpenGL loads the software rasteriser (and
+  // its memory stays with the process).
+  bool tryGpu = settings.renderer == RendererChoice::Gpu ||
+                (settings.renderer == RendererChoice::Auto && platform::MayHaveGpu(why));
+  if (settings.renderer == RendererChoice::Software) why = "asked for";
+  if (tryGpu) {
+    OpenWindow(settings, false);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ == nullptr) {
+      why = std::string("no accelerated renderer: ") + SDL_GetError();
+    } else {
+      SDL_RendererInfo info{};
+      SDL_GetRendererInfo(renderer_, &info);
+      std::string name = info.name != nullptr ? info.name : "";
+      std::string backing = name.rfind("opengl", 0) == 0 ? GlRendererName() : std::string();
+      std::string on = backing.empty() ? name : name + " on " + backing;
+      if (settings.renderer == RendererChoice::Gpu || backing.empty() || !IsSoftwareRasteriser(backing)) {
+        rendererDescription_ = "gpu (" + on + (settings.renderer == RendererChoice::Gpu ? ", asked for)" : ")");
+        return;
+      }
+      why = on + " is a software rasteriser";
+    }
+    CloseWindow();
+  }
+  OpenWindow(settings, true);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ == nullptr) throw StartupError(std::string("cannot start a renderer: ") + SDL_GetError());
-  SDL_RenderSetLogicalSize(renderer_, kViewWidth, kViewHeight);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  rendererDescription_ = "software (" + why + ")";
 }
 
 Screen::~Screen() {

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "engine/core/math.h"
+#include "engine/render/renderer_choice.h"
 
 namespace eng {
 
@@ -19,6 +20,7 @@ class Screen {
     // Headless: put pixels on the surface. Without them a frame still sorts and culls everything
     // (the game sees the same run), it only leaves the surface alone.
     bool pixels = true;
+    RendererChoice renderer = RendererChoice::Auto;  // windowed
     std::string title = "Ridgerun";
   };
   static constexpr int kViewWidth = 1280;
@@ -33,6 +35,8 @@ class Screen {
   SDL_Renderer* renderer() const { return renderer_; }
   bool windowed() const { return window_ != nullptr; }
   bool drawsPixels() const { return pixels_; }
+  // Which renderer draws and why, for the log: "software (opengl runs on llvmpipe)".
+  const std::string& rendererDescription() const { return rendererDescription_; }
   bool fullscreen() const;
   void SetFullscreen(bool on);
   void SetVSync(bool on);
@@ -49,6 +53,10 @@ class Screen {
   std::uint32_t PixelAt(int x, int y) const;
 
  private:
+  void OpenWindow(const Settings& settings, bool plainFramebuffer);
+  void StartRenderer(const Settings& settings);
+  void CloseWindow();
+
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* target_ = nullptr;   // headless: what the software renderer draws on
@@ -57,6 +65,7 @@ class Screen {
   bool pixels_ = true;
   bool videoStarted_ = false;
   bool vsync_ = false;
+  std::string rendererDescription_;
 };
 
 }  // namespace eng
