@@ -28,5 +28,16 @@ TEST(FontLibraryTest, OneLibraryEndingLeavesTheOtherWorking) {
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// The shipped project names the font the build placed beside the content; a named file that is
+// not there falls back to the one the build found, never to an empty path.
+TEST(FontLibraryTest, TheContentFontIsUsedWhenThereAndTheBuildsOtherwise) {
+  const std::string shipped = std::string(RIDGERUN_SOURCE_CONTENT) + "/fonts/DejaVuSans.ttf";
+  EXPECT_EQ(eng::FindUiFont(shipped), shipped);
+  const std::string fallback = eng::FindUiFont("");
+  EXPECT_FALSE(fallback.empty());
+  EXPECT_NE(fallback, shipped);
+  EXPECT_EQ(eng::FindUiFont(std::string(RIDGERUN_SOURCE_CONTENT) + "/fonts/NoSuchFont.ttf"), fallback);
+}
+
 }  // namespace
 }  // namespace ui_test

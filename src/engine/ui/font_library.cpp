@@ -3,18 +3,13 @@
 #include <SDL_ttf.h>
 
 #include "engine/core/log.h"
-#include "engine/platform/system_font.h"
+#include "engine/platform/files.h"
 
 namespace eng {
 
-namespace {
-constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-}
-
 std::string FindUiFont(const std::string& configured) {
-  if (!configured.empty()) return configured;
-  std::string found = platform::FindSystemFont("DejaVu Sans");
-  return found.empty() ? std::string(kFallbackFont) : found;
+  if (!configured.empty() && platform::FileExists(configured)) return configured;
+  return RIDGERUN_UI_FONT;
 }
 
 FontLibrary::FontLibrary(std::string path, Logger& log) : path_(std::move(path)), log_(log) {

@@ -30,8 +30,8 @@ class FontLibrary {
   bool reported_ = false;
 };
 
-// The font file to use: `configured` (a full path) when given, else fontconfig's DejaVu Sans, else
-// the usual path.
+// The font file to use: `configured` (a full path, the project's ui.font) when it exists, else the
+// file the build found.
 std::string FindUiFont(const std::string& configured);
 
 }  // namespace eng

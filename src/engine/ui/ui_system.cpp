@@ -83,7 +83,7 @@ void UiSystem::HookIntoDrawing(Engine& engine) {
   hooked_ = true;
   auto* render = engine.system<RenderSystem>();
   if (render == nullptr) return;
-  // The project may name a font file of its own (phones have no fontconfig).
+  // The project names the font placed beside the content (phones have no fontconfig).
   std::string configured;
   const Json& settings = engine.project().section("ui");
   if (settings.is_object() && settings.contains("font") && settings["font"].is_string()) {
