@@ -10,7 +10,8 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/player/basic_movement_system.h"
-#include "game/player/hero_driver.h"
+#include "game/player/basic_weapon_system.h"
+#include "game/player/character.h"
 #include "game/player/key_input.h"
 #include "game/player/mobile_input.h"
 
@@ -26,7 +27,8 @@ class EventCounter : public eng::Component {
 };
 
 // A real engine with input and physics, a flat ground whose top is at y = 0 from x = -20 to 20,
-// and a hero (0.5 x 1 box, position at its middle) driven by HeroDriver. One frame of 0.02 s runs
+// and a hero (0.5 x 1 box, position at its middle) driven by its Character, with a weapon system
+// and handler but no weapon. One frame of 0.02 s runs
 // exactly one physics step, before the frame's per-frame updates.
 class HeroRig {
  public:
@@ -71,10 +73,12 @@ class HeroRig {
     } else {
       touch = hero->AddComponent<MobileInput>();
     }
-    driver = hero->AddComponent<HeroDriver>();
+    weapons._weaponHandler = &handler;
+    driver = hero->AddComponent<Character>();
     driver->_rigid = body;
     driver->_transform = hero;
     driver->_movementSystem = &movement;
+    driver->_weaponSystem = &weapons;
     driver->inp = keys ? eng::Ref<BaseInput>(keys) : eng::Ref<BaseInput>(touch);
 
     counter = engine_->CreateObject("Listener").AddComponent<EventCounter>();
@@ -112,6 +116,8 @@ class HeroRig {
   JumpSystem jump;
   GroundCheckSystem ground;
   BasicMovementSystem movement;
+  GrumbekWeaponHandler handler;
+  GrumbkWeaponSystem weapons;
 
  private:
   static eng::EngineConfig Config() {
@@ -127,7 +133,7 @@ class HeroRig {
   eng::Ref<eng::Rigidbody2D> body;
   eng::Ref<KeyInput> keys;
   eng::Ref<MobileInput> touch;
-  eng::Ref<HeroDriver> driver;
+  eng::Ref<Character> driver;
   eng::Ref<EventCounter> counter;
 };
 

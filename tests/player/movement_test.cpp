@@ -52,6 +52,8 @@ TEST(Movement, ForwardAndBackwardTogetherMoveBackward) {
     rig.Frames(2);
     EXPECT_EQ(rig.movement.GetX(), c.x) << c.forward << c.backward;
     EXPECT_FLOAT_EQ(rig.velocity().x, c.x * HeroRig::kSpeed) << c.forward << c.backward;
+    // The controller turns the hero to its way; standing still keeps the facing it had.
+    EXPECT_EQ(rig.hero->localScale.x, c.x < 0.0f ? -1.0f : 1.0f) << c.forward << c.backward;
   }
 }
 

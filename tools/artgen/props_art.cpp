@@ -91,7 +91,7 @@ Canvas Star(int frame) {
   return c;
 }
 
-Canvas HealthBox(bool glint = false) {
+Canvas HealthBox() {
   Canvas c(36, 32);
   Mask m(36, 32);
   m.RoundRect(2, 6, 32, 24, 3);
@@ -101,33 +101,6 @@ Canvas HealthBox(bool glint = false) {
   c.Paint(m, StyleOf(Hex(0x9A9AA8)));
   m.Clear();
   m.Rect(15, 10, 6, 16).Rect(10, 15, 16, 6);
-  c.Paint(m, StyleOf(Hex(0xE0343C)));
-  if (glint) {
-    // A shine running across the lid's corner, the closed box's only motion.
-    Mask shine(36, 32);
-    shine.Capsule({6, 24}, {13, 9}, 1.4f);
-    Mask body(36, 32);
-    body.RoundRect(2, 6, 32, 24, 3);
-    shine.Intersect(body);
-    c.Fill(shine, Hex(0xFFFFFF));
-  }
-  return c;
-}
-
-// Opened: the lid tipped back off the body, the empty inside showing.
-Canvas HealthBoxOpen() {
-  Canvas c(36, 32);
-  Mask m(36, 32);
-  m.RoundRect(2, 12, 32, 18, 3);
-  c.Paint(m, StyleOf(Hex(0xECE8E0)));
-  m.Clear();
-  m.Rect(5, 12, 26, 4);
-  c.Fill(m, Hex(0x4A4650));
-  m.Clear();
-  m.Polygon({{4, 10}, {26, 2}, {28, 6}, {6, 14}});
-  c.Paint(m, StyleOf(Hex(0xD8D2C8)));
-  m.Clear();
-  m.Rect(15, 19, 6, 9).Rect(11, 21, 14, 5);
   c.Paint(m, StyleOf(Hex(0xE0343C)));
   return c;
 }
@@ -207,8 +180,6 @@ AtlasBuilder MakeProps() {
   a.Add("bomb", Bomb());
   for (int i = 0; i < 6; ++i) a.Add("star_" + std::to_string(i), Star(i));
   a.Add("health_box", HealthBox());
-  a.Add("health_box_glint", HealthBox(true));
-  a.Add("health_box_open", HealthBoxOpen());
   const char* states[3] = {"laser_emitter_off", "laser_emitter_ready", "laser_emitter_on"};
   for (int i = 0; i < 3; ++i) a.Add(states[i], Emitter(i), 0.5f, 0.5f);
   a.Add("laser_beam", Beam(), 0.0f, 0.5f);

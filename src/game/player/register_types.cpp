@@ -8,7 +8,9 @@
 #include "game/player/basic_movement_system.h"
 #include "game/player/ground_check_system.h"
 #include "game/player/dust_effect_controller.h"
-#include "game/player/hero_driver.h"
+#include "game/player/character.h"
+#include "game/player/electro_death.h"
+#include "game/player/player_position.h"
 #include "game/player/player_animation_system.h"
 #include "game/player/jump_system.h"
 #include "game/player/key_input.h"
@@ -45,6 +47,7 @@ void RegisterMovementTypes(eng::TypeRegistry& r) {
 
 void RegisterPlayerTypes(eng::TypeRegistry& registry) {
   RegisterHealthTypes(registry);
+  RegisterWeaponTypes(registry);
   RegisterMovementTypes(registry);
   // The input flags are private behind their getters and setters; this function is their friend.
   registry.Component<BaseInput>("BaseInput")
@@ -62,14 +65,24 @@ void RegisterPlayerTypes(eng::TypeRegistry& registry) {
       .Field("Jump", &MyPlayerMobileInput::jump_)
       .Field("Fire", &MyPlayerMobileInput::fire_);
   registry.Component<KeyboardInput>("KeyboardInput").Field("pressShooting", &KeyboardInput::pressShooting);
-  registry.Component<HeroDriver>("HeroDriver")
-      .Field("_rigid", &HeroDriver::_rigid)
-      .Field("_transform", &HeroDriver::_transform)
-      .Field("_movementSystem", &HeroDriver::_movementSystem)
-      .Field("_animationSystem", &HeroDriver::_animationSystem)
-      .Field("_dustEffectController", &HeroDriver::_dustEffectController)
-      .Field("dead", &HeroDriver::dead)
-      .Field("inp", &HeroDriver::inp);
+  registry.Component<ElectroDeath>("ElectroDeath")
+      .Field("_render", &ElectroDeath::_render)
+      .Field("_anim", &ElectroDeath::_anim);
+  registry.Component<PlayerPosition>("PlayerPosition").Field("_transform", &PlayerPosition::_transform);
+  registry.Component<Character>("Character")
+      .Field("_rigid", &Character::_rigid)
+      .Field("_transform", &Character::_transform)
+      .Field("_movementSystem", &Character::_movementSystem)
+      .Field("_weaponSystem", &Character::_weaponSystem)
+      .Field("_dustEffectController", &Character::_dustEffectController)
+      .Field("_animationSystem", &Character::_animationSystem)
+      .Field("Player_LayerID", &Character::Player_LayerID)
+      .Field("Player_Airborn_LayerID", &Character::Player_Airborn_LayerID)
+      .Field("FORCE_MOBILE", &Character::FORCE_MOBILE)
+      .Field("_render", &Character::_render)
+      .Field("_electroDeath", &Character::_electroDeath)
+      .Field("dead", &Character::dead)
+      .Field("inp", &Character::inp);
 }
 
 }  // namespace game

@@ -6,9 +6,11 @@ class TypeRegistry;
 
 namespace game {
 
-// The hero's movement systems, its input components and the interim driver.
+// The hero: movement systems, input, health, weapon and the character controller.
 void RegisterPlayerTypes(eng::TypeRegistry& registry);
 // Health, the hero's health and the HUD bar.
 void RegisterHealthTypes(eng::TypeRegistry& registry);
+// The weapon bases, the hero's rifle and its weapon system and handler assets.
+void RegisterWeaponTypes(eng::TypeRegistry& registry);
 
 }  // namespace game

@@ -1,0 +1,80 @@
+#include "game/player/character.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/project_settings.h"
+#include "game/player/dust_effect_controller.h"
+#include "game/player/electro_death.h"
+#include "game/player/health_behavior.h"
+#include "game/player/player_ak_weapon.h"
+#include "game/player/player_animation_system.h"
+#include "game/player/player_health_behaviour.h"
+
+namespace game {
+
+void Character::Start() {
+  if (Weapon* weapon = gameObject().GetComponent<Weapon>(); weapon != nullptr && _weaponSystem->_weaponHandler) {
+    _weaponSystem->_weaponHandler->currentWeapon = eng::Ref<Weapon>(weapon);
+  }
+  Wire(true);
+  Player_LayerID = engine().project().LayerIndex("Player");
+  Player_Airborn_LayerID = engine().project().LayerIndex("PlayerAirborn");
+}
+
+void Character::OnDestroy() { Wire(false); }
+
+void Character::Wire(bool subscribe) {
+  if (_dustEffectController && _movementSystem) {
+    const auto landing = BasicMovementSystem::SetGroundedTrueHandler::Of<&DustEffectController::DoLandingDust>(
+        _dustEffectController.get());
+    subscribe ? _movementSystem->SubscribeSetGroundedTrue(landing) : _movementSystem->UnsubscribeSetGroundedTrue(landing);
+  }
+  if (_animationSystem) {
+    if (PlayerAKWeapon* rifle = gameObject().GetComponent<PlayerAKWeapon>()) {
+      const auto reload = PlayerAKWeapon::NeedReloadHandler::Of<&PlayerAnimationSystem::DoReload>(_animationSystem.get());
+      subscribe ? rifle->SubscribeNeedReload(reload) : rifle->UnsubscribeNeedReload(reload);
+    }
+  }
+  const auto death = PlayerHealthBehaviour::DeathHandler::Of<&Character::DoDeath>(this);
+  subscribe ? PlayerHealthBehaviour::SubscribeDeath(death) : PlayerHealthBehaviour::UnsubscribeDeath(death);
+  if (_animationSystem) {
+    const auto animDeath = PlayerHealthBehaviour::DeathHandler::Of<&PlayerAnimationSystem::DoDeath>(_animationSystem.get());
+    subscribe ? PlayerHealthBehaviour::SubscribeDeath(animDeath) : PlayerHealthBehaviour::UnsubscribeDeath(animDeath);
+    const auto hurt =
+        PlayerHealthBehaviour::GettingDamageHandler::Of<&PlayerAnimationSystem::DoTakeDamage>(_animationSystem.get());
+    subscribe ? PlayerHealthBehaviour::SubscribeGettingDamage(hurt) : PlayerHealthBehaviour::UnsubscribeGettingDamage(hurt);
+  }
+}
+
+void Character::Update() {
+  inp->CheckInput(dead);
+  _movementSystem->DoUpdate(inp->PressMoveForward(), inp->PressMoveBackward(), inp->PressJump());
+  const float x = _movementSystem->GetX();
+  const bool grounded = _movementSystem->IsGrounded();
+  const bool jump = _movementSystem->_jumpSystem->jump;
+  _weaponSystem->DoUpdate(*_transform, inp->PressShooting());
+  if (_animationSystem) _animationSystem->DoUpdate(x, _rigid->velocity().y, grounded, jump, inp->PressShooting());
+  eng::GameObject& hero = gameObject();
+  if (grounded && hero.layer() != Player_LayerID) hero.SetLayer(Player_LayerID);
+  if (!grounded && hero.layer() != Player_Airborn_LayerID) hero.SetLayer(Player_Airborn_LayerID);
+  if (_dustEffectController) {
+    _dustEffectController->DoUpdateWalkingDust(x, grounded);
+    _dustEffectController->DoUpdateJumpDust(jump);
+  }
+  if (x > 0.0f) _transform->localScale = {1.0f, 1.0f, 1.0f};
+  if (x < 0.0f) _transform->localScale = {-1.0f, 1.0f, 1.0f};
+}
+
+void Character::FixedUpdate() { _movementSystem->DoFixedUpdate(*_transform, *_rigid); }
+
+void Character::DoElectricDeath() {
+  if (eng::GameObject* body = _transform->child(0)) {
+    if (auto* anim = body->GetComponent<eng::Animator>()) anim->SetEnabled(false);
+  }
+  if (_render) _render->SetActive(false);
+  if (_electroDeath) _electroDeath->DoElectricDeath();
+  dead = true;
+  if (auto* health = gameObject().GetComponent<HealthBehavior>()) health->TakeDamage(100);
+}
+
+}  // namespace game
