@@ -9,6 +9,7 @@
 
 #include "engine/app/app_options.h"
 #include "engine/app/engine_modules.h"
+#include "engine/content/content_files.h"
 #include "engine/core/engine.h"
 #include "engine/core/project_settings.h"
 #include "engine/core/type_builder.h"
@@ -101,6 +102,20 @@ class TiledLevelTest : public ::testing::Test {
   testing_support::TempDir dir_;
   std::unique_ptr<eng::Engine> engine_;
 };
+
+TEST_F(TiledLevelTest, APropertyVariantAppliesOnlyWithTheTouchControls) {
+  json map = GoodMap();
+  map["layers"][1]["objects"][1]["properties"].push_back(Prop("ZoneMarker.strength@touch", "int", 3));
+  dir_.Write("content/levels/variant.tmj", map.dump());
+  for (bool touch : {false, true}) {
+    engine_->content().variants().touch = touch;
+    std::string error;
+    ASSERT_TRUE(engine_->LoadSceneNow("variant", &error)) << error;
+    eng::GameObject* pit = engine_->FindObject("pit");
+    ASSERT_NE(pit, nullptr);
+    EXPECT_EQ(pit->GetComponent<ZoneMarker>()->strength, touch ? 3 : 9);
+  }
+}
 
 TEST_F(TiledLevelTest, AGoodMapBecomesTilesMergedGroundTemplatesAndZones) {
   std::string error;

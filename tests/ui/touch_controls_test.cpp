@@ -1,3 +1,4 @@
+#include "game/player/key_input.h"
 #include "ui_fixture.h"
 
 namespace ui_test {
@@ -17,7 +18,9 @@ using TouchControlsTest = UiTest;
 
 TEST_F(TouchControlsTest, AFingerSlidingFromBackToForwardTurnsTheHero) {
   Start("en", true);
-  EnterLevel();
+  EnterShippedLevel();
+  ASSERT_TRUE(input);
+  EXPECT_EQ(&input->gameObject(), Find("Hero"));
   Pointer(eng::InputAction::Down, 1, CentreOf("LevelUI/UICanvas/Controls/Back"));
   Frames(3);
   EXPECT_TRUE(input->PressMoveBackward());
@@ -37,7 +40,7 @@ TEST_F(TouchControlsTest, AFingerSlidingFromBackToForwardTurnsTheHero) {
 
 TEST_F(TouchControlsTest, JumpHeldIsOneRequestAndFingersWorkTogether) {
   Start("en", true);
-  EnterLevel();
+  EnterShippedLevel();
   auto& probe = engine->CreateObject("Probe").AddComponent<JumpProbe>();
   probe.input = input;
   Frames(1);
@@ -61,11 +64,10 @@ TEST_F(TouchControlsTest, JumpHeldIsOneRequestAndFingersWorkTogether) {
 
 TEST_F(TouchControlsTest, ControlsAreHiddenWithoutATouchScreen) {
   Start("en", false);
-  EnterLevel();
+  EnterShippedLevel();
   EXPECT_FALSE(Find("LevelUI/UICanvas/Controls")->activeSelf());
-  Pointer(eng::InputAction::Down, 1, CentreOf("LevelUI/UICanvas/Controls/Forward"));
-  Frames(2);
-  EXPECT_FALSE(input->PressMoveForward());
+  EXPECT_FALSE(input);  // the hero reads the keyboard
+  EXPECT_NE(Find("Hero")->GetComponent<game::KeyInput>(), nullptr);
 }
 
 }  // namespace

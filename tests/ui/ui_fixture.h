@@ -61,11 +61,17 @@ class UiTest : public ::testing::Test {
     ASSERT_TRUE(engine->LoadSceneNow("MainMenu"));
     Frames(1);
   }
-  // The shared part of every level (its UI) with the hero's touch input, after their first frame.
+  // The shared part of every level (its UI), after its first frame.
   void EnterLevel() {
     ASSERT_TRUE(engine->LoadSceneNow("level_base"));
-    input = engine->CreateObject("Hero").AddComponent<game::MobileInput>();
     Frames(1);
+  }
+  // The shipped level with its hero, after its first frame; `input` is the scene's touch input
+  // (the hero's, on touch platforms).
+  void EnterShippedLevel() {
+    ASSERT_TRUE(engine->LoadSceneNow("test_level"));
+    Frames(1);
+    input = engine->FindFirst<game::MobileInput>();
   }
 
   game::GameManager& gm() { return *game::GameManager::Instance; }

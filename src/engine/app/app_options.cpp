@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/platform/device_kind.h"
+
 namespace eng {
 
 const char* AppUsage() {
@@ -24,6 +26,8 @@ const char* AppUsage() {
          "  --phone              run as a phone would: 20:9 view, touch controls, clicks as fingers\n"
          "  --help               this text\n";
 }
+
+bool TouchControlsOn(const AppOptions& options) { return options.touch || options.phone || platform::IsPhone(); }
 
 namespace {
 bool ParseNumber(const std::string& text, std::uint64_t& out) {

@@ -28,5 +28,8 @@ struct AppOptions {
 // Parses argv; on a bad option returns nullopt with a message (the caller prints usage, status 2).
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error);
 const char* AppUsage();
+// The on-screen controls are on: a phone build, --touch or --phone. Content reads its touch
+// variants then, and the UI shows the controls.
+bool TouchControlsOn(const AppOptions& options);
 
 }  // namespace eng

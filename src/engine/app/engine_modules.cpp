@@ -1,5 +1,9 @@
 #include "engine/app/engine_modules.h"
 
+#include "engine/app/app_options.h"
+#include "engine/content/content_files.h"
+#include "engine/core/engine.h"
+
 namespace eng {
 
 void RegisterEngineTypes(TypeRegistry& registry) {
@@ -12,6 +16,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
 }
 
 void InstallEngineModules(Engine& engine, const AppOptions& options) {
+  engine.content().variants().touch = TouchControlsOn(options);
   InstallInput(engine, options);
   InstallUi(engine, options);
   InstallPhysics(engine, options);

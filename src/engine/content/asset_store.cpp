@@ -1,6 +1,7 @@
 #include "engine/content/asset_store.h"
 
 #include "engine/content/content_files.h"
+#include "engine/content/content_variants.h"
 #include "engine/content/object_reader.h"
 #include "engine/core/engine.h"
 
@@ -10,8 +11,10 @@ AssetStore::~AssetStore() = default;
 
 DataAsset& AssetStore::Load(const std::string& path) {
   if (auto it = assets_.find(path); it != assets_.end()) return *it->second;
-  Json j = engine_.content().ReadJson(path);
+  Json raw = engine_.content().ReadJson(path);
   ReadContext ctx{engine_, path, "", "type"};
+  Json scratch;
+  const Json& j = ResolveVariants(raw, scratch, ctx);
   if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
     ctx.Fail("a data asset file holds {\"type\": \"...\", <field>: <value>, ...}");
   }

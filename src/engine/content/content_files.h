@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/content_variants.h"
+
 namespace eng {
 
 // The content folder. Content may come from players, so every path in it is checked: it must stay
@@ -25,8 +27,13 @@ class ContentFiles {
   std::string ReadText(std::string_view path) const;
   nlohmann::json ReadJson(std::string_view path) const;
 
+  // Which platform variants of content values apply in this run; set before anything is read.
+  ContentVariants& variants() { return variants_; }
+  const ContentVariants& variants() const { return variants_; }
+
  private:
   std::string root_;
+  ContentVariants variants_;
 };
 
 std::string DirectoryOf(std::string_view path);

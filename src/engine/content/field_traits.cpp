@@ -1,5 +1,7 @@
 #include "engine/content/field_traits.h"
 
+#include "engine/content/content_variants.h"
+
 #include <cstdio>
 
 #include "engine/content/asset_store.h"
@@ -139,8 +141,10 @@ Json WriteRefTarget(const Object* target) {
   return "?";
 }
 
-void ReadStruct(void* self, const TypeInfo& type, const Json& j, ReadContext& ctx) {
-  if (!j.is_object()) ctx.Fail("expected an object" + Got(j));
+void ReadStruct(void* self, const TypeInfo& type, const Json& raw, ReadContext& ctx) {
+  if (!raw.is_object()) ctx.Fail("expected an object" + Got(raw));
+  Json scratch;
+  const Json& j = ResolveVariants(raw, scratch, ctx);
   std::string field = ctx.field;
   for (auto it = j.begin(); it != j.end(); ++it) {
     const FieldInfo* f = type.FindField(it.key());

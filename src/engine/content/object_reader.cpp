@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/content_files.h"
+#include "engine/content/content_variants.h"
 #include "engine/content/field_traits.h"
 #include "engine/core/engine.h"
 #include "engine/core/project_settings.h"
@@ -19,8 +20,10 @@ bool IsObjectKey(const std::string& key) {
 }
 }  // namespace
 
-void ReadFields(void* holder, const TypeInfo& type, const Json& j, ReadContext& ctx,
+void ReadFields(void* holder, const TypeInfo& type, const Json& raw, ReadContext& ctx,
                 std::initializer_list<const char*> skip) {
+  Json scratch;
+  const Json& j = ResolveVariants(raw, scratch, ctx);
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (std::find_if(skip.begin(), skip.end(), [&](const char* k) { return it.key() == k; }) != skip.end()) continue;
     ctx.field = it.key();
@@ -31,9 +34,18 @@ void ReadFields(void* holder, const TypeInfo& type, const Json& j, ReadContext& 
   ctx.field.clear();
 }
 
-GameObject& ObjectReader::Create(const Json& j, GameObject* parent) {
+const Json& ObjectReader::Resolved(const Json& j, ReadContext& ctx) {
+  Json scratch;
+  const Json& r = ResolveVariants(j, scratch, ctx);
+  if (&r == &j) return j;
+  resolved_.push_back(std::move(scratch));
+  return resolved_.back();
+}
+
+GameObject& ObjectReader::Create(const Json& raw, GameObject* parent) {
   ReadContext ctx{engine_, file_, parent ? parent->Path() + "/?" : "?", ""};
-  if (!j.is_object()) ctx.Fail("expected an object");
+  if (!raw.is_object()) ctx.Fail("expected an object");
+  const Json& j = Resolved(raw, ctx);
   std::string name = "object";
   if (j.contains("name")) {
     ctx.field = "name";
@@ -88,8 +100,8 @@ GameObject& ObjectReader::Create(const Json& j, GameObject* parent) {
     ctx.field = "components";
     if (!list.is_array()) ctx.Fail("expected a list of components");
     for (std::size_t i = 0; i < list.size(); ++i) {
-      const Json& cj = list[i];
       ctx.field = "components[" + std::to_string(i) + "]";
+      const Json& cj = Resolved(list[i], ctx);
       if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
         ctx.Fail("a component needs a \"type\" string");
       }

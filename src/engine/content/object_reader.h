@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,12 @@ class ObjectReader {
     const Json* json;
   };
 
+  // `j`, or a copy with its platform variants resolved, kept as long as the reader.
+  const Json& Resolved(const Json& j, ReadContext& ctx);
+
   Engine& engine_;
   std::string file_;
+  std::deque<Json> resolved_;
   std::vector<GameObject*> roots_;
   std::vector<GameObject*> staged_;
   std::vector<PendingFields> pending_;

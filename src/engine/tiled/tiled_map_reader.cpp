@@ -141,6 +141,21 @@ std::vector<std::pair<std::string, const Json*>> MapReader::Properties(const Jso
     }
     out.emplace_back(name, &p);
   }
+  // Platform variants: "NAME@touch" stands in for NAME while the touch controls are on.
+  std::vector<std::pair<std::string, const Json*>> variants;
+  std::erase_if(out, [&](auto& prop) {
+    if (prop.first.find('@') == std::string::npos) return false;
+    variants.push_back(std::move(prop));
+    return true;
+  });
+  for (auto& [name, p] : variants) {
+    ReadContext ctx{engine_, file, object, name};
+    bool active = false;
+    std::string base(engine_.content().variants().BaseKey(name, active, ctx));
+    if (!active) continue;
+    std::erase_if(out, [&](const auto& prop) { return prop.first == base; });
+    out.emplace_back(base, p);
+  }
   return out;
 }
 

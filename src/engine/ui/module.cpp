@@ -54,7 +54,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
 }
 
 void InstallUi(Engine& engine, const AppOptions& options) {
-  engine.AddSystem(std::make_unique<UiSystem>(UiSystem::Settings{options.touch || options.phone}));
+  engine.AddSystem(std::make_unique<UiSystem>(UiSystem::Settings{TouchControlsOn(options)}));
 }
 
 }  // namespace eng
