@@ -60,12 +60,12 @@ class ResultScreen : public ::testing::TestWithParam<Result> {
     screen->_star_silver = images[1];
     screen->_star_gold = images[2];
     ear = &engine->CreateObject("Ear").AddComponent<Ear>();
-    WinCanvasController::_countScoreHandler.Subscribe(WinCanvasController::CountScoreHandler::Of<&Ear::Step>(ear));
-    WinCanvasController::_openScoreHandler.Subscribe(WinCanvasController::OpenScoreHandler::Of<&Ear::Star>(ear));
+    WinCanvasController::SubscribeCountScore(WinCanvasController::CountScoreHandler::Of<&Ear::Step>(ear));
+    WinCanvasController::SubscribeOpenScore(WinCanvasController::OpenScoreHandler::Of<&Ear::Star>(ear));
   }
   void TearDown() override {
-    WinCanvasController::_countScoreHandler.Unsubscribe(WinCanvasController::CountScoreHandler::Of<&Ear::Step>(ear));
-    WinCanvasController::_openScoreHandler.Unsubscribe(WinCanvasController::OpenScoreHandler::Of<&Ear::Star>(ear));
+    WinCanvasController::UnsubscribeCountScore(WinCanvasController::CountScoreHandler::Of<&Ear::Step>(ear));
+    WinCanvasController::UnsubscribeOpenScore(WinCanvasController::OpenScoreHandler::Of<&Ear::Star>(ear));
     engine.reset();
   }
 

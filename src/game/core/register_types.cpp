@@ -7,6 +7,8 @@
 
 namespace game {
 
+void RegisterDifficultyTypes(eng::TypeRegistry& registry);
+
 void RegisterCoreTypes(eng::TypeRegistry& registry) {
   registry.Asset<LanguageSettings>("LanguageSettings")
       .Field("exit", &LanguageSettings::exit)
@@ -74,6 +76,7 @@ void RegisterCoreTypes(eng::TypeRegistry& registry) {
       .Operation("DoLevelWon", &SceneController::DoLevelWon)
       .Operation("DoLevelFailed", &SceneController::DoLevelFailed);
   registry.Component<GoToScene>("GoToScene").Field("sceneName", &GoToScene::sceneName);
+  RegisterDifficultyTypes(registry);
 }
 
 }  // namespace game

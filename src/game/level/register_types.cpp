@@ -9,6 +9,7 @@ namespace game {
 
 void RegisterSceneryTypes(eng::TypeRegistry& registry);
 void RegisterLevelBuilderTypes(eng::TypeRegistry& registry);
+void RegisterTrapTypes(eng::TypeRegistry& registry);
 
 namespace {
 void RegisterCollectibleTypes(eng::TypeRegistry& r) {
@@ -33,6 +34,7 @@ void RegisterLevelTypes(eng::TypeRegistry& registry) {
   RegisterSceneryTypes(registry);
   RegisterLevelBuilderTypes(registry);
   RegisterCollectibleTypes(registry);
+  RegisterTrapTypes(registry);
 }
 
 }  // namespace game

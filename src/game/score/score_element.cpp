@@ -13,9 +13,9 @@ constexpr int kLeadIn = 5;
 const auto kHandler = [](ScoreElement* e) { return ScoreSystem::ScoreHandler::Of<&ScoreElement::UpdateElement>(e); };
 }  // namespace
 
-void ScoreElement::Awake() { ScoreSystem::_scoreHandler.Subscribe(kHandler(this)); }
+void ScoreElement::Awake() { ScoreSystem::SubscribeScore(kHandler(this)); }
 
-void ScoreElement::OnDestroy() { ScoreSystem::_scoreHandler.Unsubscribe(kHandler(this)); }
+void ScoreElement::OnDestroy() { ScoreSystem::UnsubscribeScore(kHandler(this)); }
 
 void ScoreElement::UpdateElement(int value) {
   score = value;

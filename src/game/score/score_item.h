@@ -11,12 +11,17 @@ class ScoreItem : public eng::Component {
   enum class ScoreItemType { star = 0, enemyKill = 1 };
 
   using ScoreInitHandler = Handler<ScoreItemType>;
-  // Raised once per marker, before its first frame.
-  static inline Event<ScoreItem, ScoreItemType> _scoreInitHandler;
+
+  static void SubscribeScoreInit(const ScoreInitHandler& h) { _scoreInitHandler.Subscribe(h); }
+  static void UnsubscribeScoreInit(const ScoreInitHandler& h) { _scoreInitHandler.Unsubscribe(h); }
 
   ScoreItemType _scoreItemtype = ScoreItemType::star;
 
   void Start() override;
+
+ private:
+  // Raised once per marker, before its first frame.
+  static inline Event<ScoreItem, ScoreItemType> _scoreInitHandler;
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@ const auto kCountHandler = [](ScoreSystem* s) {
 }  // namespace
 
 void ScoreSystem::DoAwake() {
-  ScoreItem::_scoreInitHandler.Subscribe(kCountHandler(this));
+  ScoreItem::SubscribeScoreInit(kCountHandler(this));
   subscribed_ = true;
 }
 
@@ -19,7 +19,7 @@ void ScoreSystem::Start() { _scoreHandler.Raise(score); }
 void ScoreSystem::OnDestroy() {
   // A copy removed by the singleton rule never subscribed.
   if (!subscribed_) return;
-  ScoreItem::_scoreInitHandler.Unsubscribe(kCountHandler(this));
+  ScoreItem::UnsubscribeScoreInit(kCountHandler(this));
 }
 
 void ScoreSystem::AddStarScore() {

@@ -12,7 +12,9 @@ namespace game {
 class ScoreSystem : public GenericSingletonClass<ScoreSystem> {
  public:
   using ScoreHandler = Handler<int>;
-  static inline Event<ScoreSystem, int> _scoreHandler;
+
+  static void SubscribeScore(const ScoreHandler& h) { _scoreHandler.Subscribe(h); }
+  static void UnsubscribeScore(const ScoreHandler& h) { _scoreHandler.Unsubscribe(h); }
 
   eng::Ref<ScoreSettings> _scoreSettings;
   int score = 0;
@@ -27,6 +29,7 @@ class ScoreSystem : public GenericSingletonClass<ScoreSystem> {
   void CountScoreInScene(ScoreItem::ScoreItemType scoreItem);
 
  private:
+  static inline Event<ScoreSystem, int> _scoreHandler;
   bool subscribed_ = false;
 };
 

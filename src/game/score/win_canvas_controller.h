@@ -15,8 +15,11 @@ class WinCanvasController : public eng::Component {
  public:
   using CountScoreHandler = Handler<>;
   using OpenScoreHandler = Handler<>;
-  static inline Event<WinCanvasController> _countScoreHandler;
-  static inline Event<WinCanvasController> _openScoreHandler;
+
+  static void SubscribeCountScore(const CountScoreHandler& h) { _countScoreHandler.Subscribe(h); }
+  static void UnsubscribeCountScore(const CountScoreHandler& h) { _countScoreHandler.Unsubscribe(h); }
+  static void SubscribeOpenScore(const OpenScoreHandler& h) { _openScoreHandler.Subscribe(h); }
+  static void UnsubscribeOpenScore(const OpenScoreHandler& h) { _openScoreHandler.Unsubscribe(h); }
 
   eng::Ref<eng::Text> _text;
   int total = 0;
@@ -35,6 +38,10 @@ class WinCanvasController : public eng::Component {
   eng::Routine DoScoreStat();
 
  private:
+  // A step of the count; a star lit.
+  static inline Event<WinCanvasController> _countScoreHandler;
+  static inline Event<WinCanvasController> _openScoreHandler;
+
   void Step(int final_value);
   void LightStar(eng::Ref<eng::Image>& image, bool& flag);
   void ShowCount(int final_value);

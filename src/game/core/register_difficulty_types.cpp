@@ -1,0 +1,10 @@
+#include "engine/core/type_builder.h"
+#include "game/core/difficulty_controller.h"
+
+namespace game {
+
+void RegisterDifficultyTypes(eng::TypeRegistry& registry) {
+  registry.Component<DifficultyController>("DifficultyController").Field("_settings", &DifficultyController::_settings);
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "game/enemies/death_behavior.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/project_settings.h"
+
+namespace game {
+
+namespace {
+void Collect(eng::GameObject& o, std::vector<eng::Ref<eng::SpriteRenderer>>& out) {
+  for (const auto& c : o.components()) {
+    if (auto* r = dynamic_cast<eng::SpriteRenderer*>(c.get())) out.emplace_back(r);
+  }
+  for (eng::GameObject* child : o.children()) {
+    if (child->activeSelf()) Collect(*child, out);
+  }
+}
+}  // namespace
+
+void DeathBehavior::Start() {
+  Enemy_Dead_LayerID = engine().project().LayerIndex("Enemy_Dead");
+  FillRender();
+}
+
+void DeathBehavior::OnDead() {
+  // Only the object itself: its tag and its children's layers stay.
+  gameObject().SetLayer(Enemy_Dead_LayerID);
+  StartRoutine(Blink());
+}
+
+void DeathBehavior::FillRender() { Collect(*_transform, _render); }
+
+void DeathBehavior::RenderOff() { SetRenders(false); }
+
+void DeathBehavior::RenderOn() { SetRenders(true); }
+
+void DeathBehavior::SetRenders(bool on) {
+  for (auto& r : _render) {
+    if (r) r->SetEnabled(on);
+  }
+}
+
+eng::Routine DeathBehavior::Blink() {
+  co_await eng::WaitSeconds{time_before_start_disappearing};
+  for (int phase = 0; phase < 2; ++phase) {
+    RenderOff();
+    co_await eng::WaitSeconds{blink_time};
+    RenderOn();
+    co_await eng::WaitSeconds{blink_time};
+  }
+  gameObject().SetActive(false);
+}
+
+}  // namespace game

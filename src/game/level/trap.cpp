@@ -1,0 +1,39 @@
+#include "game/level/trap.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/project_settings.h"
+#include "engine/physics/physics_world.h"
+
+namespace game {
+
+void Trap::SetCurrentState(TrapState value) {
+  currentState = value;
+  if (value == TrapState::off) {
+    _stopWorkingHandler.Raise();
+  } else if (value == TrapState::on) {
+    _startWorkingHandler.Raise();
+  }
+}
+
+void Trap::Start() {
+  playerTag_ = engine().project().TagIndex("Player");
+  _initHandler.Raise(*this);
+}
+
+eng::RaycastHit2D Trap::CastLaser() const {
+  auto* physics = engine().system<eng::PhysicsWorld>();
+  if (physics == nullptr) return {};
+  return physics->Raycast(_transform->position().xy(), dir, dist, layer);
+}
+
+void Trap::CheckLaser() {
+  // Only the first thing the beam meets counts: a wall in front shields the hero behind it.
+  const eng::RaycastHit2D hit = CastLaser();
+  if (!hit || worked) return;
+  eng::GameObject& target = hit.collider->gameObject();
+  if (!target.CompareTag(playerTag_)) return;
+  worked = true;
+  // PENDING-CHARACTER: the electric death
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/level/trap_beam.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/game_object.h"
+#include "game/level/trap.h"
+
+namespace game {
+
+// After the state machines, so the beam shows the phase the trap is in this frame.
+void TrapBeam::LateUpdate() {
+  const bool on = _trap->CurrentState() == Trap::TrapState::on;
+  if (_beam->enabled() != on) _beam->SetEnabled(on);
+  if (!on) return;
+  const eng::RaycastHit2D hit = _trap->CastLaser();
+  const float length = hit ? hit.distance : _trap->dist;
+  eng::GameObject& o = gameObject();
+  o.localRotation = std::atan2(_trap->dir.y, _trap->dir.x) * 180.0f / std::numbers::pi_v<float>;
+  o.localScale.x = unitLength > 0.0f ? length / unitLength : 0.0f;
+}
+
+}  // namespace game
