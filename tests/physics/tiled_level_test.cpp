@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <filesystem>
@@ -373,18 +374,50 @@ TEST_F(ShippedLevelTest, TheTestLevelHasGroundAGapAStepAndAWall) {
   EXPECT_TRUE(engine->FindObject("FinishZone")->CompareTag(project.TagIndex("Finish")));
 }
 
-TEST_F(ShippedLevelTest, TiledOpensEveryLevel) {
+// What a loaded level is made of, in load order: every object's name, place, tag and layer, and
+// every tile layer's tiles.
+std::vector<std::string> LoadedShape(eng::Engine& engine) {
+  std::vector<std::string> shape;
+  for (const eng::GameObject* o : engine.objects()) {
+    char line[256];
+    std::snprintf(line, sizeof line, "%s %.3f %.3f %d %d %zu", o->name.c_str(), o->position().x, o->position().y,
+                  o->tag(), o->layer(), o->components().size());
+    shape.push_back(line);
+    if (auto* tiles = o->GetComponent<eng::TilemapLayer>()) {
+      std::string row;
+      for (int t : tiles->tiles) row += std::to_string(t) + ",";
+      shape.push_back(row);
+    }
+  }
+  return shape;
+}
+
+TEST_F(ShippedLevelTest, TiledOpensEveryLevelAndItsReexportLoadsTheSame) {
   if (std::system("command -v tiled >/dev/null 2>&1") != 0) GTEST_SKIP() << "tiled is not installed";
+  // Tiled writes tileset paths relative to where it saves, so the re-export goes beside the
+  // original, in a copy of the content.
   testing_support::TempDir out;
+  std::filesystem::copy(RIDGERUN_SOURCE_CONTENT, out.File("content"), std::filesystem::copy_options::recursive);
   for (const std::string& name : Levels()) {
-    std::string in = std::string(RIDGERUN_SOURCE_CONTENT) + "/levels/" + name + ".tmj";
-    std::string exported = out.File(name + ".tmj");
+    SCOPED_TRACE(name);
+    std::string in = out.File("content/levels/" + name + ".tmj");
+    std::string exported = out.File("content/levels/" + name + "_tiled.tmj");
     std::string cmd = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + out.path() +
                       " tiled --export-map json '" + in + "' '" + exported + "' >/dev/null 2>&1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << name;
-    json written = json::parse(out.Read(name + ".tmj"), nullptr, false);
-    ASSERT_FALSE(written.is_discarded()) << name << ": Tiled wrote no JSON map";
-    EXPECT_EQ(written["layers"].size(), json::parse(std::ifstream(in))["layers"].size()) << name;
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    json written = json::parse(std::ifstream(exported), nullptr, false);
+    ASSERT_FALSE(written.is_discarded()) << "Tiled wrote no JSON map";
+    EXPECT_EQ(written["layers"].size(), json::parse(std::ifstream(in))["layers"].size());
+
+    std::vector<std::string> shapes[2];
+    const std::string loaded[2] = {name, name + "_tiled"};
+    for (int i = 0; i < 2; ++i) {
+      auto engine = testing_support::MakeFullEngine(out.File("content"));
+      std::string error;
+      ASSERT_TRUE(engine->LoadSceneNow(loaded[i], &error)) << loaded[i] << ": " << error;
+      shapes[i] = LoadedShape(*engine);
+    }
+    EXPECT_EQ(shapes[0], shapes[1]);
   }
 }
 

@@ -1,0 +1,90 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+using nlohmann::json;
+
+std::string Executable() {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "ridgerun").string();
+}
+
+int RunGame(std::vector<std::string> args) {
+  std::string exe = Executable();
+  std::vector<char*> argv{exe.data()};
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::execv(exe.c_str(), argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+const json* Find(const json& objects, const std::string& name) {
+  for (const json& o : objects) {
+    if (o.value("name", "") == name) return &o;
+    if (o.contains("children"))
+      if (const json* found = Find(o["children"], name)) return found;
+  }
+  return nullptr;
+}
+
+const json* Fields(const json& object, const std::string& type) {
+  for (const json& c : object["components"])
+    if (c.value("type", "") == type) return &c["fields"];
+  return nullptr;
+}
+
+// Each hand-made level is won on normal difficulty by the recorded run kept beside it; a level
+// changed on purpose gets its run recorded again.
+TEST(LevelWin, EachRecordedRunWinsItsLevel) {
+  struct Run {
+    const char* level;
+    const char* script;
+    const char* frames;  // a little past the won screen's one-second delay
+  };
+  const Run runs[] = {
+      {"level_01", "scripts/win_level_01.txt", "2400"},
+  };
+  const std::string content = RIDGERUN_SOURCE_CONTENT;
+  testing_support::TempDir dir;
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.level);
+    const std::string dump = dir.File(std::string(run.level) + ".json");
+    ASSERT_EQ(RunGame({"--headless", "--content", content, "--data-dir", dir.File(run.level), "--scene", run.level,
+                       "--input", content + "/" + run.script, "--frames", run.frames, "--dump-state", dump}),
+              0);
+    const json state = json::parse(dir.Read(std::string(run.level) + ".json"));
+    EXPECT_EQ(state["scene"], run.level);
+    const json* won = Find(state["objects"], "WonCanvas");
+    const json* failed = Find(state["objects"], "FailedCanvas");
+    ASSERT_NE(won, nullptr);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_TRUE((*won)["active"].get<bool>()) << "the run does not reach the finish";
+    EXPECT_FALSE((*failed)["active"].get<bool>());
+    const json* hero = Find(state["objects"], "Hero");
+    ASSERT_NE(hero, nullptr);
+    const json* manager = Find(state["objects"], "GameManager");
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ((*Fields(*manager, "GameManager"))["_DiffController"]["currDiffLevel"], "normal");
+    const json* score = Find(state["objects"], "ScoreSystem");
+    ASSERT_NE(score, nullptr);
+    EXPECT_GT((*Fields(*score, "ScoreSystem"))["score_in_scene"].get<int>(), 0);
+  }
+}
+
+}  // namespace
