@@ -59,6 +59,7 @@ TEST(LevelWin, EachRecordedRunWinsItsLevel) {
   };
   const Run runs[] = {
       {"level_01", "scripts/win_level_01.txt", "2400"},
+      {"level_02", "scripts/win_level_02.txt", "2560"},
   };
   const std::string content = RIDGERUN_SOURCE_CONTENT;
   testing_support::TempDir dir;
