@@ -202,6 +202,20 @@ bool Animator::IsInTransition(int layer) const {
   return Built() != nullptr && layer >= 0 && layer < static_cast<int>(layers_.size()) && layers_[layer].next >= 0;
 }
 
+std::string_view Animator::CurrentStateName(int layer) const {
+  const AnimatorController* c = controller.get();
+  if (c == nullptr || layer < 0 || layer >= static_cast<int>(c->layers.size())) return {};
+  const AnimatorLayer& l = c->layers[static_cast<std::size_t>(layer)];
+  const int state = Built() != nullptr && layers_[layer].state >= 0 ? layers_[layer].state : l.defaultIndex;
+  return state >= 0 && state < static_cast<int>(l.states.size()) ? std::string_view(l.states[state].name)
+                                                                  : std::string_view();
+}
+
+std::string_view Animator::NextStateName(int layer) const {
+  if (!IsInTransition(layer)) return {};
+  return built_->layers[static_cast<std::size_t>(layer)].states[layers_[layer].next].name;
+}
+
 std::string_view Animator::shownFrameName() const {
   if (shownClip_ == nullptr || shownFrame_ < 0) return {};
   return shownClip_->frames[shownFrame_];

@@ -48,6 +48,9 @@ class Animator : public Component {
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
   AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
   bool IsInTransition(int layer) const;
+  // The names of those states; empty when there is none.
+  std::string_view CurrentStateName(int layer) const;
+  std::string_view NextStateName(int layer) const;
   // Back to the default states and parameter values; behaviours are made anew. Inside a state
   // notice it takes effect at the end of the step.
   void Rebind();

@@ -13,6 +13,34 @@
 
 namespace eng {
 
+namespace {
+// Each layer's state (and the one a transition leads to) and every parameter's value by name.
+Json AnimatorRunState(const Animator& a) {
+  Json layers = Json::array();
+  Json parameters = Json::object();
+  const AnimatorController* c = a.controller.get();
+  if (c != nullptr) {
+    for (int l = 0; l < a.layerCount(); ++l) {
+      Json layer{{"name", c->layers[static_cast<std::size_t>(l)].name},
+                 {"state", std::string(a.CurrentStateName(l))},
+                 {"normalizedTime", a.GetCurrentAnimatorStateInfo(l).normalizedTime},
+                 {"weight", a.GetLayerWeight(l)}};
+      if (a.IsInTransition(l)) layer["next"] = std::string(a.NextStateName(l));
+      layers.push_back(std::move(layer));
+    }
+    for (const AnimatorParameter& p : c->parameters) {
+      switch (p.type) {
+        case AnimatorParameterType::Float: parameters[p.name] = a.GetFloat(p.nameHash); break;
+        case AnimatorParameterType::Int: parameters[p.name] = a.GetInteger(p.nameHash); break;
+        case AnimatorParameterType::Bool:
+        case AnimatorParameterType::Trigger: parameters[p.name] = a.GetBool(p.nameHash); break;
+      }
+    }
+  }
+  return Json{{"layers", std::move(layers)}, {"parameters", std::move(parameters)}};
+}
+}  // namespace
+
 void RegisterAnimationTypes(TypeRegistry& registry) {
   registry.Struct<SpriteClip>("SpriteClip")
       .Field("atlas", &SpriteClip::atlas)
@@ -57,6 +85,7 @@ void RegisterAnimationTypes(TypeRegistry& registry) {
       .Field("layers", &AnimatorController::layers);
 
   registry.Component<Animator>("Animator")
+      .State([](const Animator& a, const WriteContext&) { return AnimatorRunState(a); })
       .Field("controller", &Animator::controller)
       .Field("speed", &Animator::speed);
   registry.Component<SpriteClipPlayer>("SpriteClipPlayer")

@@ -14,6 +14,13 @@ void AudioSource::RegisterType(TypeRegistry& registry) {
       .Field("volume", &AudioSource::volume_)
       .Field("music", &AudioSource::music_)
       .Field("playOnAwake", &AudioSource::playOnAwake_)
+      .State([](const AudioSource& s, const WriteContext& w) {
+        return Json{{"clip", FieldTraits<AudioClip>::Write(s.clip(), w)},
+                    {"playing", s.isPlaying()},
+                    {"paused", s.isPaused()},
+                    {"pitch", s.pitch()},
+                    {"volume", s.volume()}};
+      })
       .Operation("Play", &AudioSource::Play)
       .Operation("Pause", &AudioSource::Pause)
       .Operation("UnPause", &AudioSource::UnPause)

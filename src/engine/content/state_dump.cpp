@@ -14,6 +14,14 @@ Json DumpFields(const Object& holder, const TypeInfo* type, const WriteContext& 
   }
   return fields;
 }
+
+// The nearest run-time state writer along the type's bases, or null.
+const TypeInfo* WithState(const TypeInfo* type) {
+  for (; type != nullptr; type = type->base) {
+    if (type->state) return type;
+  }
+  return nullptr;
+}
 }  // namespace
 
 nlohmann::json DumpState(const Engine& engine) {
@@ -42,6 +50,7 @@ nlohmann::json DumpState(const Engine& engine) {
       jc["type"] = type ? type->name : "?";
       jc["enabled"] = c->enabled();
       jc["fields"] = DumpFields(*c, type, w);
+      if (const TypeInfo* s = WithState(type)) jc["state"] = s->state(static_cast<const Object*>(c.get()), w);
       comps.push_back(std::move(jc));
     }
     jo["components"] = std::move(comps);

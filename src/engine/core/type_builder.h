@@ -65,6 +65,16 @@ class TypeBuilder {
     return *this;
   }
 
+  // What the dump shows of the type's run-time state: `fn(const T&, const WriteContext&)` gives a
+  // JSON object.
+  template <class Fn>
+  TypeBuilder& State(Fn fn) {
+    info_.state = [fn](const void* self, const WriteContext& w) -> Json {
+      return fn(*static_cast<const T*>(Holder_(const_cast<void*>(self))), w);
+    };
+    return *this;
+  }
+
   TypeBuilder& Operation(std::string name, void (T::*fn)()) {
     OperationInfo op;
     op.name = std::move(name);

@@ -44,6 +44,9 @@ struct TypeInfo {
   const TypeInfo* base = nullptr;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
+  // Run-time state the dump shows beside the fields (a body's velocity, a machine's current
+  // state); nothing reads it back. Empty for most types.
+  std::function<Json(const void* self, const WriteContext&)> state;
   std::function<std::unique_ptr<Object>()> create;  // components, assets and owned objects
   std::uint32_t hooks = 0;                           // components: HookBits it overrides
   int executionOrder = 0;                            // components

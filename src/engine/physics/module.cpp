@@ -21,7 +21,13 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
       .Field("bodyType", &Rigidbody2D::bodyType)
       .Field("mass", &Rigidbody2D::mass)
       .Field("gravityScale", &Rigidbody2D::gravityScale)
-      .Field("fixedRotation", &Rigidbody2D::fixedRotation);
+      .Field("fixedRotation", &Rigidbody2D::fixedRotation)
+      .State([](const Rigidbody2D& rb, const WriteContext& w) {
+        const Vec2 v = rb.velocity();
+        return Json{{"velocity", Json::array({v.x, v.y})},
+                    {"awake", rb.isAwake()},
+                    {"bodyType", FieldTraits<BodyType>::Write(rb.bodyType, w)}};
+      });
   registry.Component<Collider2D>("Collider2D")
       .Field("isTrigger", &Collider2D::isTrigger)
       .Field("offset", &Collider2D::offset)

@@ -13,6 +13,8 @@ Vec2 Rigidbody2D::velocity() const {
   return {v.x, v.y};
 }
 
+bool Rigidbody2D::isAwake() const { return inWorld_ && (queried_ || body_->IsAwake()); }
+
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
   velocity_ = velocity;
   if (inWorld_ && !queried_) body_->SetLinearVelocity({velocity.x, velocity.y});

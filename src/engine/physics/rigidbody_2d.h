@@ -46,6 +46,9 @@ class Rigidbody2D : public Component {
 
   // In the simulation right now.
   bool inSimulation() const { return inWorld_; }
+  // In the simulation and not put to sleep by it (the engine moves trigger-only kinematic bodies
+  // itself, so those never sleep).
+  bool isAwake() const;
 
   void OnEnable() override;
   void OnDisable() override;

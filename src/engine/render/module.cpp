@@ -26,6 +26,9 @@ void RegisterRenderTypes(TypeRegistry& registry) {
       .Field("count", &ParticleBurst::count);
   registry.Component<ParticleSystem>("ParticleSystem")
       .Base<Renderer>()
+      .State([](const ParticleSystem& p, const WriteContext&) {
+        return Json{{"playing", p.isPlaying()}, {"emitting", p.isEmitting()}, {"liveParticles", p.particleCount()}};
+      })
       .Field("playOnAwake", &ParticleSystem::playOnAwake)
       .Field("looping", &ParticleSystem::looping)
       .Field("duration", &ParticleSystem::duration)
