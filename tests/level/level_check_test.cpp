@@ -35,7 +35,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 // Levels that come before their stars and enemies: the score rule is all they may fail, and
 // they must fail it, so this list shrinks as soon as a marker is placed.
-const std::set<std::string> kAwaitingScoreMarkers = {"test_level"};
+const std::set<std::string> kAwaitingScoreMarkers = {};
 
 TEST(LevelCheck, EveryShippedLevelIsPlayable) {
   const auto names = ShippedLevels();
@@ -131,7 +131,11 @@ TEST_F(LevelCheckFixture, EachBrokenRuleIsNamedWithTheLevelAndTheObjectOrPlace) 
       // The zone stops one tile short of the pit's right side.
       {"death zone too narrow", [](json& m) { ObjectNamed(m, "DeathZone")["width"] = 192; },
        "has no death zone under x 7.06"},
-      {"no score marker", [](json& m) { RemoveObject(m, "Marker"); }, "no score marker"},
+      {"no score marker",
+       [](json& m) {
+         for (const char* marked : {"Marker", "Star1", "Star2"}) RemoveObject(m, marked);
+       },
+       "no score marker"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

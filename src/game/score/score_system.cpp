@@ -1,15 +1,21 @@
 #include "game/score/score_system.h"
 
+#include "game/level/star_collectibles.h"
+
 namespace game {
 
 namespace {
 const auto kCountHandler = [](ScoreSystem* s) {
   return ScoreItem::ScoreInitHandler::Of<&ScoreSystem::CountScoreInScene>(s);
 };
+const auto kStarHandler = [](ScoreSystem* s) {
+  return StarCollectibles::TakeStarHandler::Of<&ScoreSystem::AddStarScore>(s);
+};
 }  // namespace
 
 void ScoreSystem::DoAwake() {
   ScoreItem::SubscribeScoreInit(kCountHandler(this));
+  StarCollectibles::SubscribeTakeStar(kStarHandler(this));
   subscribed_ = true;
 }
 
@@ -20,6 +26,7 @@ void ScoreSystem::OnDestroy() {
   // A copy removed by the singleton rule never subscribed.
   if (!subscribed_) return;
   ScoreItem::UnsubscribeScoreInit(kCountHandler(this));
+  StarCollectibles::UnsubscribeTakeStar(kStarHandler(this));
 }
 
 void ScoreSystem::AddStarScore() {
