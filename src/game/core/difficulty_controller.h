@@ -5,7 +5,10 @@
 
 namespace game {
 
+class EnemyBullet;
+class ShooterBehaviour;
 class Trap;
+class Weapon;
 
 // Hands the numbers of the difficulty in force to every enemy and trap of the level as each one
 // announces itself. Runs before every other component, so its creation step comes first.
@@ -18,9 +21,14 @@ class DifficultyController : public eng::Component {
   void Awake() override;
   void OnDestroy() override;
 
+  void SetEnemyShooterBehavior(ShooterBehaviour& _shooter);
+  void SetEnemyWeapon(Weapon& _weapon);
+  void SetEnemyBullet(EnemyBullet& _bullet);
   void SetTrap(Trap& _trap);
 
  private:
+  void Subscribe(bool on);
+
   bool subscribed_ = false;
 };
 

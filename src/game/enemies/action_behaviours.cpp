@@ -4,11 +4,13 @@
 #include "game/enemies/death_behavior.h"
 #include "game/enemies/find_on_machine.h"
 #include "game/enemies/patrol_behaviour.h"
+#include "game/enemies/shooter_behaviour.h"
 
 namespace game {
 
 namespace {
 constexpr int kTeasingOver = 2;
+constexpr float kShotAt = 0.7f;
 }  // namespace
 
 void Idle::OnStateEnter(eng::Animator& animator, const eng::AnimatorStateInfo&, int) {
@@ -24,6 +26,32 @@ void Walk::OnStateEnter(eng::Animator& animator, const eng::AnimatorStateInfo&, 
 }
 
 void Walk::OnStateUpdate(eng::Animator&, const eng::AnimatorStateInfo&, int) { _patroller->DoPatrol(); }
+
+void Attack::OnStateEnter(eng::Animator& animator, const eng::AnimatorStateInfo&, int) {
+  FindOnMachine(_shooter, animator);
+  FindOnMachine(_patroller, animator);
+  worked = false;
+}
+
+void Attack::OnStateUpdate(eng::Animator& animator, const eng::AnimatorStateInfo&, int) {
+  _patroller->Stop();
+  _shooter->RotateToPlayer();
+  // While the transition into this state runs, layer 0's current state is still the one left.
+  const eng::AnimatorStateInfo current = animator.GetCurrentAnimatorStateInfo(0);
+  if (current.normalizedTime >= kShotAt && current.shortNameHash == AttackID && !worked) {
+    _shooter->DoFire(true);
+    worked = true;
+    // The pause before the next attack counts from the shot; the real exit sets it again.
+    EndAttack();
+  }
+}
+
+void Attack::OnStateExit(eng::Animator&, const eng::AnimatorStateInfo&, int) { EndAttack(); }
+
+void Attack::EndAttack() {
+  _shooter->DoFire(false);
+  _shooter->next_shot_time = _shooter->next_shot_rate;
+}
 
 void Dead::OnStateEnter(eng::Animator& animator, const eng::AnimatorStateInfo&, int) {
   FindOnMachine(_patrol, animator);

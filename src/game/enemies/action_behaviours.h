@@ -7,6 +7,7 @@ namespace game {
 
 class PatrolBehaviour;
 class DeathBehavior;
+class ShooterBehaviour;
 
 // The behaviours that drive an enemy's components while their state is active.
 
@@ -24,6 +25,23 @@ class Walk : public eng::StateMachineBehaviour {
 
   void OnStateEnter(eng::Animator& animator, const eng::AnimatorStateInfo&, int) override;
   void OnStateUpdate(eng::Animator& animator, const eng::AnimatorStateInfo&, int) override;
+};
+
+// Stands, faces the hero and fires once per entry, when 70 % of the state's clip has played. Only a
+// layer-0 state named "Attack" fires.
+class Attack : public eng::StateMachineBehaviour {
+ public:
+  eng::Ref<ShooterBehaviour> _shooter;
+  eng::Ref<PatrolBehaviour> _patroller;
+  int AttackID = eng::Animator::StringToHash("Attack");
+  bool worked = false;
+
+  void OnStateEnter(eng::Animator& animator, const eng::AnimatorStateInfo&, int) override;
+  void OnStateUpdate(eng::Animator& animator, const eng::AnimatorStateInfo&, int) override;
+  void OnStateExit(eng::Animator& animator, const eng::AnimatorStateInfo&, int) override;
+
+ private:
+  void EndAttack();
 };
 
 class Dead : public eng::StateMachineBehaviour {

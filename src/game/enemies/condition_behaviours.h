@@ -7,9 +7,62 @@
 
 namespace game {
 
+class Character;
+class HealthBehavior;
 class PatrolBehaviour;
+class ShooterBehaviour;
 
 // Behaviours that only compute parameters for the machine's transitions to test.
+
+// "canSeePlayer": the hero within the patroller's sight, in all three axes; no line of sight.
+class Cnd_can_see_palyer : public eng::StateMachineBehaviour {
+ public:
+  eng::Ref<PatrolBehaviour> _patroller;
+  int can_see_palyerID = eng::Animator::StringToHash("canSeePlayer");
+
+  bool Test() const;
+
+  void OnStateEnter(eng::Animator& animator, const eng::AnimatorStateInfo&, int) override;
+  void OnStateUpdate(eng::Animator& animator, const eng::AnimatorStateInfo&, int) override;
+};
+
+// "dead": the enemy's health is 0.
+class Cnd_check_if_dead : public eng::StateMachineBehaviour {
+ public:
+  eng::Ref<HealthBehavior> _health;
+  int deadId = eng::Animator::StringToHash("dead");
+
+  void OnStateEnter(eng::Animator& animator, const eng::AnimatorStateInfo&, int) override;
+  void OnStateUpdate(eng::Animator& animator, const eng::AnimatorStateInfo&, int) override;
+};
+
+// Counts the pause before the next attack down to 0 and publishes it as "nextShot".
+class Cnd_next_shot : public eng::StateMachineBehaviour {
+ public:
+  eng::Ref<ShooterBehaviour> _shooter;
+  int nextShotID = eng::Animator::StringToHash("nextShot");
+
+  void OnStateEnter(eng::Animator& animator, const eng::AnimatorStateInfo&, int) override;
+  void OnStateUpdate(eng::Animator& animator, const eng::AnimatorStateInfo&, int) override;
+};
+
+// On the hero's machine: "is_shooting" follows the hero's weapon system.
+class Cnd_player_if_shooting : public eng::StateMachineBehaviour {
+ public:
+  eng::Ref<Character> _player;
+  int is_shooting_id = eng::Animator::StringToHash("is_shooting");
+
+  void OnStateEnter(eng::Animator& animator, const eng::AnimatorStateInfo&, int) override;
+  void OnStateUpdate(eng::Animator& animator, const eng::AnimatorStateInfo&, int) override;
+};
+
+// On the hero's machine: finds the hero and writes nothing; kept for machines that list it.
+class Cnd_palyer_velocity : public eng::StateMachineBehaviour {
+ public:
+  eng::Ref<Character> _player;
+
+  void OnStateEnter(eng::Animator& animator, const eng::AnimatorStateInfo&, int) override;
+};
 
 // On its state's exit, "teasing" turns true one time in five.
 class Cnd_check_if_teasing : public eng::StateMachineBehaviour {
@@ -58,7 +111,7 @@ class Cnd_timer : public eng::StateMachineBehaviour {
   void OnStateEnter(eng::Animator& animator, const eng::AnimatorStateInfo&, int) override;
 };
 
-// A marker for states an enemy may attack from; it computes nothing.
+// Kept for machines that list it; it computes nothing.
 class Cnd_can_attack : public eng::StateMachineBehaviour {};
 
 }  // namespace game

@@ -2,8 +2,15 @@
 #include "engine/core/type_builder.h"
 #include "game/enemies/action_behaviours.h"
 #include "game/enemies/condition_behaviours.h"
+#include "game/enemies/basic_enemy_weapon_system.h"
 #include "game/enemies/death_behavior.h"
+#include "game/enemies/enemy_collider_controller.h"
+#include "game/enemies/enemy_health_behavior.h"
+#include "game/enemies/enemy_weapon_laser_rifle.h"
 #include "game/enemies/patrol_behaviour.h"
+#include "game/enemies/shooter_behaviour.h"
+#include "game/player/character.h"
+#include "game/player/health_behavior.h"
 
 namespace game {
 
@@ -13,6 +20,12 @@ void RegisterEnemyStateBehaviours(eng::TypeRegistry& registry) {
   using Base = eng::StateMachineBehaviour;
   registry.Owned<Idle>("Idle").Base<Base>().Field("_patroller", &Idle::_patroller);
   registry.Owned<Walk>("Walk").Base<Base>().Field("_patroller", &Walk::_patroller);
+  registry.Owned<Attack>("Attack")
+      .Base<Base>()
+      .Field("_shooter", &Attack::_shooter)
+      .Field("_patroller", &Attack::_patroller)
+      .Field("AttackID", &Attack::AttackID)
+      .Field("worked", &Attack::worked);
   registry.Owned<Dead>("Dead")
       .Base<Base>()
       .Field("_patrol", &Dead::_patrol)
@@ -21,6 +34,23 @@ void RegisterEnemyStateBehaviours(eng::TypeRegistry& registry) {
   registry.Owned<Teasing>("Teasing").Base<Base>().Field("teasingId", &Teasing::teasingId);
   registry.Owned<TeasingState>("TeasingState").Base<Base>().Field("teasingId", &TeasingState::teasingId);
 
+  registry.Owned<Cnd_can_see_palyer>("Cnd_can_see_palyer")
+      .Base<Base>()
+      .Field("_patroller", &Cnd_can_see_palyer::_patroller)
+      .Field("can_see_palyerID", &Cnd_can_see_palyer::can_see_palyerID);
+  registry.Owned<Cnd_check_if_dead>("Cnd_check_if_dead")
+      .Base<Base>()
+      .Field("_health", &Cnd_check_if_dead::_health)
+      .Field("deadId", &Cnd_check_if_dead::deadId);
+  registry.Owned<Cnd_next_shot>("Cnd_next_shot")
+      .Base<Base>()
+      .Field("_shooter", &Cnd_next_shot::_shooter)
+      .Field("nextShotID", &Cnd_next_shot::nextShotID);
+  registry.Owned<Cnd_player_if_shooting>("Cnd_player_if_shooting")
+      .Base<Base>()
+      .Field("_player", &Cnd_player_if_shooting::_player)
+      .Field("is_shooting_id", &Cnd_player_if_shooting::is_shooting_id);
+  registry.Owned<Cnd_palyer_velocity>("Cnd_palyer_velocity").Base<Base>().Field("_player", &Cnd_palyer_velocity::_player);
   registry.Owned<Cnd_check_if_teasing>("Cnd_check_if_teasing")
       .Base<Base>()
       .Field("teasingId", &Cnd_check_if_teasing::teasingId);
@@ -65,6 +95,29 @@ void RegisterEnemyTypes(eng::TypeRegistry& registry) {
       .Field("time_before_start_disappearing", &DeathBehavior::time_before_start_disappearing)
       .Field("blink_time", &DeathBehavior::blink_time)
       .Field("_render", &DeathBehavior::_render);
+
+  registry.Component<ShooterBehaviour>("ShooterBehaviour")
+      .Field("_weaponSystem", &ShooterBehaviour::_weaponSystem)
+      .Field("_transform", &ShooterBehaviour::_transform)
+      .Field("next_shot_rate", &ShooterBehaviour::next_shot_rate)
+      .Field("next_shot_time", &ShooterBehaviour::next_shot_time);
+  registry.Asset<BasicEnemyWeaponSystem>("BasicEnemyWeaponSystem").Base<BasicWeaponSystem>();
+  registry.Component<EnemyWeaponHandler>("EnemyWeaponHandler");
+  registry.Component<EnemyColliderController>("EnemyColliderController")
+      .Field("_collider", &EnemyColliderController::_collider)
+      .Field("_transform", &EnemyColliderController::_transform)
+      .Field("disX", &EnemyColliderController::disX);
+
+  registry.Component<EnemyWeaponLaserRifle>("EnemyWeaponLaserRifle")
+      .Base<Weapon>()
+      .Field("_effect", &EnemyWeaponLaserRifle::_effect)
+      .Field("bullet", &EnemyWeaponLaserRifle::bullet);
+  registry.Asset<EnemyWeaponSettings>("EnemyWeaponSettings").Base<WeaponSettings>();
+
+  registry.Component<EnemyHealthBehavior>("EnemyHealthBehavior")
+      .Base<HealthBehavior>()
+      .Field("hitId", &EnemyHealthBehavior::hitId)
+      .Field("_anim", &EnemyHealthBehavior::_anim);
 
   RegisterEnemyStateBehaviours(registry);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/project_settings.h"
 #include "engine/physics/physics_world.h"
+#include "game/player/character.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ void Trap::CheckLaser() {
   eng::GameObject& target = hit.collider->gameObject();
   if (!target.CompareTag(playerTag_)) return;
   worked = true;
-  // PENDING-CHARACTER: the electric death
+  if (auto* hero = target.GetComponent<Character>()) hero->DoElectricDeath();
 }
 
 }  // namespace game

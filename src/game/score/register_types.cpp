@@ -1,4 +1,5 @@
 #include "engine/core/type_builder.h"
+#include "game/player/ui_element.h"
 #include "game/score/score_element.h"
 #include "game/score/score_item.h"
 #include "game/score/score_settings.h"
@@ -23,6 +24,7 @@ void RegisterScoreTypes(eng::TypeRegistry& registry) {
   registry.Component<ScoreItem>("ScoreItem").Field("_scoreItemtype", &ScoreItem::_scoreItemtype);
 
   registry.Component<ScoreElement>("ScoreElement")
+      .Base<UIElement>()
       .Field("_text", &ScoreElement::_text)
       .Field("tmp", &ScoreElement::tmp)
       .Field("score", &ScoreElement::score)

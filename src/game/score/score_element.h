@@ -3,12 +3,13 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/ui/text.h"
+#include "game/player/ui_element.h"
 
 namespace game {
 
 // The HUD's score: each change shows the new value less 5 at once, then counts up to it by one
 // every 0.05 s of game time.
-class ScoreElement : public eng::Component {
+class ScoreElement : public UIElement {
  public:
   eng::Ref<eng::Text> _text;
   int tmp = 0;

@@ -1,5 +1,6 @@
 #include "game/score/score_system.h"
 
+#include "game/enemies/enemy_health_behavior.h"
 #include "game/level/star_collectibles.h"
 
 namespace game {
@@ -8,14 +9,16 @@ namespace {
 const auto kCountHandler = [](ScoreSystem* s) {
   return ScoreItem::ScoreInitHandler::Of<&ScoreSystem::CountScoreInScene>(s);
 };
-const auto kStarHandler = [](ScoreSystem* s) {
-  return StarCollectibles::TakeStarHandler::Of<&ScoreSystem::AddStarScore>(s);
+const auto kStarHandler = [](ScoreSystem* s) { return StarCollectibles::TakeStarHandler::Of<&ScoreSystem::AddStarScore>(s); };
+const auto kKillHandler = [](ScoreSystem* s) {
+  return EnemyHealthBehavior::StaticDeathHandler::Of<&ScoreSystem::AddEnemyKillScore>(s);
 };
 }  // namespace
 
 void ScoreSystem::DoAwake() {
-  ScoreItem::SubscribeScoreInit(kCountHandler(this));
   StarCollectibles::SubscribeTakeStar(kStarHandler(this));
+  EnemyHealthBehavior::SubscribeDeathStatic(kKillHandler(this));
+  ScoreItem::SubscribeScoreInit(kCountHandler(this));
   subscribed_ = true;
 }
 
@@ -25,8 +28,9 @@ void ScoreSystem::Start() { _scoreHandler.Raise(score); }
 void ScoreSystem::OnDestroy() {
   // A copy removed by the singleton rule never subscribed.
   if (!subscribed_) return;
-  ScoreItem::UnsubscribeScoreInit(kCountHandler(this));
   StarCollectibles::UnsubscribeTakeStar(kStarHandler(this));
+  EnemyHealthBehavior::UnsubscribeDeathStatic(kKillHandler(this));
+  ScoreItem::UnsubscribeScoreInit(kCountHandler(this));
 }
 
 void ScoreSystem::AddStarScore() {

@@ -1,0 +1,25 @@
+#include "game/enemies/enemy_collider_controller.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "engine/core/engine.h"
+#include "game/player/player_position.h"
+
+namespace game {
+
+void EnemyColliderController::Update() {
+  const float d = std::fabs(_transform->position().x - PlayerPosition::position.x);
+  if (d < disX && _collider->enabled()) {
+    _collider->SetEnabled(false);
+  } else if (!_collider->enabled()) {
+    _collider->SetEnabled(true);
+  }
+  // The debug level only, so a normal run's log stays readable; written without allocating.
+  char line[32];
+  const auto end = std::to_chars(line, line + sizeof line, d).ptr;
+  engine().log().Debug(std::string_view(line, static_cast<std::size_t>(end - line)));
+}
+
+}  // namespace game
