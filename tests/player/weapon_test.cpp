@@ -134,3 +134,29 @@ TEST_F(WeaponTest, TheRifleDoesNotRechargeWhileTheGameIsPaused) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST(WeaponContent, TheHerosWeaponSystemRefusesAHandlerOfAnotherKindNamingTheAssetAndField) {
+  testing_support::TempDir dir;
+  dir.Write("project.json", R"({"tags": ["Untagged", "Player"], "layers": ["Default"]})");
+  dir.Write("assets/plain_handler.json", R"({"type": "WeaponHandler"})");
+  dir.Write("assets/hero_handler.json", R"({"type": "GrumbekWeaponHandler"})");
+  dir.Write("assets/bad_system.json", R"({"type": "GrumbkWeaponSystem", "_weaponHandler": "assets/plain_handler.json"})");
+  dir.Write("assets/good_system.json", R"({"type": "GrumbkWeaponSystem", "_weaponHandler": "assets/hero_handler.json"})");
+  for (const char* system : {"good", "bad"}) {
+    dir.Write(std::string("scenes/") + system + ".json",
+              std::string(R"({"objects": [{"name": "hero", "components": [{"type": "Character", "_weaponSystem": "assets/)") +
+                  system + R"(_system.json"}]}]})");
+  }
+  auto engine = testing_support::MakeEngine(dir.path());
+  std::string error;
+  EXPECT_TRUE(engine->LoadSceneNow("good", &error)) << error;
+  EXPECT_FALSE(engine->LoadSceneNow("bad", &error));
+  EXPECT_NE(error.find("assets/bad_system.json"), std::string::npos) << error;
+  EXPECT_NE(error.find("_weaponHandler"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace game::testing
