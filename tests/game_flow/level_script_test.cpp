@@ -97,9 +97,18 @@ class LevelScriptTest : public ::testing::Test {
 
 TEST_F(LevelScriptTest, TheKeyboardRunTakesEverythingOnTheWayAndWinsTheLevel) { ExpectFullRun({}); }
 
-TEST_F(LevelScriptTest, TheSameRunOnTheTouchButtonsAloneWinsTheLevelToo) {
+TEST_F(LevelScriptTest, TheSameRunOnTheTouchButtonsAloneWinsTheLevelTooPausedOnTheWay) {
   script = "test_level_full_run_touch.txt";
   ExpectFullRun({"--touch"});
+  // The pause button was tapped in frame 301 and the pop-up's continue in frame 331.
+  float x[2] = {0.0f, 0.0f};
+  for (int i = 0; i < 2; ++i) {
+    const json paused = Run(script, i == 0 ? 305 : 325, {"--touch"});
+    ASSERT_TRUE(paused.is_object());
+    EXPECT_TRUE(Enabled(paused, "LevelUI/PopupMenu", "Canvas"));
+    x[i] = (*DumpedObject(paused, "Hero"))["position"][0].get<float>();
+  }
+  EXPECT_EQ(x[0], x[1]) << "the hero stands still while paused";
 }
 
 TEST_F(LevelScriptTest, RunningIntoThePitFailsTheLevelAndSavesNothing) {
