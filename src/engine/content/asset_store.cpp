@@ -31,6 +31,9 @@ DataAsset& AssetStore::Load(const std::string& path) {
   try {
     ReadFields(static_cast<Object*>(asset), *type, j, ctx, {"type"});
     asset->OnLoaded();
+  } catch (const Json::exception& e) {
+    assets_.erase(path);
+    throw WrongKind(path, e);
   } catch (...) {
     assets_.erase(path);
     throw;

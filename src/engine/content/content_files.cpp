@@ -79,7 +79,8 @@ nlohmann::json ContentFiles::ReadJson(std::string_view path) const {
   std::string text = ReadText(path);
   try {
     return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Syntax, and numbers past a double's range (1e400), which the reader reports apart.
     throw ContentError(std::string(path), "", "", std::string("not valid JSON: ") + e.what());
   }
 }

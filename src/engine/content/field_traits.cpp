@@ -1,8 +1,9 @@
 #include "engine/content/field_traits.h"
 
-#include "engine/content/content_variants.h"
-
+#include <cmath>
 #include <cstdio>
+
+#include "engine/content/content_variants.h"
 
 #include "engine/content/asset_store.h"
 #include "engine/content/content_files.h"
@@ -15,8 +16,15 @@ namespace eng {
 namespace {
 std::string Got(const Json& j) { return std::string(", got ") + j.type_name(); }
 
+std::string Shown(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
+
 float Number(const Json& j, ReadContext& ctx) {
   if (!j.is_number()) ctx.Fail("expected a number" + Got(j));
+  CheckRange(j.get<double>(), {-kMaxContentNumber, kMaxContentNumber}, ctx);
   return j.get<float>();
 }
 
@@ -31,6 +39,11 @@ std::vector<float> Numbers(const Json& j, ReadContext& ctx, std::size_t min, std
 }
 }  // namespace
 
+void CheckRange(double value, Range range, ReadContext& ctx) {
+  if (std::isfinite(value) && value >= range.min && value <= range.max) return;
+  ctx.Fail("out of range: expected " + Shown(range.min) + " to " + Shown(range.max) + ", got " + Shown(value));
+}
+
 void FieldTraits<bool>::Read(bool& v, const Json& j, ReadContext& ctx) {
   if (!j.is_boolean()) ctx.Fail("expected true or false" + Got(j));
   v = j.get<bool>();
@@ -38,6 +51,8 @@ void FieldTraits<bool>::Read(bool& v, const Json& j, ReadContext& ctx) {
 
 void FieldTraits<int>::Read(int& v, const Json& j, ReadContext& ctx) {
   if (!j.is_number_integer()) ctx.Fail("expected an integer" + Got(j));
+  // Unsigned first: read as signed, 2^64-1 would pass for -1.
+  if (j.is_number_unsigned() && j.get<std::uint64_t>() > INT32_MAX) ctx.Fail("integer out of range");
   auto n = j.get<long long>();
   if (n < INT32_MIN || n > INT32_MAX) ctx.Fail("integer out of range");
   v = static_cast<int>(n);
@@ -47,6 +62,10 @@ void FieldTraits<float>::Read(float& v, const Json& j, ReadContext& ctx) { v = N
 
 void FieldTraits<std::string>::Read(std::string& v, const Json& j, ReadContext& ctx) {
   if (!j.is_string()) ctx.Fail("expected a string" + Got(j));
+  if (j.get_ref<const std::string&>().size() > kMaxContentText) {
+    ctx.Fail("text too long: " + std::to_string(j.get_ref<const std::string&>().size()) + " bytes, at most " +
+             std::to_string(kMaxContentText));
+  }
   v = j.get<std::string>();
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -12,6 +14,37 @@
 namespace eng {
 
 class DataAsset;
+
+// Numbers in content are finite and no wider than this: no quantity of the game comes near it
+// (a level is a few thousand units), while past it Box2D and the drawing overflow.
+inline constexpr double kMaxContentNumber = 1e6;
+// Texts in content are no longer than this many bytes: a longer one is laid out into a picture
+// of gigabytes.
+inline constexpr std::size_t kMaxContentText = 4096;
+
+// The values a number field may hold where the engine needs a narrower range than any number's:
+// sizes, counts, scales. A vector's coordinates and a list's items each keep to it.
+struct Range {
+  double min;
+  double max;
+};
+void CheckRange(double value, Range range, ReadContext& ctx);
+
+template <class T>
+void CheckInRange(const T& v, Range range, ReadContext& ctx) {
+  if constexpr (std::is_arithmetic_v<T>) {
+    CheckRange(static_cast<double>(v), range, ctx);
+  } else if constexpr (std::is_same_v<T, Vec2>) {
+    CheckRange(v.x, range, ctx);
+    CheckRange(v.y, range, ctx);
+  } else if constexpr (std::is_same_v<T, Vec3>) {
+    CheckRange(v.x, range, ctx);
+    CheckRange(v.y, range, ctx);
+    CheckRange(v.z, range, ctx);
+  } else {
+    for (const auto& e : v) CheckInRange(e, range, ctx);
+  }
+}
 
 // How one field type is read from content, written to the state dump and copied by a clone.
 // Specialise it for new field types (sprites, clips, ...) next to the type.
@@ -68,6 +101,11 @@ template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy<E> {
   static void Read(E& v, const Json& j, ReadContext& ctx) {
     if (j.is_number_integer()) {
+      // Wide first, so a huge number is refused rather than wrapped onto a valid value.
+      if (j.is_number_unsigned() ? j.get<std::uint64_t>() > INT32_MAX
+                                 : j.get<std::int64_t>() < INT32_MIN || j.get<std::int64_t>() > INT32_MAX) {
+        ctx.Fail("integer out of range");
+      }
       v = static_cast<E>(j.get<int>());
       return;
     }

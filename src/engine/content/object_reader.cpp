@@ -11,6 +11,11 @@
 namespace eng {
 
 namespace {
+// No scene is built that deep; a deeper file is a mistake or an attack on the stack.
+constexpr int kMaxObjectDepth = 64;
+// Past a thousandfold, bodies and sprites leave what Box2D and the drawing can hold.
+constexpr Range kScaleRange{-1000.0, 1000.0};
+
 constexpr const char* kObjectKeys[] = {"name", "tag", "layer", "active", "position", "scale", "rotation",
                                        "components", "children"};
 
@@ -34,6 +39,10 @@ void ReadFields(void* holder, const TypeInfo& type, const Json& raw, ReadContext
   ctx.field.clear();
 }
 
+ContentError WrongKind(const std::string& file, const Json::exception& e) {
+  return ContentError(file, "", "", std::string("a value of the wrong kind: ") + e.what());
+}
+
 const Json& ObjectReader::Resolved(const Json& j, ReadContext& ctx) {
   Json scratch;
   const Json& r = ResolveVariants(j, scratch, ctx);
@@ -45,6 +54,12 @@ const Json& ObjectReader::Resolved(const Json& j, ReadContext& ctx) {
 GameObject& ObjectReader::Create(const Json& raw, GameObject* parent) {
   ReadContext ctx{engine_, file_, parent ? parent->Path() + "/?" : "?", ""};
   if (!raw.is_object()) ctx.Fail("expected an object");
+  int depth = 0;
+  for (const GameObject* p = parent; p != nullptr; p = p->parent()) ++depth;
+  if (depth >= kMaxObjectDepth) {
+    ctx.field = "children";
+    ctx.Fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+  }
   const Json& j = Resolved(raw, ctx);
   std::string name = "object";
   if (j.contains("name")) {
@@ -90,6 +105,7 @@ GameObject& ObjectReader::Create(const Json& raw, GameObject* parent) {
     ctx.field = "scale";
     FieldTraits<Vec3>::Read(o.localScale, j["scale"], ctx);
     if (j["scale"].size() == 2) o.localScale.z = 1.0f;
+    CheckInRange(o.localScale, kScaleRange, ctx);
   }
   if (j.contains("rotation")) {
     ctx.field = "rotation";
@@ -146,6 +162,9 @@ std::vector<GameObject*> ReadSceneFile(Engine& engine, const std::string& path) 
     }
     for (const auto& o : j["objects"]) reader.Create(o, nullptr);
     reader.SetFields();
+  } catch (const Json::exception& e) {
+    engine.DiscardStaged(reader.roots());
+    throw WrongKind(path, e);
   } catch (...) {
     engine.DiscardStaged(reader.roots());
     throw;
@@ -162,6 +181,9 @@ GameObject& ReadTemplateFile(Engine& engine, const std::string& path) {
     }
     reader.Create(j["object"], nullptr);
     reader.SetFields();
+  } catch (const Json::exception& e) {
+    engine.DiscardStaged(reader.roots());
+    throw WrongKind(path, e);
   } catch (...) {
     engine.DiscardStaged(reader.roots());
     throw;

@@ -50,6 +50,10 @@ class ObjectReader {
 void ReadFields(void* holder, const TypeInfo& type, const Json& j, ReadContext& ctx,
                 std::initializer_list<const char*> skip);
 
+// What a reader throws when the JSON library meets a value of a kind the reader did not check
+// for: the file is named, though not the field.
+ContentError WrongKind(const std::string& file, const Json::exception& e);
+
 std::vector<GameObject*> ReadSceneFile(Engine& engine, const std::string& path);
 GameObject& ReadTemplateFile(Engine& engine, const std::string& path);
 

@@ -75,6 +75,18 @@ class TypeBuilder {
     return *this;
   }
 
+  // A number field that content may set only within `range` (refused at load otherwise).
+  template <class M, class Holder>
+  TypeBuilder& Field(std::string name, M Holder::*member, Range range) {
+    Field(std::move(name), member);
+    auto read = std::move(info_.fields.back().read);
+    info_.fields.back().read = [read = std::move(read), member, range](void* self, const Json& j, ReadContext& ctx) {
+      read(self, j, ctx);
+      CheckInRange(Holder_(self)->*member, range, ctx);
+    };
+    return *this;
+  }
+
   TypeBuilder& Operation(std::string name, void (T::*fn)()) {
     OperationInfo op;
     op.name = std::move(name);

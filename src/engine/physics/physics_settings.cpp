@@ -1,5 +1,7 @@
 #include "engine/physics/physics_settings.h"
 
+#include <cmath>
+
 #include "engine/content/content_error.h"
 #include "engine/core/project_settings.h"
 
@@ -36,6 +38,11 @@ PhysicsSettings ReadPhysicsSettings(const ProjectSettings& project) {
     const auto& g = j["gravity"];
     if (!g.is_array() || g.size() != 2 || !g[0].is_number() || !g[1].is_number()) {
       Fail("physics.gravity", "expected [x, y]");
+    }
+    // A hundred times the earth's is beyond any level; far beyond it Box2D's checks fail.
+    for (const auto& axis : g) {
+      double v = axis.get<double>();
+      if (!std::isfinite(v) || std::abs(v) > 1000.0) Fail("physics.gravity", "out of range: expected -1000 to 1000");
     }
     s.gravity = {g[0].get<float>(), g[1].get<float>()};
   }

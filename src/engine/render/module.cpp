@@ -11,6 +11,14 @@
 
 namespace eng {
 
+namespace {
+// Every particle is kept and drawn: a few thousand at most.
+constexpr Range kParticleCount{0, 10000};
+// Half the view's height in world units; zero or past a few thousand, the tile drawing covers
+// no tile or more than an int can count.
+constexpr Range kCameraSize{0.01, 1000};
+}  // namespace
+
 void RegisterRenderTypes(TypeRegistry& registry) {
   registry.Component<Renderer>("Renderer")
       .Field("sortingLayer", &Renderer::sortingLayer)
@@ -23,7 +31,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
       .Field("flipY", &SpriteRenderer::flipY);
   registry.Struct<ParticleBurst>("ParticleBurst")
       .Field("time", &ParticleBurst::time)
-      .Field("count", &ParticleBurst::count);
+      .Field("count", &ParticleBurst::count, kParticleCount);
   registry.Component<ParticleSystem>("ParticleSystem")
       .Base<Renderer>()
       .State([](const ParticleSystem& p, const WriteContext&) {
@@ -32,7 +40,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
       .Field("playOnAwake", &ParticleSystem::playOnAwake)
       .Field("looping", &ParticleSystem::looping)
       .Field("duration", &ParticleSystem::duration)
-      .Field("rateOverTime", &ParticleSystem::rateOverTime)
+      .Field("rateOverTime", &ParticleSystem::rateOverTime, kParticleCount)
       .Field("bursts", &ParticleSystem::bursts)
       .Field("lifetimeMin", &ParticleSystem::lifetimeMin)
       .Field("lifetimeMax", &ParticleSystem::lifetimeMax)
@@ -49,13 +57,13 @@ void RegisterRenderTypes(TypeRegistry& registry) {
       .Field("endColor", &ParticleSystem::endColor)
       .Field("sprite", &ParticleSystem::sprite)
       .Field("simulationSpace", &ParticleSystem::simulationSpace)
-      .Field("maxParticles", &ParticleSystem::maxParticles);
+      .Field("maxParticles", &ParticleSystem::maxParticles, kParticleCount);
   registry.Component<TileLayerRenderer>("TileLayerRenderer")
       .Base<Renderer>()
       .Field("color", &TileLayerRenderer::color)
       .Field("useLayerOrder", &TileLayerRenderer::useLayerOrder);
   registry.Component<Camera>("Camera")
-      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("orthographicSize", &Camera::orthographicSize, kCameraSize)
       .Field("backgroundColor", &Camera::backgroundColor)
       .Field("depth", &Camera::depth)
       .Field("target", &Camera::target)

@@ -21,6 +21,10 @@ namespace {
 constexpr float kPixelsPerUnit = 200.0f;
 constexpr int kMaxMapSide = 4096;
 constexpr long long kMaxCells = 1 << 22;
+// Groups inside groups: no map needs many, and each level costs the reader stack.
+constexpr int kMaxGroupDepth = 64;
+// Object coordinates in pixels: well past the largest map (4096 tiles of 1024 pixels).
+constexpr double kMaxPixels = 1e7;
 
 bool IsPlainName(const std::string& name) {
   return !name.empty() && name.size() <= 128 && std::all_of(name.begin(), name.end(), [](char c) {
@@ -30,7 +34,10 @@ bool IsPlainName(const std::string& name) {
 
 // An integer that fits an int; get<int>() alone would wrap a larger one into range.
 bool IsInt(const Json& v) {
-  return v.is_number_integer() && v.get<long long>() >= INT32_MIN && v.get<long long>() <= INT32_MAX;
+  if (!v.is_number_integer()) return false;
+  // Unsigned first: read as signed, 2^64-1 would pass for -1.
+  if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= INT32_MAX;
+  return v.get<long long>() >= INT32_MIN && v.get<long long>() <= INT32_MAX;
 }
 
 std::string Trim(const std::string& s) {
@@ -65,7 +72,11 @@ class MapReader {
   }
   int Int(const Json& j, const char* key, const std::string& object, int fallback, bool required = false) const;
   float Number(const Json& j, const char* key, const std::string& object) const;
-  std::string String(const Json& j, const char* key, const std::string& object) const;
+  std::string String(const Json& j, const char* key, const std::string& object, const std::string& fallback = {}) const;
+  bool Bool(const Json& j, const char* key, const std::string& object, bool fallback) const;
+  // A property's kind ("string" when not given).
+  std::string Kind(const Json& prop, const std::string& object, const std::string& name,
+                   const std::string& file) const;
   // The properties of a map, layer or tileset as name -> {type, value}, checked.
   std::vector<std::pair<std::string, const Json*>> Properties(const Json& owner, const std::string& object,
                                                               const std::string& file) const;
@@ -74,7 +85,7 @@ class MapReader {
   void ReadMapProperties();
   void ReadTilesets();
   void ReadTileset(const Json& entry, std::size_t index);
-  void ReadLayers(const Json& layers);
+  void ReadLayers(const Json& layers, int depth);
   void ReadTileLayer(const Json& layer, int order);
   void ReadObjectLayer(const Json& layer);
   void PlaceObject(const Json& obj, const std::string& layerName);
@@ -110,16 +121,30 @@ int MapReader::Int(const Json& j, const char* key, const std::string& object, in
 
 float MapReader::Number(const Json& j, const char* key, const std::string& object) const {
   if (!j.contains(key)) return 0.0f;
-  if (!j[key].is_number() || !std::isfinite(j[key].get<double>())) {
-    Fail(object, key, std::string("expected a number, got ") + j[key].type_name());
-  }
-  return j[key].get<float>();
+  if (!j[key].is_number()) Fail(object, key, std::string("expected a number, got ") + j[key].type_name());
+  double v = j[key].get<double>();
+  if (!std::isfinite(v) || std::abs(v) > kMaxPixels) Fail(object, key, "number out of range");
+  return static_cast<float>(v);
 }
 
-std::string MapReader::String(const Json& j, const char* key, const std::string& object) const {
-  if (!j.contains(key)) return {};
+std::string MapReader::String(const Json& j, const char* key, const std::string& object,
+                              const std::string& fallback) const {
+  if (!j.contains(key)) return fallback;
   if (!j[key].is_string()) Fail(object, key, std::string("expected a string, got ") + j[key].type_name());
   return j[key].get<std::string>();
+}
+
+bool MapReader::Bool(const Json& j, const char* key, const std::string& object, bool fallback) const {
+  if (!j.contains(key)) return fallback;
+  if (!j[key].is_boolean()) Fail(object, key, std::string("expected true or false, got ") + j[key].type_name());
+  return j[key].get<bool>();
+}
+
+std::string MapReader::Kind(const Json& prop, const std::string& object, const std::string& name,
+                            const std::string& file) const {
+  if (!prop.contains("type")) return "string";
+  if (!prop["type"].is_string()) throw ContentError(file, object, name, "a property's type is a name, like \"int\"");
+  return prop["type"].get<std::string>();
 }
 
 std::vector<std::pair<std::string, const Json*>> MapReader::Properties(const Json& owner, const std::string& object,
@@ -133,7 +158,7 @@ std::vector<std::pair<std::string, const Json*>> MapReader::Properties(const Jso
       throw ContentError(file, object, "properties", "a property needs a name and a value");
     }
     std::string name = p["name"].get<std::string>();
-    std::string type = p.value("type", std::string("string"));
+    std::string type = Kind(p, object, name, file);
     static const char* kKinds[] = {"string", "int", "float", "bool", "color", "file", "object"};
     if (std::find_if(std::begin(kKinds), std::end(kKinds), [&](const char* k) { return type == k; }) ==
         std::end(kKinds)) {
@@ -166,7 +191,7 @@ std::vector<GameObject*> MapReader::Read() {
   ReadMapProperties();
   ReadTilesets();
   if (!map_.contains("layers") || !map_["layers"].is_array()) Fail("", "layers", "expected a list of layers");
-  ReadLayers(map_["layers"]);
+  ReadLayers(map_["layers"], 0);
   // Fields last, so object properties may name objects placed after them.
   for (const Pending& p : pending_) {
     for (const auto& [name, prop] : Properties(*p.json, p.label, file_)) {
@@ -177,9 +202,9 @@ std::vector<GameObject*> MapReader::Read() {
 }
 
 void MapReader::ReadHeader() {
-  if (map_.value("type", std::string("map")) != "map") Fail("", "type", "not a Tiled map");
-  if (map_.value("orientation", std::string()) != "orthogonal") Fail("", "orientation", "only orthogonal maps");
-  if (map_.value("infinite", false)) Fail("", "infinite", "infinite maps are not supported; resize the map");
+  if (String(map_, "type", "", "map") != "map") Fail("", "type", "not a Tiled map");
+  if (String(map_, "orientation", "") != "orthogonal") Fail("", "orientation", "only orthogonal maps");
+  if (Bool(map_, "infinite", "", false)) Fail("", "infinite", "infinite maps are not supported; resize the map");
   mapWidth_ = Int(map_, "width", "", 0, true);
   mapHeight_ = Int(map_, "height", "", 0, true);
   tileWidth_ = Int(map_, "tilewidth", "", 0, true);
@@ -197,7 +222,7 @@ void MapReader::ReadMapProperties() {
   for (const auto& [name, prop] : Properties(map_, "", file_)) {
     if (name != "baseScene") Fail("", name, "unknown map property (a map has baseScene)");
     const Json& v = (*prop)["value"];
-    if (!v.is_string() || (*prop).value("type", std::string("string")) != "string") {
+    if (!v.is_string() || Kind(*prop, "", name, file_) != "string") {
       Fail("", name, "expected the name of a scene under scenes/ (a string)");
     }
     std::string scene = v.get<std::string>();
@@ -258,6 +283,18 @@ void MapReader::ReadTileset(const Json& entry, std::size_t index) {
   if (t.info.tileCount <= 0 || t.info.columns <= 0 || t.info.tileWidth <= 0 || t.info.tileHeight <= 0) {
     failTs("tilecount", "tilecount, columns, tilewidth and tileheight must be positive");
   }
+  // Bounded so the drawing's pixel arithmetic stays far inside an int.
+  const std::pair<const char*, std::pair<int, int>> bounds[] = {
+      {"tilewidth", {1, 1024}},    {"tileheight", {1, 1024}},   {"columns", {1, 4096}},
+      {"tilecount", {1, 1 << 20}}, {"margin", {0, 1024}},       {"spacing", {0, 1024}},
+      {"imagewidth", {0, 16384}},  {"imageheight", {0, 16384}},
+  };
+  for (const auto& [key, range] : bounds) {
+    int v = intOf(key, range.first);
+    if (v < range.first || v > range.second) {
+      failTs(key, "out of range: expected " + std::to_string(range.first) + " to " + std::to_string(range.second));
+    }
+  }
   if (!(*ts)["image"].is_string()) failTs("image", "expected a file path");
   std::string image;
   std::string why;
@@ -274,7 +311,10 @@ void MapReader::ReadTileset(const Json& entry, std::size_t index) {
   tilesets_.back().properties = tilesets_.back().owned.is_null() ? &entry : &tilesets_.back().owned;
 }
 
-void MapReader::ReadLayers(const Json& layers) {
+void MapReader::ReadLayers(const Json& layers, int depth) {
+  if (depth > kMaxGroupDepth) {
+    Fail("", "layers", "groups nest deeper than " + std::to_string(kMaxGroupDepth) + " levels");
+  }
   for (const Json& layer : layers) {
     if (!layer.is_object()) Fail("", "layers", "expected a layer object");
     std::string type = String(layer, "type", "layer");
@@ -286,7 +326,7 @@ void MapReader::ReadLayers(const Json& layers) {
       ReadObjectLayer(layer);
     } else if (type == "group") {
       if (!layer.contains("layers") || !layer["layers"].is_array()) Fail(label, "layers", "expected a list");
-      ReadLayers(layer["layers"]);
+      ReadLayers(layer["layers"], depth + 1);
     } else if (type != "imagelayer") {
       Fail(label, "type", "unknown layer type '" + type + "'");
     }
@@ -314,7 +354,7 @@ void MapReader::ReadTileLayer(const Json& layer, int order) {
   tiles.height = h;
   tiles.tileSize = {tileWidth_ / kPixelsPerUnit, tileHeight_ / kPixelsPerUnit};
   tiles.order = order;
-  tiles.visible = layer.value("visible", true);
+  tiles.visible = Bool(layer, "visible", label, true);
   tiles.opacity = layer.contains("opacity") ? Number(layer, "opacity", label) : 1.0f;
   tiles.tiles.resize(data.size());
   const Tileset* firstUsed = nullptr;
@@ -395,8 +435,8 @@ void MapReader::PlaceObject(const Json& obj, const std::string& layerName) {
   float y = Number(obj, "y", label);
   float w = Number(obj, "width", label);
   float h = Number(obj, "height", label);
-  bool point = obj.value("point", false);
-  bool ellipse = obj.value("ellipse", false);
+  bool point = Bool(obj, "point", label, false);
+  bool ellipse = Bool(obj, "ellipse", label, false);
   bool tile = obj.contains("gid");
   float rotation = Number(obj, "rotation", label);
   // Tile objects hang from their lower-left corner, the others from the upper-left; Tiled turns
@@ -466,13 +506,13 @@ void MapReader::PlaceObject(const Json& obj, const std::string& layerName) {
     }
   }
   if (rotation != 0.0f) o->localRotation = -rotation;
-  if (!obj.value("visible", true)) o->SetActive(false);
+  if (!Bool(obj, "visible", label, true)) o->SetActive(false);
   placedById_.emplace_back(id, o);
   if (obj.contains("properties")) pending_.push_back({o, label, &obj});
 }
 
 Json MapReader::PropertyValue(const std::string& label, const std::string& name, const Json& prop) const {
-  const std::string kind = prop.value("type", std::string("string"));
+  const std::string kind = Kind(prop, label, name, file_);
   const Json& v = prop["value"];
   if (kind == "file") {
     if (!v.is_string()) Fail(label, name, "expected a file path");
@@ -567,6 +607,9 @@ std::vector<GameObject*> ReadTiledMap(Engine& engine, const std::string& path) {
   MapReader reader(engine, path);
   try {
     return reader.Read();
+  } catch (const Json::exception& e) {
+    engine.DiscardStaged(reader.roots());
+    throw WrongKind(path, e);
   } catch (...) {
     engine.DiscardStaged(reader.roots());
     throw;

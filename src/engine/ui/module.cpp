@@ -15,12 +15,20 @@
 
 namespace eng {
 
+namespace {
+// Anchors are shares of the parent's rectangle; offsets are pixels of the 1280x720 view. Far
+// past either, a rectangle (and a text laid out in it) grows to a picture SDL cannot allocate.
+constexpr Range kAnchor{-10, 10};
+constexpr Range kOffset{-10000, 10000};
+constexpr Range kFontSize{1, 256};
+}  // namespace
+
 void RegisterUiTypes(TypeRegistry& registry) {
   registry.Component<RectTransform>("RectTransform")
-      .Field("anchorMin", &RectTransform::anchorMin)
-      .Field("anchorMax", &RectTransform::anchorMax)
-      .Field("offsetMin", &RectTransform::offsetMin)
-      .Field("offsetMax", &RectTransform::offsetMax);
+      .Field("anchorMin", &RectTransform::anchorMin, kAnchor)
+      .Field("anchorMax", &RectTransform::anchorMax, kAnchor)
+      .Field("offsetMin", &RectTransform::offsetMin, kOffset)
+      .Field("offsetMax", &RectTransform::offsetMax, kOffset);
   registry.Component<Canvas>("Canvas").Field("sortOrder", &Canvas::sortOrder).Field("onCancel", &Canvas::onCancel);
   registry.Component<Image>("Image")
       .Field("sprite", &Image::sprite)
@@ -29,7 +37,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
       .Field("raycastTarget", &Image::raycastTarget);
   registry.Component<Text>("Text")
       .Field("text", &Text::text)
-      .Field("fontSize", &Text::fontSize)
+      .Field("fontSize", &Text::fontSize, kFontSize)
       .Field("color", &Text::color)
       .Field("alignment", &Text::alignment)
       .Field("wrap", &Text::wrap)
