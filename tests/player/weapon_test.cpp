@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/content/asset_store.h"
+#include "engine/content/content_error.h"
 #include "game/combat/bullet.h"
 #include "shipped_hero.h"
 
@@ -145,17 +147,15 @@ TEST(WeaponContent, TheHerosWeaponSystemRefusesAHandlerOfAnotherKindNamingTheAss
   dir.Write("assets/hero_handler.json", R"({"type": "GrumbekWeaponHandler"})");
   dir.Write("assets/bad_system.json", R"({"type": "GrumbkWeaponSystem", "_weaponHandler": "assets/plain_handler.json"})");
   dir.Write("assets/good_system.json", R"({"type": "GrumbkWeaponSystem", "_weaponHandler": "assets/hero_handler.json"})");
-  for (const char* system : {"good", "bad"}) {
-    dir.Write(std::string("scenes/") + system + ".json",
-              std::string(R"({"objects": [{"name": "hero", "components": [{"type": "Character", "_weaponSystem": "assets/)") +
-                  system + R"(_system.json"}]}]})");
-  }
   auto engine = testing_support::MakeEngine(dir.path());
-  std::string error;
-  EXPECT_TRUE(engine->LoadSceneNow("good", &error)) << error;
-  EXPECT_FALSE(engine->LoadSceneNow("bad", &error));
-  EXPECT_NE(error.find("assets/bad_system.json"), std::string::npos) << error;
-  EXPECT_NE(error.find("_weaponHandler"), std::string::npos) << error;
+  EXPECT_NO_THROW(engine->assets().Load<GrumbkWeaponSystem>("assets/good_system.json"));
+  try {
+    engine->assets().Load<GrumbkWeaponSystem>("assets/bad_system.json");
+    ADD_FAILURE() << "a plain handler was taken";
+  } catch (const eng::ContentError& e) {
+    EXPECT_EQ(e.file(), "assets/bad_system.json");
+    EXPECT_EQ(e.field(), "_weaponHandler");
+  }
 }
 
 }  // namespace
