@@ -5,6 +5,8 @@
 
 namespace game {
 
+void RegisterBomberTypes(eng::TypeRegistry& registry);
+
 namespace {
 template <class Pool, class Item>
 void RegisterPool(eng::TypeRegistry& r, const char* name) {
@@ -42,6 +44,7 @@ void RegisterCombatTypes(eng::TypeRegistry& registry) {
   RegisterPool<ExplodeEffectPool, ExplodeEffect>(registry, "ExplodeEffectPool");
   RegisterPool<Health1SpawnPool, ItemSpawnEffect>(registry, "Health1SpawnPool");
   RegisterPool<ItemTakenEffectPool, TakeItemEffect>(registry, "ItemTakenEffectPool");
+  RegisterBomberTypes(registry);
 }
 
 }  // namespace game

@@ -1,0 +1,20 @@
+#include "game/combat/shake_on_explosion.h"
+
+#include "engine/render/camera.h"
+#include "game/combat/bomb_controller.h"
+
+namespace game {
+
+namespace {
+const auto kHandler = [](ShakeOnExplosion* s) { return BombController::ExplodeHandler::Of<&ShakeOnExplosion::Shake>(s); };
+}  // namespace
+
+void ShakeOnExplosion::Awake() { BombController::SubscribeExplode(kHandler(this)); }
+
+void ShakeOnExplosion::OnDestroy() { BombController::UnsubscribeExplode(kHandler(this)); }
+
+void ShakeOnExplosion::Shake() {
+  if (auto* camera = GetComponent<eng::Camera>()) camera->ShakeWithSettings();
+}
+
+}  // namespace game
