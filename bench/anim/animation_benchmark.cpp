@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/anim_setup.h"
 #include "engine/anim/animation_subsystem.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/state_machine_behaviour.h"
@@ -16,7 +17,7 @@
 #include "engine/app/engine_modules.h"
 #include "engine/content/asset_store.h"
 #include "engine/core/engine.h"
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/player/player_animation_system.h"
@@ -31,7 +32,7 @@ constexpr float kStep = 1.0f / 60.0f;
 std::unique_ptr<eng::Engine> MakeEngine(const std::string& contentRoot) {
   eng::EngineConfig config;
   config.contentRoot = contentRoot;
-  auto engine = std::make_unique<eng::Engine>(config);
+  auto engine = eng::CreateEngine(config);
   eng::RegisterEngineTypes(engine->types());
   game::RegisterGameTypes(engine->types());
   return engine;
@@ -64,7 +65,7 @@ void Measure(benchmark::State& state, eng::Engine& engine, Feed&& feed) {
 void BM_HeroMachines(benchmark::State& state) {
   auto engine = MakeEngine(RIDGERUN_SOURCE_CONTENT);
   engine->AddSystem(std::make_unique<eng::RenderSystem>(*engine, eng::Screen::Settings{}));
-  eng::InstallAnimation(*engine, eng::AppOptions{});
+  eng::InstallAnimation(*engine);
   auto& controller = engine->assets().Load<eng::AnimatorController>("anim/hero.json");
   std::vector<game::PlayerAnimationSystem*> feeds;
   for (int i = 0; i < kMachines; ++i) {
@@ -134,7 +135,7 @@ void BM_MachinesWithBehaviours(benchmark::State& state) {
       .Owned<Countdown>("Countdown")
       .Base<eng::StateMachineBehaviour>()
       .Field("rate", &Countdown::rate);
-  eng::InstallAnimation(*engine, eng::AppOptions{});
+  eng::InstallAnimation(*engine);
   auto& controller = engine->assets().Load<eng::AnimatorController>("anim/patrol.json");
   std::vector<eng::Animator*> animators;
   for (int i = 0; i < kMachines; ++i) {

@@ -8,7 +8,7 @@
 #include "engine/app/application.h"
 #include "engine/content/asset_store.h"
 #include "engine/core/engine.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider_2d.h"
 #include "game/level/collectibles.h"

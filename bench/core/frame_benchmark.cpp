@@ -7,9 +7,10 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/app/engine_modules.h"
 #include "engine/core/engine.h"
 #include "engine/core/routine.h"
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "support/alloc_counter.h"
 
 namespace {
@@ -34,7 +35,7 @@ class Mover : public eng::Component {
 };
 
 std::unique_ptr<eng::Engine> MakeScene(int count) {
-  auto engine = std::make_unique<eng::Engine>(eng::EngineConfig{});
+  auto engine = eng::CreateEngine(eng::EngineConfig{});
   engine->types().Component<Mover>("Mover").Field("speed", &Mover::speed).Operation("Beat", &Mover::Beat);
   for (int i = 0; i < count; ++i) {
     auto& o = engine->CreateObject("mover");

@@ -14,9 +14,10 @@
 #include "engine/app/app_options.h"
 #include "engine/app/engine_modules.h"
 #include "engine/core/engine.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/physics_setup.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 
@@ -149,7 +150,8 @@ int main(int argc, char** argv) {
 
   eng::EngineConfig config;
   config.headless = true;
-  eng::Engine engine(config);
+  auto owned = eng::CreateEngine(config);
+  eng::Engine& engine = *owned;
   auto& project = engine.project();
   const int groundLayer = project.AddLayer("Ground");
   const int enemyLayer = project.AddLayer("Enemy");
@@ -159,7 +161,7 @@ int main(int argc, char** argv) {
   StepClock clock;
   auto& begins = engine.AddSystem(std::make_unique<WorldBegins>());
   begins.clock = &clock;
-  eng::InstallPhysics(engine, eng::AppOptions{});
+  eng::InstallPhysics(engine);
   auto& ends = engine.AddSystem(std::make_unique<WorldEnds>());
   ends.clock = &clock;
   engine.time().fixedDeltaTime = kStep;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/app/engine_modules.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
@@ -25,7 +26,7 @@ Scene MakeScene(int sprites, int particles) {
   Scene s;
   eng::EngineConfig config;
   config.contentRoot = RIDGERUN_SOURCE_CONTENT;
-  s.engine = std::make_unique<eng::Engine>(config);
+  s.engine = eng::CreateEngine(config);
   s.render = &s.engine->AddSystem(std::make_unique<eng::RenderSystem>(*s.engine, eng::Screen::Settings{}));
   s.engine->CreateObject("Camera").AddComponent<eng::Camera>();
 

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/anim_setup.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/app/app_options.h"
 #include "engine/app/engine_modules.h"
 #include "engine/content/asset_store.h"
 #include "engine/core/engine.h"
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 
@@ -22,7 +23,7 @@ class AnimFixture : public ::testing::Test {
  protected:
   AnimFixture() {
     engine = testing_support::MakeEngine(dir.path());
-    eng::InstallAnimation(*engine, eng::AppOptions{});
+    eng::InstallAnimation(*engine);
   }
 
   eng::AnimatorController& Controller(const std::string& name, const std::string& json) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/anim/anim_setup.h"
 #include "engine/anim/animator.h"
 #include "engine/app/app_options.h"
 #include "engine/app/engine_modules.h"
@@ -31,7 +32,7 @@ class HeroMachine : public ::testing::Test {
   HeroMachine() {
     engine = testing_support::MakeEngine(RIDGERUN_SOURCE_CONTENT);
     engine->AddSystem(std::make_unique<eng::RenderSystem>(*engine, eng::Screen::Settings{}));
-    eng::InstallAnimation(*engine, eng::AppOptions{});
+    eng::InstallAnimation(*engine);
     hero = &engine->CreateObject("Hero");
     renderer = &hero->AddComponent<eng::SpriteRenderer>();
     anim = &hero->AddComponent<eng::Animator>();

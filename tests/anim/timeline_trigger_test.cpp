@@ -2,12 +2,15 @@
 
 #include <memory>
 
+#include "engine/anim/anim_setup.h"
 #include "engine/anim/timeline_player.h"
 #include "engine/app/app_options.h"
 #include "engine/app/engine_modules.h"
 #include "engine/content/asset_store.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_setup.h"
+#include "engine/tiled/tiled_setup.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/level/timeline_controller.h"
 #include "hero_machine.h"
@@ -26,8 +29,9 @@ class TimelineTriggerTest : public ::testing::Test {
       "keys": [{"time": 0, "position": [0, 0]}, {"time": 20, "position": [10, 0]}]}]})");
     engine = testing_support::MakeEngine(dir.path());
     engine->project().SetSection("physics", {{"gravity", {0.0, 0.0}}});
-    eng::InstallPhysics(*engine, eng::AppOptions{});
-    eng::InstallAnimation(*engine, eng::AppOptions{});
+    eng::InstallPhysics(*engine);
+    eng::InstallTiled(*engine);
+    eng::InstallAnimation(*engine);
 
     prop = &engine->CreateObject("Prop");
     prop->localPosition = {3.0f, 3.0f, 0.0f};

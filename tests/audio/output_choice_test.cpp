@@ -2,6 +2,7 @@
 
 #include "engine/app/app_options.h"
 #include "engine/app/engine_modules.h"
+#include "engine/audio/audio_setup.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "support/log_capture.h"
@@ -16,9 +17,7 @@ TEST(AudioOutputChoice, HeadlessIsSilentAndADeviceRunWorksWithOrWithoutADevice) 
   for (bool headless : {true, false}) {
     auto engine = testing_support::MakeEngine(dir.path());
     testing_support::LogCapture log(engine->log());
-    eng::AppOptions options;
-    options.headless = headless;
-    eng::InstallAudio(*engine, options);
+    eng::InstallAudio(*engine, headless);
     auto* audio = engine->system<eng::AudioSystem>();
     ASSERT_NE(audio, nullptr);
     EXPECT_GT(audio->player().output().voiceCount(), 0);

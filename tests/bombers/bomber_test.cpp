@@ -5,7 +5,7 @@
 
 #include "engine/content/asset_store.h"
 #include "engine/core/engine.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -60,7 +60,7 @@ TEST(Bombers, ABombersBombHurtsTheHeroAndShakesTheCamera) {
   BlastEar& ear = Listen(*engine);
   const auto& hero = *engine->FindObject("Hero")->GetComponent<game::PlayerHealthBehaviour>();
   const auto& camera = *engine->FindObject("Main Camera")->GetComponent<eng::Camera>();
-  const int damage = engine->assets().Template("templates/Bomb.json").prefab->GetComponent<BombController>()->damage;
+  const int damage = engine->assets().Template("templates/Bomb.json").original->GetComponent<BombController>()->damage;
   bool shook = false;
   for (int i = 0; i < 600 && ear.explosions == 0; ++i) testing_support::RunFrames(*engine, 1);
   shook = camera.shaking();

@@ -7,7 +7,7 @@
 
 #include "engine/content/asset_store.h"
 #include "engine/core/engine.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 #include "engine/physics/box_collider_2d.h"
 #include "game/combat/player_bullet.h"
 #include "game/combat/pools.h"

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/content_files.h"
+#include "engine/content/content_setup.h"
+#include "engine/content/scene_files.h"
 #include "engine/core/engine.h"
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
@@ -97,7 +99,7 @@ TEST(ContentPathTest, PathsMustStayInsideTheContentFolder) {
   EXPECT_EQ(out, "levels/tiles.tsj");
   ASSERT_TRUE(eng::ContentFiles::TryNormalize("../art/t.png", "levels/a.tmj", out, why));
   EXPECT_EQ(out, "art/t.png");
-  EXPECT_EQ(engine->FindScenePath("../scenes/x"), "") << "scene names are plain names";
+  EXPECT_EQ(eng::SceneFilesOf(*engine).FindScenePath("../scenes/x"), "") << "scene names are plain names";
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "engine/content/content_files.h"
 #include "engine/core/data_asset.h"
 #include "engine/core/engine.h"
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/routine.h"
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "engine/ui/ui_callback.h"
 #include "game/core/event.h"
 #include "support/temp_dir.h"

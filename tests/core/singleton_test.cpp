@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "game/core/generic_singleton.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"

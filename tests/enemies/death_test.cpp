@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/enemies/death_behavior.h"
 #include "support/test_engine.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/render/render_system.h"

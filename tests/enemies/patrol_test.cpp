@@ -3,6 +3,7 @@
 #include "engine/app/app_options.h"
 #include "engine/app/engine_modules.h"
 #include "engine/core/engine.h"
+#include "engine/physics/physics_setup.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/enemies/patrol_behaviour.h"
 #include "support/test_engine.h"
@@ -16,7 +17,7 @@ class PatrolTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine = testing_support::MakeEngine("");
-    eng::InstallPhysics(*engine, eng::AppOptions{});
+    eng::InstallPhysics(*engine);
     body = &engine->CreateObject("enemy");
     body->localPosition = {2.0f, 0.0f, 0.0f};
     body->localScale = {-1.0f, 1.0f, 1.0f};  // the template faces left

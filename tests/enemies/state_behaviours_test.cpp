@@ -3,13 +3,15 @@
 #include <set>
 #include <string>
 
+#include "engine/anim/anim_setup.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/app/app_options.h"
 #include "engine/app/engine_modules.h"
 #include "engine/content/asset_store.h"
 #include "engine/core/engine.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
+#include "engine/physics/physics_setup.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/enemies/death_behavior.h"
 #include "game/enemies/patrol_behaviour.h"
@@ -58,8 +60,8 @@ class StateBehaviours : public ::testing::Test {
     dir.Write("project.json", R"({"layers": ["Default", "Enemy", "Enemy_Dead"]})");
     dir.Write("anim/enemy.json", machine);
     engine = testing_support::MakeEngine(dir.path(), "", seed);
-    eng::InstallAnimation(*engine, eng::AppOptions{});
-    eng::InstallPhysics(*engine, eng::AppOptions{});
+    eng::InstallAnimation(*engine);
+    eng::InstallPhysics(*engine);
     enemy = &engine->CreateObject("enemy");
     enemy->SetLayer(engine->project().LayerIndex("Enemy"));
     rigid = &enemy->AddComponent<eng::Rigidbody2D>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/application.h"
+#include "engine/app/engine_modules.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -20,7 +21,7 @@ class BackgroundTest : public ::testing::Test {
     config.contentRoot = RIDGERUN_SOURCE_CONTENT;
     config.dataDir = data.path();
     config.language = "en";
-    engine = std::make_unique<eng::Engine>(config);
+    engine = eng::CreateEngine(config);
     options.headless = true;
     std::string error;
     ASSERT_TRUE(eng::StartApplication(*engine, options, {game::RegisterGameTypes, "Start"}, error)) << error;

@@ -7,7 +7,7 @@
 #include "engine/app/app_options.h"
 #include "engine/app/engine_modules.h"
 #include "engine/core/engine.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/storage/key_value_store.h"

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "engine/app/app_options.h"
-#include "engine/app/startup_error.h"
+#include "engine/core/startup_error.h"
 #include "engine/app/engine_modules.h"
 #include "engine/core/engine.h"
 #include "engine/input/input_script.h"
 #include "support/temp_dir.h"
+#include "engine/input/input_setup.h"
 
 namespace eng {
 namespace {
@@ -181,11 +182,10 @@ TEST(Input, ABadScriptStopsTheRunAtStartUpNamingFileAndLine) {
   dir.Write("bad.txt", "# ok\n10 key down Space\n12 key dwn Space\n");
   const std::string path = dir.File("bad.txt");
   Engine engine{EngineConfig{}};
-  AppOptions options;
-  options.headless = true;
-  options.inputScript = path;
+  InputSetup setup;
+  setup.script = path;
   try {
-    InstallInput(engine, options);
+    InstallInput(engine, setup);
     ADD_FAILURE() << "accepted";
   } catch (const StartupError& e) {
     EXPECT_NE(std::string(e.what()).find(path + ":3: unknown action 'dwn'"), std::string::npos) << e.what();

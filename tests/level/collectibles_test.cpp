@@ -5,7 +5,7 @@
 #include "engine/anim/sprite_clip_player.h"
 #include "engine/content/asset_store.h"
 #include "engine/core/engine.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"

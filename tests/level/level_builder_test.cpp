@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 #include "game/level/plt_test.h"
 #include "game/level/scen_builder.h"
 #include "support/temp_dir.h"
@@ -74,7 +74,7 @@ TEST_F(LevelBuilderTest, ALevelDrawsOnlyFromItsOwnListAndReachesEveryTemplate) {
     for (int i = 0; i < 100; ++i) {
       eng::TemplateRef t = draw(Level::LEVEL_2);
       ASSERT_TRUE(t);
-      seen.insert(t.prefab->name);
+      seen.insert(t.original->name);
     }
     EXPECT_EQ(seen, (std::set<std::string>{"Low", "High"}));
   }
@@ -99,7 +99,7 @@ TEST_F(LevelBuilderTest, ContentSetsTheInputsAndTheLayoutStepChangesNothing) {
   EXPECT_EQ(builder_->_current_level, Level::LEVEL_3);
   EXPECT_EQ(builder_->_enemyGroundCheck, eng::LayerMask::Of(engine_->project().LayerIndex("Ground")));
   ASSERT_TRUE(builder_->winZone);
-  EXPECT_EQ(builder_->winZone.prefab->name, "High");
+  EXPECT_EQ(builder_->winZone.original->name, "High");
   EXPECT_EQ(builder_->height_level_2.size(), 2u);
 
   const std::size_t objects = engine_->objects().size();

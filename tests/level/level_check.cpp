@@ -6,7 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 #include "engine/core/type_registry.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/collider_2d.h"

@@ -8,9 +8,11 @@
 #include "engine/app/app_options.h"
 #include "engine/app/engine_modules.h"
 #include "engine/core/engine.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/physics_setup.h"
+#include "engine/tiled/tiled_setup.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "support/test_engine.h"
@@ -41,7 +43,8 @@ class PhysicsFixture : public ::testing::Test {
     nlohmann::json section = {{"gravity", {0.0, -10.0}}, {"collisions", {{"Ghost", nlohmann::json::array()}}}};
     section.update(settings);
     project.SetSection("physics", section);
-    eng::InstallPhysics(*engine, eng::AppOptions{});
+    eng::InstallPhysics(*engine);
+    eng::InstallTiled(*engine);
     engine->time().fixedDeltaTime = 1.0f / 60.0f;
     return engine;
   }

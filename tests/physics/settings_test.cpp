@@ -3,7 +3,7 @@
 
 #include "engine/content/read_context.h"
 #include "engine/core/engine.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 #include "engine/physics/debug_draw.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics_settings.h"

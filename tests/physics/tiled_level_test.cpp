@@ -12,10 +12,12 @@
 #include "engine/app/engine_modules.h"
 #include "engine/content/content_files.h"
 #include "engine/core/engine.h"
-#include "engine/core/project_settings.h"
-#include "engine/core/type_builder.h"
+#include "engine/content/project_settings.h"
+#include "engine/content/type_builder.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/composite_box_collider_2d.h"
+#include "engine/physics/physics_setup.h"
+#include "engine/tiled/tiled_setup.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/tiled/tile_rect_merge.h"
@@ -91,7 +93,8 @@ class TiledLevelTest : public ::testing::Test {
     dir_.Write("content/levels/good.tmj", GoodMap().dump());
     engine_ = testing_support::MakeEngine(dir_.File("content"));
     engine_->types().Component<ZoneMarker>("ZoneMarker").Field("strength", &ZoneMarker::strength);
-    eng::InstallPhysics(*engine_, eng::AppOptions{});
+    eng::InstallPhysics(*engine_);
+    eng::InstallTiled(*engine_);
   }
 
   std::vector<std::string> ObjectNames() const {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/player/electro_death.h"
 #include "game/player/player_position.h"

@@ -4,9 +4,11 @@
 #include "engine/app/app_options.h"
 #include "engine/app/engine_modules.h"
 #include "engine/core/engine.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 #include "engine/input/input.h"
+#include "engine/input/input_setup.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_setup.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/player/basic_movement_system.h"
@@ -40,11 +42,9 @@ class HeroRig {
   enum class Device { Keys, Touch };
 
   explicit HeroRig(eng::Vec2 start = {0.0f, 0.5f}, Device device = Device::Keys)
-      : engine_(std::make_unique<eng::Engine>(Config())) {
-    eng::AppOptions options;
-    options.headless = true;
-    eng::InstallInput(*engine_, options);
-    eng::InstallPhysics(*engine_, options);
+      : engine_(eng::CreateEngine(Config())) {
+    eng::InstallInput(*engine_, eng::InputSetup{});
+    eng::InstallPhysics(*engine_);
     engine_->time().fixedDeltaTime = kStep;
     input = engine_->system<eng::Input>();
 

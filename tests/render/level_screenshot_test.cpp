@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/tile_layer_renderer.h"
+#include "engine/tiled/tile_layer_renderer.h"
 #include "engine/tiled/tilemap_layer.h"
 #include "game/level/parallax_controller.h"
 #include "support/test_engine.h"

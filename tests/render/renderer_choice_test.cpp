@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/content_error.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 #include "engine/render/renderer_choice.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "engine/app/startup_error.h"
+#include "engine/core/startup_error.h"
 #include "engine/content/content_error.h"
 #include "engine/content/read_context.h"
 #include "engine/physics/debug_draw.h"

@@ -2,7 +2,7 @@
 
 #include "render_fixture.h"
 #include "support/temp_dir.h"
-#include "engine/render/tile_layer_renderer.h"
+#include "engine/tiled/tile_layer_renderer.h"
 #include "engine/tiled/tilemap_layer.h"
 
 namespace {

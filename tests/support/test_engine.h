@@ -20,7 +20,7 @@ inline std::unique_ptr<eng::Engine> MakeEngine(const std::string& contentRoot, c
   config.seed = seed;
   config.headless = true;
   config.language = language;
-  auto engine = std::make_unique<eng::Engine>(config);
+  auto engine = eng::CreateEngine(config);
   eng::RegisterEngineTypes(engine->types());
   game::RegisterGameTypes(engine->types());
   return engine;

@@ -6,7 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/content/asset_store.h"
 #include "engine/core/engine.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/level/trap.h"

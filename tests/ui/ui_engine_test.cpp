@@ -1,9 +1,11 @@
 #include <functional>
 
+#include "engine/input/input_setup.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_setup.h"
 #include "engine/ui/ui_system.h"
 #include "ui_fixture.h"
 
@@ -19,10 +21,8 @@ class UiEngineTest : public ::testing::Test {
   void SetUp() override {
     content.Write("project.json", R"({"tags": ["Untagged"], "layers": ["Default"]})");
     engine = testing_support::MakeEngine(content.path());
-    eng::AppOptions options;
-    options.headless = true;
-    eng::InstallInput(*engine, options);
-    eng::InstallUi(*engine, options);
+    eng::InstallInput(*engine, eng::InputSetup{});
+    eng::InstallUi(*engine, false);
     ui = engine->system<eng::UiSystem>();
   }
   std::string Load(const std::string& scene, const std::string& json) {

@@ -7,11 +7,11 @@
 #include <thread>
 
 #include "engine/app/engine_modules.h"
-#include "engine/app/startup_error.h"
 #include "engine/audio/audio_system.h"
 #include "engine/content/content_error.h"
 #include "engine/content/state_dump.h"
 #include "engine/core/engine.h"
+#include "engine/core/startup_error.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "engine/platform/stop_signal.h"
@@ -165,7 +165,7 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
   {
     std::unique_ptr<Engine> engine;
     try {
-      engine = std::make_unique<Engine>(config);
+      engine = CreateEngine(config);
     } catch (const ContentError& e) {
       std::fprintf(stderr, "ridgerun: %s\n", e.what());
       return 1;

@@ -1,28 +1,69 @@
 #include "engine/app/engine_modules.h"
 
+#include "engine/anim/anim_setup.h"
 #include "engine/app/app_options.h"
+#include "engine/audio/audio_setup.h"
 #include "engine/content/content_files.h"
+#include "engine/content/content_setup.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/input/input_setup.h"
+#include "engine/physics/debug_draw.h"
+#include "engine/physics/physics_setup.h"
+#include "engine/render/render_setup.h"
+#include "engine/render/render_system.h"
+#include "engine/storage/storage_setup.h"
+#include "engine/tiled/tiled_setup.h"
+#include "engine/ui/ui_setup.h"
 
 namespace eng {
 
 void RegisterEngineTypes(TypeRegistry& registry) {
-  RegisterInputTypes(registry);
   RegisterPhysicsTypes(registry);
   RegisterRenderTypes(registry);
+  RegisterTiledTypes(registry);
   RegisterAnimationTypes(registry);
   RegisterAudioTypes(registry);
   RegisterUiTypes(registry);
 }
 
+std::unique_ptr<Engine> CreateEngine(const EngineConfig& config) {
+  auto engine = std::make_unique<Engine>(config);
+  InstallContent(*engine, config.contentRoot);
+  InstallStorage(*engine, config.dataDir);
+  return engine;
+}
+
 void InstallEngineModules(Engine& engine, const AppOptions& options) {
   engine.content().variants().touch = TouchControlsOn(options);
-  InstallInput(engine, options);
-  InstallUi(engine, options);
-  InstallPhysics(engine, options);
-  InstallAnimation(engine, options);
-  InstallRender(engine, options);
-  InstallAudio(engine, options);
+  InputSetup input;
+  input.readPlatformEvents = !options.headless;
+  input.mouseAsFinger = options.phone;
+  input.script = options.inputScript;
+  input.record = options.recordInput;
+  InstallInput(engine, input);
+  InstallUi(engine, TouchControlsOn(options));
+  InstallPhysics(engine);
+  InstallTiled(engine);
+  InstallAnimation(engine);
+
+  RenderSetup drawing;
+  drawing.screen.headless = options.headless;
+  drawing.screen.phone = options.phone;
+  // Windowed runs keep each frame only when a screenshot is wanted; headless ones blend pixels
+  // only when someone looks at them, which is most of a headless frame's cost.
+  drawing.screen.captureFrames = !options.screenshot.empty();
+  drawing.screen.pixels = options.pixels || !options.screenshot.empty();
+  drawing.renderer = options.renderer;
+  RenderSystem& render = InstallRender(engine, drawing);
+  if (DebugDraw* debug = engine.system<DebugDraw>()) debug->SetSink(&render);
+  // Fingers land in window coordinates; the letterboxed view may be narrower than the window.
+  if (Input* input = engine.system<Input>()) {
+    const Screen* view = &render.screen();
+    input->SetTouchMapper([view](float nx, float ny) { return view->ViewPointFromWindow(nx, ny); });
+  }
+
+  InstallAudio(engine, options.headless);
 }
 
 }  // namespace eng

@@ -1,29 +1,24 @@
 #pragma once
+#include <memory>
 
 namespace eng {
 
 class Engine;
 class TypeRegistry;
 struct AppOptions;
+struct EngineConfig;
 
-// Each engine area registers its component and asset types, and installs its subsystem into an
-// engine. The application calls them in this order, which is also the order of the subsystems in
-// each phase of the frame (input before UI, physics before drawing).
-void RegisterInputTypes(TypeRegistry& registry);
-void RegisterPhysicsTypes(TypeRegistry& registry);
-void RegisterRenderTypes(TypeRegistry& registry);
-void RegisterAnimationTypes(TypeRegistry& registry);
-void RegisterAudioTypes(TypeRegistry& registry);
-void RegisterUiTypes(TypeRegistry& registry);
-
-void InstallInput(Engine& engine, const AppOptions& options);
-void InstallUi(Engine& engine, const AppOptions& options);
-void InstallPhysics(Engine& engine, const AppOptions& options);
-void InstallAnimation(Engine& engine, const AppOptions& options);
-void InstallRender(Engine& engine, const AppOptions& options);
-void InstallAudio(Engine& engine, const AppOptions& options);
-
+// The one place that knows every engine area: it registers their types and installs them in this
+// order, which is also the order of the subsystems in each phase of the frame (input before UI,
+// physics before drawing).
 void RegisterEngineTypes(TypeRegistry& registry);
+
+// An engine on its content folder and its store, with no other area installed yet. Throws
+// ContentError when project.json is bad.
+std::unique_ptr<Engine> CreateEngine(const EngineConfig& config);
+
+// Every area, set up from the command line, and wired to each other (debug lines to the drawing,
+// fingers to the view). Throws StartupError or ContentError.
 void InstallEngineModules(Engine& engine, const AppOptions& options);
 
 }  // namespace eng

@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 
 namespace eng {
 

@@ -44,14 +44,14 @@ DataAsset& AssetStore::Load(const std::string& path) {
 
 GameObject& AssetStore::LoadTemplate(const std::string& path) {
   if (auto it = templates_.find(path); it != templates_.end()) return *it->second;
-  GameObject& prefab = ReadTemplateFile(engine_, path);
-  templates_[path] = &prefab;
-  return prefab;
+  GameObject& original = ReadTemplateFile(engine_, path);
+  templates_[path] = &original;
+  return original;
 }
 
 void AssetStore::Clear() {
   std::vector<GameObject*> roots;
-  for (auto& [path, prefab] : templates_) roots.push_back(prefab);
+  for (auto& [path, original] : templates_) roots.push_back(original);
   templates_.clear();
   engine_.DiscardStaged(roots);
   order_.clear();

@@ -7,18 +7,12 @@
 #include "engine/content/field_traits.h"
 #include "engine/core/data_asset.h"
 #include "engine/core/ref.h"
+#include "engine/core/template_ref.h"
 
 namespace eng {
 
 class Engine;
 class GameObject;
-
-// A cloneable template object, named by its content path ("templates/bullet.json").
-struct TemplateRef {
-  Ref<GameObject> prefab;
-  std::string path;
-  explicit operator bool() const { return static_cast<bool>(prefab); }
-};
 
 template <>
 struct FieldTraits<TemplateRef> : PlainCopy<TemplateRef> {

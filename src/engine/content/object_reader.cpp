@@ -6,7 +6,7 @@
 #include "engine/content/content_variants.h"
 #include "engine/content/field_traits.h"
 #include "engine/core/engine.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 
 namespace eng {
 

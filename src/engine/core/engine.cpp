@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/content/asset_store.h"
-#include "engine/content/content_files.h"
-#include "engine/content/object_reader.h"
-#include "engine/core/project_settings.h"
-#include "engine/storage/key_value_store.h"
 
 namespace eng {
 
@@ -23,29 +18,10 @@ void ForEachInTree(GameObject& root, Fn&& fn) {
   // Index loop: callbacks may add children while we walk.
   for (std::size_t i = 0; i < root.children().size(); ++i) ForEachInTree(*root.children()[i], fn);
 }
-
-bool IsPlainSceneName(const std::string& name) {
-  if (name.empty() || name.size() > 128) return false;
-  return std::all_of(name.begin(), name.end(), [](char ch) {
-    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' ||
-           ch == '-' || ch == ' ';
-  });
-}
 }  // namespace
 
 Engine::Engine(EngineConfig config)
-    : config_(std::move(config)),
-      random_(config_.seed),
-      project_(std::make_unique<ProjectSettings>()),
-      content_(std::make_unique<ContentFiles>(config_.contentRoot)),
-      assets_(std::make_unique<AssetStore>(*this)),
-      scheduler_(time_) {
-  store_ = std::make_unique<KeyValueStore>(config_.dataDir.empty() ? std::string() : config_.dataDir + "/store.json",
-                                           log_);
-  if (!config_.contentRoot.empty() && content_->Exists("project.json")) {
-    project_->Load(content_->ReadJson("project.json"), "project.json");
-  }
-  AddSceneReader({"scenes", ".json", [](Engine& e, const std::string& path) { return ReadSceneFile(e, path); }});
+    : config_(std::move(config)), random_(config_.seed), scheduler_(time_) {
   ordered_.reserve(1024);
   pending_.reserve(256);
   byCreation_.reserve(1024);
@@ -61,8 +37,8 @@ Engine::~Engine() {
   ProcessDestructions();
   FreeDeadEntries();
   scheduler_.Clear();
-  assets_->Clear();
-  store_->Flush();
+  // Services let go of what they hold (assets, templates) and write what they keep (the store).
+  for (auto& s : systems_) s.system->Shutdown(*this);
   owned_.clear();
   systems_.clear();
 }
@@ -314,8 +290,8 @@ GameObject& Engine::CloneStaged(const GameObject& original, GameObject* stagedPa
 }
 
 GameObject& Engine::Instantiate(const TemplateRef& original, GameObject* parent) {
-  assert(original.prefab && "instantiating an empty template");
-  return Instantiate(*original.prefab, parent);
+  assert(original.original && "instantiating an empty template");
+  return Instantiate(*original.original, parent);
 }
 
 GameObject* Engine::FindObject(std::string_view name) const {
@@ -327,39 +303,15 @@ GameObject* Engine::FindObject(std::string_view name) const {
 
 // ---- Scenes ----------------------------------------------------------------------------------
 
-std::string Engine::FindScenePath(const std::string& name) const {
-  if (!IsPlainSceneName(name) || config_.contentRoot.empty()) return {};
-  for (const auto& r : readers_) {
-    std::string path = r.folder + "/" + name + r.extension;
-    if (content_->Exists(path)) return path;
-  }
-  return {};
-}
-
 void Engine::LoadScene(std::string name) {
   pendingScene_ = std::move(name);
   hasPendingScene_ = true;
 }
 
 bool Engine::LoadSceneNow(const std::string& name, std::string* error) {
-  std::string path = FindScenePath(name);
-  if (path.empty()) {
-    std::string message = "unknown scene '" + name + "': no scenes/" + name + ".json or levels/" + name + ".tmj";
-    log_.Error(message);
-    if (error) *error = message;
-    return false;
-  }
   std::vector<GameObject*> roots;
-  try {
-    for (const auto& r : readers_) {
-      if (path.size() > r.extension.size() && path.rfind(r.folder + "/", 0) == 0 &&
-          path.compare(path.size() - r.extension.size(), r.extension.size(), r.extension) == 0) {
-        roots = r.read(*this, path);
-        break;
-      }
-    }
-  } catch (const ContentError& e) {
-    std::string message = std::string(e.what()) + " (scene '" + name + "' refused)";
+  std::string message = "no scene source is installed";
+  if (scenes_ == nullptr || !scenes_->Read(*this, name, roots, message)) {
     log_.Error(message);
     if (error) *error = message;
     return false;
@@ -525,7 +477,6 @@ void Engine::EndFrame() {
     LoadSceneNow(name);
   }
   for (auto& s : systems_) s.system->EndFrame(*this);
-  store_->FlushIfDue();
 }
 
 }  // namespace eng

@@ -13,8 +13,10 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
+#include "engine/core/scene_source.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/subsystem.h"
+#include "engine/core/template_ref.h"
 #include "engine/core/time.h"
 #include "engine/core/type_registry.h"
 
@@ -24,21 +26,14 @@ class AssetStore;
 class ContentFiles;
 class KeyValueStore;
 class ProjectSettings;
-struct TemplateRef;
 
 struct EngineConfig {
   std::uint64_t seed = 1;
+  // Read by the set-up of the content and storage areas, not by the core.
   std::string contentRoot;  // folder holding project.json, scenes/, levels/, ...; empty: no content
   std::string dataDir;      // folder of the persistent store; empty: the store lives in memory only
   bool headless = true;
   std::string language;     // the device's language ("ru", "en", ...), or "" when unknown
-};
-
-// Reads one kind of scene file (JSON scenes, Tiled maps) into staged objects.
-struct SceneReader {
-  std::string folder;     // under the content root, e.g. "scenes"
-  std::string extension;  // e.g. ".json"
-  std::function<std::vector<GameObject*>(Engine&, const std::string& path)> read;
 };
 
 // The engine: owns the world of scene objects and runs the frame in its fixed order.
@@ -56,13 +51,23 @@ class Engine {
   Logger& log() { return log_; }
   TypeRegistry& types() { return types_; }
   const TypeRegistry& types() const { return types_; }
+  DisplaySettings& display() { return display_; }
+
+  // Services of the areas above the core, owned by their subsystems and handed over by their
+  // set-up (content: files, project table, assets, scenes; storage: the store).
   ProjectSettings& project() { return *project_; }
   const ProjectSettings& project() const { return *project_; }
   ContentFiles& content() { return *content_; }
   AssetStore& assets() { return *assets_; }
   const AssetStore& assets() const { return *assets_; }
   KeyValueStore& store() { return *store_; }
-  DisplaySettings& display() { return display_; }
+  void ProvideContent(ContentFiles& files, ProjectSettings& project, AssetStore& assets, SceneSource& scenes) {
+    content_ = &files;
+    project_ = &project;
+    assets_ = &assets;
+    scenes_ = &scenes;
+  }
+  void ProvideStore(KeyValueStore& store) { store_ = &store; }
 
   // Subsystems, one per type; the frame calls them in the order they were added.
   template <class S>
@@ -113,9 +118,6 @@ class Engine {
   void LoadScene(std::string name);
   bool LoadSceneNow(const std::string& name, std::string* error = nullptr);
   const std::string& activeScene() const { return activeScene_; }
-  void AddSceneReader(SceneReader reader) { readers_.push_back(std::move(reader)); }
-  // The content path of a scene by name, or empty when no reader knows it.
-  std::string FindScenePath(const std::string& name) const;
 
   // Loaders build objects off-world first, so a failure leaves nothing behind.
   GameObject& CreateStagedObject(std::string name, GameObject* parent);
@@ -183,12 +185,12 @@ class Engine {
   Logger log_;
   TypeRegistry types_;
   DisplaySettings display_;
-  std::unique_ptr<ProjectSettings> project_;
-  std::unique_ptr<ContentFiles> content_;
-  std::unique_ptr<AssetStore> assets_;
-  std::unique_ptr<KeyValueStore> store_;
+  ProjectSettings* project_ = nullptr;
+  ContentFiles* content_ = nullptr;
+  AssetStore* assets_ = nullptr;
+  SceneSource* scenes_ = nullptr;
+  KeyValueStore* store_ = nullptr;
   std::vector<SystemEntry> systems_;
-  std::vector<SceneReader> readers_;
   Scheduler scheduler_;
 
   std::vector<std::unique_ptr<GameObject>> owned_;  // committed objects and staged ones

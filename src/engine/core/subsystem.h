@@ -17,6 +17,7 @@ class Subsystem {
   virtual void Animate(Engine&, float) {}              // phase 6
   virtual void Draw(Engine&) {}                        // phase 8, with visibility notices
   virtual void EndFrame(Engine&) {}                    // phase 9, after destructions
+  virtual void Shutdown(Engine&) {}                    // the engine ends: every object is gone
   virtual void OnLayerChanged(GameObject&) {}
   virtual void OnAudioPauseChanged(bool) {}
   virtual void OnSceneLoaded(Engine&, const std::string&) {}

@@ -2,23 +2,11 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/debug_line_sink.h"
 #include "engine/core/math.h"
 #include "engine/core/subsystem.h"
 
 namespace eng {
-
-struct DebugLine {
-  Vec2 from;
-  Vec2 to;
-  Color color;
-};
-
-// Implemented by the drawing subsystem to show debug lines in the frame they are drawn.
-class DebugLineSink {
- public:
-  virtual ~DebugLineSink() = default;
-  virtual void DrawLine(const DebugLine& line) = 0;
-};
 
 // Debug lines in world units, for one frame. Each line goes to the sink, when one is set, and is
 // kept in `lines()` until the next frame begins (tests read it there).

@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "engine/core/engine.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 
 namespace eng {
 

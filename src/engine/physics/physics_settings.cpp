@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/content/content_error.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 
 namespace eng {
 

@@ -6,8 +6,6 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "engine/render/tile_layer_renderer.h"
-#include "engine/tiled/tilemap_layer.h"
 #include "engine/render/visibility_listener.h"
 
 namespace eng {
@@ -32,14 +30,6 @@ Camera* RenderSystem::mainCamera() const {
     if (cam != nullptr && cam->isActiveAndEnabled() && (best == nullptr || cam->depth < best->depth)) best = cam;
   }
   return best;
-}
-
-void RenderSystem::OnSceneLoaded(Engine& engine, const std::string&) {
-  for (std::size_t i = 0; i < engine.objects().size(); ++i) {
-    GameObject* o = engine.objects()[i];
-    if (o->GetComponent<TilemapLayer>() != nullptr && o->GetComponent<TileLayerRenderer>() == nullptr)
-      o->AddComponent<TileLayerRenderer>();
-  }
 }
 
 void RenderSystem::ReadEvents(Engine& engine) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/debug_line_sink.h"
 #include "engine/core/ref.h"
 #include "engine/core/subsystem.h"
-#include "engine/physics/debug_draw.h"
 #include "engine/render/atlas_library.h"
 #include "engine/render/camera_view.h"
 #include "engine/render/debug_lines.h"
@@ -28,8 +28,6 @@ class RenderSystem : public Subsystem, public DebugLineSink {
 
   void ReadEvents(Engine& engine) override;
   void Draw(Engine& engine) override;
-  // Tile layers of a freshly loaded map get their renderer here, so every map draws.
-  void OnSceneLoaded(Engine& engine, const std::string& scene) override;
   bool WriteScreenshot(const std::string& path, std::string& error) override;
 
   AtlasLibrary& atlases() { return atlases_; }

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "engine/content/content_error.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 
 namespace eng {
 

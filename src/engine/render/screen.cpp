@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/app/startup_error.h"
+#include "engine/core/startup_error.h"
 #include "engine/platform/files.h"
 #include "engine/platform/gpu_presence.h"
 #include "engine/render/sdl_color.h"

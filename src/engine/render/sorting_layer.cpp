@@ -1,7 +1,7 @@
 #include "engine/render/sorting_layer.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 
 namespace eng {
 

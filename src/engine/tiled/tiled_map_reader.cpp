@@ -8,7 +8,7 @@
 #include "engine/content/content_files.h"
 #include "engine/content/object_reader.h"
 #include "engine/core/engine.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/composite_box_collider_2d.h"

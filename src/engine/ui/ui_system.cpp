@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/content/content_files.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/button.h"

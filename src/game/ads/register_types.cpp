@@ -1,4 +1,4 @@
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "game/ads/advert_controller.h"
 
 namespace game {

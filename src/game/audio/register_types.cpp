@@ -1,4 +1,4 @@
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "game/audio/menu_audio_system.h"
 #include "game/audio/resources.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 #include "engine/physics/physics_world.h"
 #include "game/player/health_behavior.h"
 

@@ -45,7 +45,7 @@ class ObjectPool : public eng::Component {
 
  private:
   void AddObject() {
-    if (!templateObject || templateObject.prefab->template GetComponent<T>() == nullptr) {
+    if (!templateObject || templateObject.original->template GetComponent<T>() == nullptr) {
       if (!reported_) {
         reported_ = true;
         engine().log().Error("pool on '" + gameObject().Path() + "': template '" + templateObject.path +

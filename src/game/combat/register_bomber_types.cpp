@@ -1,4 +1,4 @@
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "game/combat/bomber_pools.h"
 #include "game/combat/bomber_spawner.h"
 #include "game/combat/shake_on_explosion.h"

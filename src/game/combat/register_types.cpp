@@ -1,4 +1,4 @@
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "engine/core/type_registry.h"
 #include "game/combat/player_bullet.h"
 #include "game/combat/pools.h"

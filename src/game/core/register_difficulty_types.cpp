@@ -1,4 +1,4 @@
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "game/core/difficulty_controller.h"
 
 namespace game {

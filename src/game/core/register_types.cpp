@@ -1,4 +1,4 @@
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "game/core/game_manager.h"
 #include "game/core/go_to_scene.h"
 #include "game/core/live_through_scenes.h"

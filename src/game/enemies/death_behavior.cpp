@@ -1,7 +1,7 @@
 #include "game/enemies/death_behavior.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 
 namespace game {
 

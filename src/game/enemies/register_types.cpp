@@ -1,5 +1,5 @@
 #include "engine/anim/state_machine_behaviour.h"
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "game/enemies/action_behaviours.h"
 #include "game/enemies/condition_behaviours.h"
 #include "game/enemies/basic_enemy_weapon_system.h"

@@ -1,4 +1,4 @@
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "game/level/plt_test.h"
 #include "game/level/scen_builder.h"
 

@@ -1,5 +1,5 @@
 #include "engine/anim/state_machine_behaviour.h"
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "game/level/trap.h"
 #include "game/level/trap_beam.h"
 #include "game/level/trap_state_behaviours.h"

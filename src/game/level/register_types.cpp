@@ -1,4 +1,4 @@
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "engine/core/type_registry.h"
 #include "game/level/box_collectibles.h"
 #include "game/level/death_zone_controller.h"

@@ -1,4 +1,4 @@
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "game/level/parallax_controller.h"
 #include "game/level/render_visibility_handler.h"
 

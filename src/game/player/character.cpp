@@ -2,7 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 #include "game/player/dust_effect_controller.h"
 #include "game/player/electro_death.h"
 #include "game/player/health_behavior.h"

@@ -1,4 +1,4 @@
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "game/level/timeline_controller.h"
 #include "game/player/dust_effect_controller.h"
 #include "game/player/player_animation_system.h"

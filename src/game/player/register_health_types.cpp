@@ -1,4 +1,4 @@
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "engine/core/type_registry.h"
 #include "game/player/health_ui_element.h"
 #include "game/player/player_health_behaviour.h"

@@ -1,6 +1,6 @@
 #include "game/player/register_types.h"
 
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "engine/core/type_registry.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody_2d.h"

@@ -1,4 +1,4 @@
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "engine/core/type_registry.h"
 #include "game/player/basic_weapon_system.h"
 #include "game/player/player_ak_weapon.h"

@@ -1,4 +1,4 @@
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "game/player/ui_element.h"
 #include "game/score/score_element.h"
 #include "game/score/score_item.h"

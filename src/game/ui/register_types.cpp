@@ -1,4 +1,4 @@
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "game/core/loading.h"
 #include "game/ui/assign_canvas_ui_methods.h"
 #include "game/ui/assign_text.h"

@@ -1,13 +1,12 @@
-#include "engine/app/app_options.h"
-#include "engine/app/engine_modules.h"
+#include "engine/render/render_setup.h"
+
 #include "engine/core/engine.h"
-#include "engine/core/type_builder.h"
-#include "engine/input/input.h"
+#include "engine/content/type_builder.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
+#include "engine/render/renderer_choice.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/tile_layer_renderer.h"
 
 namespace eng {
 
@@ -58,10 +57,6 @@ void RegisterRenderTypes(TypeRegistry& registry) {
       .Field("sprite", &ParticleSystem::sprite)
       .Field("simulationSpace", &ParticleSystem::simulationSpace)
       .Field("maxParticles", &ParticleSystem::maxParticles, kParticleCount);
-  registry.Component<TileLayerRenderer>("TileLayerRenderer")
-      .Base<Renderer>()
-      .Field("color", &TileLayerRenderer::color)
-      .Field("useLayerOrder", &TileLayerRenderer::useLayerOrder);
   registry.Component<Camera>("Camera")
       .Field("orthographicSize", &Camera::orthographicSize, kCameraSize)
       .Field("backgroundColor", &Camera::backgroundColor)
@@ -78,24 +73,12 @@ void RegisterRenderTypes(TypeRegistry& registry) {
       .Operation("SnapToTarget", &Camera::SnapToTarget);
 }
 
-// Headless runs draw on an offscreen surface with the software renderer, so frames are exact and
-// the same on every machine, and only when pixels are wanted: most of a headless frame's cost is
-// blending pixels nobody looks at. Windowed runs keep each frame only when a screenshot is wanted.
-void InstallRender(Engine& engine, const AppOptions& options) {
-  Screen::Settings settings;
-  settings.headless = options.headless;
-  settings.phone = options.phone;
-  settings.captureFrames = !options.screenshot.empty();
-  settings.pixels = options.pixels || !options.screenshot.empty();
-  settings.renderer = options.renderer.empty() ? ReadRendererSetting(engine.project())
-                                               : ParseRendererChoice(options.renderer).value_or(RendererChoice::Auto);
-  RenderSystem& render = engine.AddSystem(std::make_unique<RenderSystem>(engine, settings));
-  if (DebugDraw* debug = engine.system<DebugDraw>()) debug->SetSink(&render);
-  // Fingers land in window coordinates; the letterboxed view may be narrower than the window.
-  if (Input* input = engine.system<Input>()) {
-    const Screen* screen = &render.screen();
-    input->SetTouchMapper([screen](float nx, float ny) { return screen->ViewPointFromWindow(nx, ny); });
-  }
+RenderSystem& InstallRender(Engine& engine, const RenderSetup& setup) {
+  Screen::Settings settings = setup.screen;
+  // The command line's choice over the project's.
+  settings.renderer = setup.renderer.empty() ? ReadRendererSetting(engine.project())
+                                             : ParseRendererChoice(setup.renderer).value_or(RendererChoice::Auto);
+  return engine.AddSystem(std::make_unique<RenderSystem>(engine, settings));
 }
 
 }  // namespace eng

@@ -1,4 +1,4 @@
-#include "engine/core/project_settings.h"
+#include "engine/content/project_settings.h"
 
 #include "engine/content/content_error.h"
 

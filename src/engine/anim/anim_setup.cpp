@@ -1,3 +1,5 @@
+#include "engine/anim/anim_setup.h"
+
 #include <memory>
 
 #include "engine/anim/animation_subsystem.h"
@@ -7,9 +9,8 @@
 #include "engine/anim/state_machine_behaviour.h"
 #include "engine/anim/timeline.h"
 #include "engine/anim/timeline_player.h"
-#include "engine/app/engine_modules.h"
 #include "engine/core/engine.h"
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 
 namespace eng {
 
@@ -116,6 +117,6 @@ void RegisterAnimationTypes(TypeRegistry& registry) {
       .Operation("Stop", &TimelinePlayer::Stop);
 }
 
-void InstallAnimation(Engine& engine, const AppOptions&) { engine.AddSystem(std::make_unique<AnimationSubsystem>()); }
+void InstallAnimation(Engine& engine) { engine.AddSystem(std::make_unique<AnimationSubsystem>()); }
 
 }  // namespace eng

@@ -1,9 +1,9 @@
-#include "engine/app/engine_modules.h"
+#include "engine/physics/physics_setup.h"
 
 #include <memory>
 
 #include "engine/core/engine.h"
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/capsule_collider_2d.h"
 #include "engine/physics/chain_collider_2d.h"
@@ -12,7 +12,6 @@
 #include "engine/physics/debug_draw.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/tiled/tiled_module.h"
 
 namespace eng {
 
@@ -49,14 +48,12 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
   registry.Component<CompositeBoxCollider2D>("CompositeBoxCollider2D")
       .Base<Collider2D>()
       .Field("boxes", &CompositeBoxCollider2D::boxes);
-  RegisterTiledTypes(registry);
 }
 
 // Throws ContentError when the "physics" section of project.json is bad.
-void InstallPhysics(Engine& engine, const AppOptions&) {
+void InstallPhysics(Engine& engine) {
   engine.AddSystem(std::make_unique<PhysicsWorld>(ReadPhysicsSettings(engine.project())));
   engine.AddSystem(std::make_unique<DebugDraw>());
-  InstallTiledLevels(engine);
 }
 
 }  // namespace eng

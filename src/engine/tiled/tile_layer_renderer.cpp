@@ -1,4 +1,4 @@
-#include "engine/render/tile_layer_renderer.h"
+#include "engine/tiled/tile_layer_renderer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
+#include "engine/ui/ui_setup.h"
+
 #include <memory>
 
-#include "engine/app/app_options.h"
-#include "engine/app/engine_modules.h"
 #include "engine/core/engine.h"
-#include "engine/core/type_builder.h"
+#include "engine/content/type_builder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
@@ -61,8 +61,8 @@ void RegisterUiTypes(TypeRegistry& registry) {
   registry.Component<TouchOnly>("TouchOnly");
 }
 
-void InstallUi(Engine& engine, const AppOptions& options) {
-  engine.AddSystem(std::make_unique<UiSystem>(UiSystem::Settings{TouchControlsOn(options)}));
+void InstallUi(Engine& engine, bool touchScreen) {
+  engine.AddSystem(std::make_unique<UiSystem>(UiSystem::Settings{touchScreen}));
 }
 
 }  // namespace eng

@@ -1,0 +1,45 @@
+# The include check passes a tree that follows the direction and fails each kind of wrong-way
+# include.   cmake -DCHECK=<check_includes.cmake> -DWORK=<scratch folder> -P check_includes_test.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(areas "core:|content:core|physics:core,content|app:core,content,physics")
+
+function(run_check name expect_ok)
+  set(root ${WORK}/${name})
+  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} "-DAREAS=${areas}" -P ${CHECK}
+                  RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
+  if(expect_ok AND NOT status EQUAL 0)
+    message(FATAL_ERROR "${name}: a sound tree was refused:\n${err}")
+  elseif(NOT expect_ok AND status EQUAL 0)
+    message(FATAL_ERROR "${name}: a wrong-way include was let through")
+  endif()
+endfunction()
+
+function(make_tree name)
+  file(REMOVE_RECURSE ${WORK}/${name})
+  file(WRITE ${WORK}/${name}/engine/core/a.h "#pragma once\n#include <vector>\n#include \"engine/core/b.h\"\n")
+  file(WRITE ${WORK}/${name}/engine/content/c.h "#include \"engine/core/a.h\"\n")
+  file(WRITE ${WORK}/${name}/engine/physics/p.cpp "#include \"engine/content/c.h\"\n#include \"engine/physics/p.h\"\n")
+  file(WRITE ${WORK}/${name}/engine/app/m.cpp "#include \"engine/physics/p.h\"\n")
+  file(WRITE ${WORK}/${name}/game/g.cpp "#include \"engine/physics/p.h\"\n#include \"game/h.h\"\n")
+endfunction()
+
+make_tree(sound)
+run_check(sound TRUE)
+
+set(wrong
+    "area_on_app|engine/physics/q.cpp|engine/app/m.h"
+    "core_on_content|engine/core/d.cpp|engine/content/c.h"
+    "lower_on_higher|engine/content/e.h|engine/physics/p.h"
+    "engine_on_game|engine/physics/r.cpp|game/h.h"
+    "game_on_app|game/k.cpp|engine/app/application.h"
+    "unknown_area|engine/sound/s.cpp|engine/core/a.h")
+foreach(case ${wrong})
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 name)
+  list(GET parts 1 file)
+  list(GET parts 2 included)
+  make_tree(${name})
+  file(WRITE ${WORK}/${name}/${file} "#include <string>\n  #  include \"${included}\"\n")
+  run_check(${name} FALSE)
+endforeach()

@@ -1,0 +1,28 @@
+#include "engine/storage/storage_setup.h"
+
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/storage/key_value_store.h"
+
+namespace eng {
+
+namespace {
+class StoreService : public Subsystem {
+ public:
+  StoreService(const std::string& path, Logger& log) : store(path, log) {}
+
+  void EndFrame(Engine&) override { store.FlushIfDue(); }
+  void Shutdown(Engine&) override { store.Flush(); }
+
+  KeyValueStore store;
+};
+}  // namespace
+
+void InstallStorage(Engine& engine, const std::string& dataDir) {
+  auto& service =
+      engine.AddSystem(std::make_unique<StoreService>(dataDir.empty() ? std::string() : dataDir + "/store.json", engine.log()));
+  engine.ProvideStore(service.store);
+}
+
+}  // namespace eng
