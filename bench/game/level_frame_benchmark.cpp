@@ -1,6 +1,8 @@
 // A whole frame of the test level as the game runs it headless (input, UI, physics, the hero,
 // animation, drawing with the software renderer, sound on the silent output), with the hero
-// running back and forth, and the heap allocations such a frame makes once warm.
+// running back and forth, and the heap allocations such a frame makes once warm. pixels:0 is a
+// headless run as the game makes it (no pixels unless a screenshot is asked for), pixels:1 puts
+// every 1280x720 frame on the offscreen surface.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +11,7 @@
 #include "engine/app/engine_modules.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/render_system.h"
 #include "game/register_types.h"
 #include "support/alloc_counter.h"
 
@@ -33,6 +36,7 @@ void BM_TestLevelFrame(benchmark::State& state) {
   eng::Engine& engine = *owned;
   eng::AppOptions options;
   options.headless = true;
+  options.pixels = state.range(0) != 0;
   std::string error;
   if (!eng::StartApplication(engine, options, {game::RegisterGameTypes, "Start"}, error) ||
       !engine.LoadSceneNow("test_level", &error)) {
@@ -40,13 +44,14 @@ void BM_TestLevelFrame(benchmark::State& state) {
     return;
   }
   auto& input = *engine.system<eng::Input>();
-  // Run right, then left, then right again: walking dust, turning, the camera following.
+  // Run right, then left, a little each way: walking dust, turning, the camera following, and the
+  // hero never reaching the pit on the left (the level would end) or the step on the right.
   auto frame = [&](std::uint64_t n) {
-    std::uint64_t phase = n % 240;
+    std::uint64_t phase = n % 120;
     if (phase == 0) Press(input, engine, eng::Key::Right, eng::InputAction::Down);
-    if (phase == 100) Press(input, engine, eng::Key::Right, eng::InputAction::Up);
-    if (phase == 120) Press(input, engine, eng::Key::Left, eng::InputAction::Down);
-    if (phase == 220) Press(input, engine, eng::Key::Left, eng::InputAction::Up);
+    if (phase == 40) Press(input, engine, eng::Key::Right, eng::InputAction::Up);
+    if (phase == 60) Press(input, engine, eng::Key::Left, eng::InputAction::Down);
+    if (phase == 100) Press(input, engine, eng::Key::Left, eng::InputAction::Up);
     engine.RunFrame(kStep);
   };
   std::uint64_t n = 0;
@@ -57,10 +62,12 @@ void BM_TestLevelFrame(benchmark::State& state) {
     frame(n++);
     ++frames;
   }
+  if (auto* render = engine.system<eng::RenderSystem>()) state.counters["copies"] = static_cast<double>(render->lastQuadCount());
   state.counters["allocs_per_frame"] =
       static_cast<double>(alloc_counter::NewCalls() - before) / static_cast<double>(frames);
 }
-BENCHMARK(BM_TestLevelFrame)->Unit(benchmark::kMillisecond);
+// A fixed 3,000 frames (50 s of play, checked to stay in the level) for both.
+BENCHMARK(BM_TestLevelFrame)->ArgName("pixels")->Arg(0)->Arg(1)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -31,9 +31,10 @@ void DrawList::AddQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], con
   keys_.push_back(Key{sortBase_ | keys_.size(), quad, texture});
 }
 
-void DrawList::AddCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color) {
+void DrawList::AddCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color, bool opaque) {
   auto copy = static_cast<std::uint32_t>(copies_.size());
-  copies_.push_back(Copy{src, dst, color});
+  bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+  copies_.push_back(Copy{src, dst, color, opaque && white});
   keys_.push_back(Key{sortBase_ | keys_.size(), copy | kCopy, texture});
 }
 
@@ -44,7 +45,13 @@ void DrawList::DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy
     SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
     SDL_SetTextureAlphaMod(texture, c.color.a);
   }
-  SDL_RenderCopyF(renderer, texture, &c.src, &c.dst);
+  if (c.opaque) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(renderer, texture, &c.src, &c.dst);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_RenderCopyF(renderer, texture, &c.src, &c.dst);
+  }
   if (tinted) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);

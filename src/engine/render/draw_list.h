@@ -19,8 +19,9 @@ class DrawList {
   // Corners in view pixels, clockwise from the top-left; uv in 0..1. A null texture draws a
   // flat-coloured quad.
   void AddQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4], SDL_Color color);
-  // An upright picture: a whole-texel source rectangle copied to `dst` (view pixels), exact.
-  void AddCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color);
+  // An upright picture: a whole-texel source rectangle copied to `dst` (view pixels), exact. An
+  // `opaque` copy (every source pixel opaque, no tint) is drawn without blending: same pixels, less work.
+  void AddCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color, bool opaque = false);
   void Flush(SDL_Renderer* renderer);
 
   std::size_t quadCount() const { return keys_.size(); }
@@ -38,6 +39,7 @@ class DrawList {
     SDL_Rect src;
     SDL_FRect dst;
     SDL_Color color;
+    bool opaque;
   };
   void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture);
   void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c);

@@ -21,6 +21,10 @@ class SpriteRenderer : public Renderer {
 
   bool WorldBounds(WorldRect& out) const override;
   void Submit(DrawList& list, const CameraView& view, SDL_Renderer* target) override;
+
+ private:
+  // A large picture drawn 1:1 goes as its non-empty pieces; false when it has none to cut.
+  bool SubmitPieces(DrawList& list, const SDL_FRect& dst, bool mirrored, SDL_Color tint, SDL_Renderer* target);
 };
 
 }  // namespace eng

@@ -49,6 +49,20 @@ SDL_Texture* TextureAtlas::MirroredTextureFor(SDL_Renderer* renderer) {
   return mirrored_;
 }
 
+const std::vector<PicturePiece>& TextureAtlas::PiecesOf(int frame) {
+  auto i = static_cast<std::size_t>(frame);
+  if (pieces_.size() != frames_.size()) {
+    pieces_.assign(frames_.size(), {});
+    piecesCut_.assign(frames_.size(), false);
+  }
+  if (!piecesCut_[i]) {
+    const AtlasFrame& f = frames_[i];
+    pieces_[i] = CutIntoPieces(image_, SDL_Rect{f.x, f.y, f.w, f.h});
+    piecesCut_[i] = true;
+  }
+  return pieces_[i];
+}
+
 void TextureAtlas::DropTexture() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (mirrored_ != nullptr) SDL_DestroyTexture(mirrored_);

@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/pixel_coverage.h"
+
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Renderer;
@@ -44,6 +46,8 @@ class TextureAtlas {
   // sits at x = width - f.x - f.w in it.
   SDL_Texture* MirroredTextureFor(SDL_Renderer* renderer);
   void DropTexture();
+  // The frame's non-empty parts (see CutIntoPieces), cut on first use; empty for small frames.
+  const std::vector<PicturePiece>& PiecesOf(int frame);
 
  private:
   std::string path_;
@@ -59,6 +63,8 @@ class TextureAtlas {
   SDL_Renderer* textureOwner_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   SDL_Texture* mirrored_ = nullptr;
+  std::vector<std::vector<PicturePiece>> pieces_;
+  std::vector<bool> piecesCut_;
 };
 
 }  // namespace eng

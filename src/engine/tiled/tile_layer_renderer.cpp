@@ -6,6 +6,7 @@
 #include "engine/content/content_error.h"
 #include "engine/core/engine.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/pixel_coverage.h"
 #include "engine/render/quad_math.h"
 #include "engine/render/render_system.h"
 #include "engine/render/texture_atlas.h"
@@ -27,7 +28,18 @@ bool TileLayerRenderer::ResolveImages() {
   if (layer == nullptr || render == nullptr) return false;
   try {
     images_.clear();
-    for (const TilesetInfo& t : layer->tilesets) images_.push_back(&render->atlases().LoadImage(t.image));
+    opaque_.clear();
+    for (const TilesetInfo& t : layer->tilesets) {
+      TextureAtlas& image = render->atlases().LoadImage(t.image);
+      images_.push_back(&image);
+      std::vector<bool>& opaque = opaque_.emplace_back(static_cast<std::size_t>(std::max(t.tileCount, 0)), false);
+      for (int id = 0; id < t.tileCount && t.columns > 0; ++id) {
+        SDL_Rect cell{t.margin + (id % t.columns) * (t.tileWidth + t.spacing),
+                      t.margin + (id / t.columns) * (t.tileHeight + t.spacing), t.tileWidth, t.tileHeight};
+        bool inside = cell.x + cell.w <= image.width() && cell.y + cell.h <= image.height();
+        opaque[static_cast<std::size_t>(id)] = inside && CoverageOf(image.image(), cell) == Coverage::Opaque;
+      }
+    }
   } catch (const ContentError& e) {
     // The map reader checks its tilesets; this is the last line, so the level still runs.
     engine().log().Error(std::string("tile layer '") + gameObject().name + "' is not drawn: " + e.what());
@@ -78,8 +90,10 @@ void TileLayerRenderer::Submit(DrawList& list, const CameraView& view, SDL_Rende
       if (gid == 0) continue;
       const TilesetInfo* set = layer->TilesetOf(gid);
       if (set == nullptr) continue;
-      TextureAtlas* image = images_[static_cast<std::size_t>(set - layer->tilesets.data())];
+      auto setIndex = static_cast<std::size_t>(set - layer->tilesets.data());
+      TextureAtlas* image = images_[setIndex];
       int id = static_cast<int>(gid) - set->firstGid;
+      bool opaque = id >= 0 && static_cast<std::size_t>(id) < opaque_[setIndex].size() && opaque_[setIndex][id];
       int sx = set->margin + (id % set->columns) * (set->tileWidth + set->spacing);
       int sy = set->margin + (id / set->columns) * (set->tileHeight + set->spacing);
       float x0 = edgeX(col), x1 = edgeX(col + 1);
@@ -99,9 +113,9 @@ void TileLayerRenderer::Submit(DrawList& list, const CameraView& view, SDL_Rende
         list.AddQuad(image->TextureFor(target), corners, uv, tint);
       } else if (flipH) {
         SDL_Rect src{image->width() - sx - set->tileWidth, sy, set->tileWidth, set->tileHeight};
-        list.AddCopy(image->MirroredTextureFor(target), src, dst, tint);
+        list.AddCopy(image->MirroredTextureFor(target), src, dst, tint, opaque);
       } else {
-        list.AddCopy(image->TextureFor(target), SDL_Rect{sx, sy, set->tileWidth, set->tileHeight}, dst, tint);
+        list.AddCopy(image->TextureFor(target), SDL_Rect{sx, sy, set->tileWidth, set->tileHeight}, dst, tint, opaque);
       }
     }
   }

@@ -29,6 +29,8 @@ class TileLayerRenderer : public Renderer {
 
   mutable Ref<TilemapLayer> layer_;
   std::vector<TextureAtlas*> images_;
+  // Per tileset, per tile: every pixel opaque, so the cell is copied without blending.
+  std::vector<std::vector<bool>> opaque_;
   bool resolved_ = false;
   bool broken_ = false;
 };
