@@ -60,6 +60,7 @@ TEST(LevelWin, EachRecordedRunWinsItsLevel) {
   const Run runs[] = {
       {"level_01", "scripts/win_level_01.txt", "2400"},
       {"level_02", "scripts/win_level_02.txt", "2560"},
+      {"level_03", "scripts/win_level_03.txt", "2760"},
   };
   const std::string content = RIDGERUN_SOURCE_CONTENT;
   testing_support::TempDir dir;
@@ -85,6 +86,9 @@ TEST(LevelWin, EachRecordedRunWinsItsLevel) {
     const json* score = Find(state["objects"], "ScoreSystem");
     ASSERT_NE(score, nullptr);
     EXPECT_GT((*Fields(*score, "ScoreSystem"))["score_in_scene"].get<int>(), 0);
+    // A won run never touched a beam, so it still wins once a beam kills.
+    for (const json& o : state["objects"])
+      if (const json* trap = Fields(o, "Trap")) EXPECT_FALSE((*trap)["worked"].get<bool>()) << o["name"];
   }
 }
 
