@@ -56,11 +56,13 @@ TEST(LevelWin, EachRecordedRunWinsItsLevel) {
     const char* level;
     const char* script;
     const char* frames;  // a little past the won screen's one-second delay
+    bool takesAll;       // every star taken and every enemy killed: the count reaches 100 % and gold
   };
   const Run runs[] = {
-      {"level_01", "scripts/win_level_01.txt", "2400"},
-      {"level_02", "scripts/win_level_02.txt", "2560"},
-      {"level_03", "scripts/win_level_03.txt", "2760"},
+      {"level_01", "scripts/win_level_01.txt", "2400", false},
+      {"level_02", "scripts/win_level_02.txt", "2560", false},
+      {"level_03", "scripts/win_level_03.txt", "2760", false},
+      {"level_04", "scripts/win_level_04.txt", "2700", true},
   };
   const std::string content = RIDGERUN_SOURCE_CONTENT;
   testing_support::TempDir dir;
@@ -86,6 +88,12 @@ TEST(LevelWin, EachRecordedRunWinsItsLevel) {
     const json* score = Find(state["objects"], "ScoreSystem");
     ASSERT_NE(score, nullptr);
     EXPECT_GT((*Fields(*score, "ScoreSystem"))["score_in_scene"].get<int>(), 0);
+    if (run.takesAll) {
+      const json* result = Fields(*won, "WinCanvasController");
+      ASSERT_NE(result, nullptr);
+      EXPECT_EQ((*result)["total"], (*result)["total_in_scene"]);
+      EXPECT_TRUE((*result)["gold"].get<bool>());
+    }
     // A won run never touched a beam, so it still wins once a beam kills.
     for (const json& o : state["objects"])
       if (const json* trap = Fields(o, "Trap")) EXPECT_FALSE((*trap)["worked"].get<bool>()) << o["name"];
