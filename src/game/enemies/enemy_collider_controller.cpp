@@ -11,11 +11,10 @@ namespace game {
 
 void EnemyColliderController::Update() {
   const float d = std::fabs(_transform->position().x - PlayerPosition::position.x);
-  if (d < disX && _collider->enabled()) {
-    _collider->SetEnabled(false);
-  } else if (!_collider->enabled()) {
-    _collider->SetEnabled(true);
-  }
+  // Off for as long as the hero is near; switching only on a change keeps it from flickering
+  // back on every other frame while he stays there.
+  const bool near = d < disX;
+  if (_collider->enabled() == near) _collider->SetEnabled(!near);
   // The debug level only, so a normal run's log stays readable; written without allocating.
   char line[32];
   const auto end = std::to_chars(line, line + sizeof line, d).ptr;
