@@ -20,5 +20,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ridgerun: %s\n%s", error.c_str(), eng::AppUsage());
     return 2;
   }
-  return eng::RunApplication(*options, {game::RegisterGameTypes, "Start"});
+  return eng::RunApplication(*options, {game::RegisterGameTypes, "Start", {"GameManager"}});
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/content/content_files.h"
@@ -44,6 +45,8 @@ std::string Describe(eng::Engine& engine) {
   }
   return "no object";
 }
+
+void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
 
 class ContentVariantTest : public ::testing::TestWithParam<VariantCase> {};
 

@@ -4,7 +4,6 @@
 #include "engine/core/engine.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_settings.h"
-#include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 
@@ -15,8 +14,9 @@ TEST(SharedAssetTest, AnAssetIsLoadedOncePerRunAndKeepsItsStateAcrossScenes) {
   dir.Write("project.json", "{}");
   dir.Write("hard.json", R"({"type": "GameSettings", "enemyBulletDamage": 30})");
   dir.Write("en.json", R"({"type": "LanguageSettings", "_advise": ["x"]})");
-  const char* scene = R"({"objects": [{"name": "gm", "components": [{"type": "GameManager", "_engSettings": "en.json",
-      "_DiffController": {"_hardSettings": "hard.json"}}]}]})";
+  const char* scene = R"({"objects": [{"name": "gm", "components": [{"type": "GameManager",
+      "_engSettings": "en.json", "_rusSettings": "en.json",
+      "_DiffController": {"_easySettings": "hard.json", "_normalSettings": "hard.json", "_hardSettings": "hard.json"}}]}]})";
   dir.Write("scenes/A.json", scene);
   dir.Write("scenes/B.json", scene);
   auto engine = testing_support::MakeEngine(dir.path());
@@ -53,15 +53,19 @@ TEST(SharedAssetTest, AssetsMayReferToEachOtherAndABrokenOneLeavesNothingBehind)
 
 namespace {
 
-TEST(GameManagerContentTest, AMissingLanguageTableIsReportedNotCrashedOn) {
+TEST(GameManagerContentTest, AMissingLanguageTableIsRefusedNotCrashedOn) {
   testing_support::TempDir dir;
   dir.Write("project.json", "{}");
-  dir.Write("scenes/A.json", R"({"objects": [{"name": "gm", "components": [{"type": "GameManager"}]}]})");
+  dir.Write("en.json", R"({"type": "LanguageSettings", "_advise": ["x"]})");
+  dir.Write("hard.json", R"({"type": "GameSettings"})");
+  dir.Write("scenes/A.json", R"({"objects": [{"name": "gm", "components": [{"type": "GameManager",
+      "_rusSettings": "en.json",
+      "_DiffController": {"_easySettings": "hard.json", "_normalSettings": "hard.json", "_hardSettings": "hard.json"}}]}]})");
   auto engine = testing_support::MakeEngine(dir.path());
-  testing_support::LogCapture capture(engine->log());
-  ASSERT_TRUE(engine->LoadSceneNow("A"));
-  EXPECT_TRUE(capture.Contains("GameManager on 'gm': field '_engSettings' names no language table"));
-  EXPECT_FALSE(game::GameManager::Instance->_languageSettings);
+  std::string error;
+  EXPECT_FALSE(engine->LoadSceneNow("A", &error));
+  EXPECT_NE(error.find("scenes/A.json, object 'gm', field '_engSettings'"), std::string::npos) << error;
+  EXPECT_TRUE(engine->objects().empty());
 }
 
 }  // namespace

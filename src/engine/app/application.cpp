@@ -122,7 +122,7 @@ bool StartApplication(Engine& engine, const AppOptions& options, const GameHooks
       if (auto* audio = engine.system<AudioSystem>()) audio->SetInBackground(inBackground);
     });
   }
-  if (!engine.LoadSceneNow(hooks.firstScene, &error)) return false;
+  if (!engine.LoadSceneNow(hooks.firstScene, &error, hooks.firstSceneHolds)) return false;
   if (!options.scene.empty() && !engine.LoadSceneNow(options.scene, &error)) return false;
   return true;
 }

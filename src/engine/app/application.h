@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/app/app_options.h"
 
@@ -13,6 +14,7 @@ class TypeRegistry;
 struct GameHooks {
   std::function<void(TypeRegistry&)> registerTypes;
   std::string firstScene;
+  std::vector<std::string> firstSceneHolds;  // component types the first scene is refused without
 };
 
 // Finds the content folder: the option, then beside the executable, then the source tree.

@@ -3,6 +3,7 @@
 #include "engine/content/content_files.h"
 #include "engine/content/content_variants.h"
 #include "engine/content/object_reader.h"
+#include "engine/content/required_fields.h"
 #include "engine/core/engine.h"
 
 namespace eng {
@@ -30,6 +31,7 @@ DataAsset& AssetStore::Load(const std::string& path) {
   assets_[path] = std::unique_ptr<DataAsset>(asset);
   try {
     ReadFields(static_cast<Object*>(asset), *type, j, ctx, {"type"});
+    CheckRequiredFields(static_cast<const Object*>(asset), *type, ctx);
     asset->OnLoaded();
   } catch (const Json::exception& e) {
     assets_.erase(path);

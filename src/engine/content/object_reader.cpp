@@ -5,6 +5,7 @@
 #include "engine/content/content_files.h"
 #include "engine/content/content_variants.h"
 #include "engine/content/field_traits.h"
+#include "engine/content/required_fields.h"
 #include "engine/core/engine.h"
 #include "engine/content/project_settings.h"
 
@@ -149,6 +150,7 @@ void ObjectReader::SetFields() {
     GameObject& o = p.component->gameObject();
     ReadContext ctx{engine_, file_, o.Path(), "", &o, &roots_};
     ReadFields(static_cast<Object*>(p.component), *p.type, *p.json, ctx, {"type", "enabled"});
+    CheckRequiredFields(static_cast<const Object*>(p.component), *p.type, ctx);
   }
   pending_.clear();
 }

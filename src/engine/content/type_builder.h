@@ -24,9 +24,24 @@ class TypeBuilder {
   }
 
   template <class M, class Holder>
+  TypeBuilder& Field(std::string name, M Holder::*member, RequiredField) {
+    static_assert(std::is_class_v<M> && std::is_constructible_v<bool, const M&>,
+                  "only references (handles, templates) can be required");
+    Field(std::move(name), member);
+    info_.fields.back().isSet = [member](const void* self) {
+      return static_cast<bool>(Holder_(const_cast<void*>(self))->*member);
+    };
+    return *this;
+  }
+
+  template <class M, class Holder>
   TypeBuilder& Field(std::string name, M Holder::*member) {
     static_assert(std::is_base_of_v<Holder, T>);
     FieldInfo f;
+    if constexpr (std::is_class_v<M> && requires { typename M::ContentStruct; }) {
+      f.structAt = [member](const void* self) -> const void* { return &(Holder_(const_cast<void*>(self))->*member); };
+      f.structType = typeid(M);
+    }
     f.name = std::move(name);
     f.read = [member](void* self, const Json& j, ReadContext& ctx) {
       FieldTraits<M>::Read(Holder_(self)->*member, j, ctx);

@@ -308,10 +308,32 @@ void Engine::LoadScene(std::string name) {
   hasPendingScene_ = true;
 }
 
-bool Engine::LoadSceneNow(const std::string& name, std::string* error) {
+bool Engine::HoldsComponent(const std::vector<GameObject*>& roots, const std::string& typeName) const {
+  const TypeInfo* wanted = types_.Find(typeName);
+  assert(wanted != nullptr && "a scene is asked to hold an unregistered type");
+  bool found = false;
+  for (GameObject* root : roots) {
+    ForEachInTree(*root, [&](GameObject& o) {
+      for (const auto& c : o.components_) {
+        const TypeInfo* t = types_.TypeOf(*c);
+        if (t != nullptr && t->IsA(*wanted)) found = true;
+      }
+    });
+  }
+  return found;
+}
+
+bool Engine::LoadSceneNow(const std::string& name, std::string* error, const std::vector<std::string>& mustHold) {
   std::vector<GameObject*> roots;
   std::string message = "no scene source is installed";
-  if (scenes_ == nullptr || !scenes_->Read(*this, name, roots, message)) {
+  bool read = scenes_ != nullptr && scenes_->Read(*this, name, roots, message);
+  for (std::size_t i = 0; read && i < mustHold.size(); ++i) {
+    if (HoldsComponent(roots, mustHold[i])) continue;
+    DiscardStaged(roots);
+    message = "scene '" + name + "' holds no " + mustHold[i] + ", and the game cannot start without one";
+    read = false;
+  }
+  if (!read) {
     log_.Error(message);
     if (error) *error = message;
     return false;

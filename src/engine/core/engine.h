@@ -116,7 +116,9 @@ class Engine {
   // Scenes. LoadScene takes effect at the end of the frame; LoadSceneNow at once (start-up,
   // tests). A scene that fails to load is refused: the current one stays and the error is logged.
   void LoadScene(std::string name);
-  bool LoadSceneNow(const std::string& name, std::string* error = nullptr);
+  // `mustHold` names component types the scene is refused without (the first scene's manager).
+  bool LoadSceneNow(const std::string& name, std::string* error = nullptr,
+                    const std::vector<std::string>& mustHold = {});
   const std::string& activeScene() const { return activeScene_; }
 
   // Loaders build objects off-world first, so a failure leaves nothing behind.
@@ -169,6 +171,7 @@ class Engine {
   void DrawAndNotifyVisibility();
   void EndFrame();
 
+  bool HoldsComponent(const std::vector<GameObject*>& roots, const std::string& typeName) const;
   void Register(Component& c);
   void MergePendingComponents();
   void DestroyNow(GameObject& object);

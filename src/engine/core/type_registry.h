@@ -21,11 +21,22 @@ using Json = nlohmann::json;
 
 // One named field. `self` is the holder: an Object* for components and assets, the struct itself
 // for plain content structs.
+// Whether content must set a reference field. Mark one with a word at registration,
+//   .Field("_moveSystem", &BasicMovementSystem::_moveSystem, eng::Required)
+// and a scene, template, Tiled map or data asset that leaves it empty or null is refused when it
+// is read, naming the file, the object and the field. Leave it off for references that may stay
+// empty or that the code fills at run time.
+struct RequiredField {};
+inline constexpr RequiredField Required{};
+
 struct FieldInfo {
   std::string name;
   std::function<void(void* self, const Json&, ReadContext&)> read;
   std::function<Json(const void* self, const WriteContext&)> write;
   std::function<void(const void* src, void* dst, const CloneMap&)> copy;
+  std::function<bool(const void* self)> isSet;            // required fields only
+  std::function<const void*(const void* self)> structAt;  // nested content structs only
+  std::type_index structType = typeid(void);
 };
 
 struct OperationInfo {

@@ -7,6 +7,7 @@
 #include "engine/content/asset_store.h"
 #include "engine/content/content_files.h"
 #include "engine/content/object_reader.h"
+#include "engine/content/required_fields.h"
 #include "engine/core/engine.h"
 #include "engine/content/project_settings.h"
 #include "engine/physics/box_collider_2d.h"
@@ -197,6 +198,10 @@ std::vector<GameObject*> MapReader::Read() {
     for (const auto& [name, prop] : Properties(*p.json, p.label, file_)) {
       ApplyProperty(*p.object, p.label, name, *prop);
     }
+  }
+  ReadContext ctx{engine_, file_, "", ""};
+  for (const auto& [id, placed] : placedById_) {
+    CheckRequiredFields(*placed, placed->name + " (id " + std::to_string(id) + ")", ctx);
   }
   return roots_;
 }

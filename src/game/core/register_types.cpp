@@ -46,9 +46,9 @@ void RegisterCoreTypes(eng::TypeRegistry& registry) {
 
   registry.Struct<DifficultyLevelsController>("DifficultyLevelsController")
       .Field("currDiffLevel", &DifficultyLevelsController::currDiffLevel)
-      .Field("_easySettings", &DifficultyLevelsController::_easySettings)
-      .Field("_normalSettings", &DifficultyLevelsController::_normalSettings)
-      .Field("_hardSettings", &DifficultyLevelsController::_hardSettings)
+      .Field("_easySettings", &DifficultyLevelsController::_easySettings, eng::Required)
+      .Field("_normalSettings", &DifficultyLevelsController::_normalSettings, eng::Required)
+      .Field("_hardSettings", &DifficultyLevelsController::_hardSettings, eng::Required)
       .Field("_currSettings", &DifficultyLevelsController::_currSettings);
 
   registry.Component<GameManager>("GameManager")
@@ -57,8 +57,8 @@ void RegisterCoreTypes(eng::TypeRegistry& registry) {
       .Field("max_level", &GameManager::max_level)
       .Field("_DiffController", &GameManager::_DiffController)
       .Field("_languageSettings", &GameManager::_languageSettings)
-      .Field("_rusSettings", &GameManager::_rusSettings)
-      .Field("_engSettings", &GameManager::_engSettings)
+      .Field("_rusSettings", &GameManager::_rusSettings, eng::Required)
+      .Field("_engSettings", &GameManager::_engSettings, eng::Required)
       .Field("_scenes", &GameManager::_scenes)
       .Field("target", &GameManager::target)
       .Operation("Pause", &GameManager::Pause)

@@ -36,9 +36,9 @@ void RegisterMovementTypes(eng::TypeRegistry& r) {
       .Field("leangth", &GroundCheckSystem::leangth)
       .Field("groundMask", &GroundCheckSystem::groundMask);
   r.Asset<BasicMovementSystem>("BasicMovementSystem")
-      .Field("_jumpSystem", &BasicMovementSystem::_jumpSystem)
-      .Field("_moveSystem", &BasicMovementSystem::_moveSystem)
-      .Field("_checkGroundSystem", &BasicMovementSystem::_checkGroundSystem)
+      .Field("_jumpSystem", &BasicMovementSystem::_jumpSystem, eng::Required)
+      .Field("_moveSystem", &BasicMovementSystem::_moveSystem, eng::Required)
+      .Field("_checkGroundSystem", &BasicMovementSystem::_checkGroundSystem, eng::Required)
       .Field("previousIsGroundedState", &BasicMovementSystem::previousIsGroundedState)
       .Field("isGrounded", &BasicMovementSystem::isGrounded);
 }

@@ -28,17 +28,17 @@ void RegisterUiTypes(eng::TypeRegistry& registry) {
   registry.Component<StartGameButton>("StartGameButton").Base<MyButton>();
   registry.Component<NewGameButton>("NewGameButton")
       .Base<MyButton>()
-      .Field("MainMenu", &NewGameButton::MainMenu)
-      .Field("QuestionAboutNewGame", &NewGameButton::QuestionAboutNewGame)
-      .Field("StoryCanvas", &NewGameButton::StoryCanvas);
+      .Field("MainMenu", &NewGameButton::MainMenu, eng::Required)
+      .Field("QuestionAboutNewGame", &NewGameButton::QuestionAboutNewGame, eng::Required)
+      .Field("StoryCanvas", &NewGameButton::StoryCanvas, eng::Required);
   registry.Component<RestartGameButton>("RestartGameButton")
       .Base<MyButton>()
-      .Field("story_canvas", &RestartGameButton::story_canvas)
-      .Field("question_canvas", &RestartGameButton::question_canvas);
+      .Field("story_canvas", &RestartGameButton::story_canvas, eng::Required)
+      .Field("question_canvas", &RestartGameButton::question_canvas, eng::Required);
   registry.Component<CloseCanvasButton>("CloseCanvasButton")
       .Base<MyButton>()
-      .Field("closingCanvas", &CloseCanvasButton::closingCanvas)
-      .Field("openingCanvas", &CloseCanvasButton::openingCanvas);
+      .Field("closingCanvas", &CloseCanvasButton::closingCanvas, eng::Required)
+      .Field("openingCanvas", &CloseCanvasButton::openingCanvas, eng::Required);
   registry.Component<LoadLevelButton>("LoadLevelButton")
       .Base<MyButton>()
       .Operation("ClickButtonWin", &LoadLevelButton::ClickButtonWin)
@@ -48,7 +48,7 @@ void RegisterUiTypes(eng::TypeRegistry& registry) {
   registry.Component<PauseOnBackground>("PauseOnBackground");
   registry.Component<ContinuePlayButton>("ContinuePlayButton")
       .Base<MyButton>()
-      .Field("popup_menu", &ContinuePlayButton::popup_menu);
+      .Field("popup_menu", &ContinuePlayButton::popup_menu, eng::Required);
   registry.Component<ExitMainMenuButton>("ExitMainMenuButton").Base<MyButton>();
   registry.Component<ExitGameButton>("ExitGameButton").Base<MyButton>();
   registry.Component<ClickSound>("ClickSound")
@@ -67,14 +67,14 @@ void RegisterUiTypes(eng::TypeRegistry& registry) {
   registry.Component<DisableContinue>("DisableContinue");
   registry.Component<DifficultyMark>("DifficultyMark")
       .Field("level", &DifficultyMark::level)
-      .Field("mark", &DifficultyMark::mark);
+      .Field("mark", &DifficultyMark::mark, eng::Required);
 
   registry.Component<AssignCanvasUIMethods>("AssignCanvasUIMethods")
-      .Field("forwardButton", &AssignCanvasUIMethods::forwardButton)
-      .Field("backButton", &AssignCanvasUIMethods::backButton)
-      .Field("jumpButton", &AssignCanvasUIMethods::jumpButton)
-      .Field("attackButton", &AssignCanvasUIMethods::attackButton)
-      .Field("pauseButton", &AssignCanvasUIMethods::pauseButton)
+      .Field("forwardButton", &AssignCanvasUIMethods::forwardButton, eng::Required)
+      .Field("backButton", &AssignCanvasUIMethods::backButton, eng::Required)
+      .Field("jumpButton", &AssignCanvasUIMethods::jumpButton, eng::Required)
+      .Field("attackButton", &AssignCanvasUIMethods::attackButton, eng::Required)
+      .Field("pauseButton", &AssignCanvasUIMethods::pauseButton, eng::Required)
       .Operation("SetMethods", &AssignCanvasUIMethods::SetMethods);
 
   registry.Component<AssignText>("AssignText").Field("_textType", &AssignText::_textType);
@@ -82,7 +82,7 @@ void RegisterUiTypes(eng::TypeRegistry& registry) {
 
   registry.Component<Loading>("Loading")
       .Field("time_before_load", &Loading::time_before_load)
-      .Field("_advise", &Loading::_advise)
+      .Field("_advise", &Loading::_advise, eng::Required)
       .Operation("LoadScene", &Loading::LoadScene);
 }
 
