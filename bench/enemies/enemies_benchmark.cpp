@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/app/application.h"
+#include "engine/app/engine_modules.h"
 #include "engine/content/asset_store.h"
 #include "engine/core/engine.h"
 #include "game/combat/bomber_spawner.h"
@@ -54,7 +55,8 @@ void BM_CrowdedLevelFrame(benchmark::State& state) {
   eng::EngineConfig config;
   config.contentRoot = RIDGERUN_SOURCE_CONTENT;
   config.language = "en";
-  eng::Engine engine(config);
+  auto owned = eng::CreateEngine(config);
+  eng::Engine& engine = *owned;
   eng::AppOptions options;
   options.headless = true;
   std::string error;
