@@ -3,10 +3,13 @@
 // global operator new (the target is none).
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/app/engine_modules.h"
 #include "engine/core/engine.h"
+#include "engine/render/atlas_library.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
@@ -84,6 +87,85 @@ BENCHMARK(BM_DrawFrame)
     ->Args({3000, 0})
     ->Args({0, 5000})
     ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond);
+
+
+// The same picture drawn by a bare SDL loop: the same sheets, the same 3,000 frames at the same
+// places (mirrored and turned ones through SDL_RenderCopyEx), in sorting-order passes, and 5,000
+// 4x4 quads in one SDL_RenderGeometry call. No engine in the frame: the ratio of BM_DrawFrame to
+// this is what the engine adds (or saves).
+void BM_BareSdlFrame(benchmark::State& state) {
+  const int sprites = static_cast<int>(state.range(0)), particles = static_cast<int>(state.range(1));
+  eng::EngineConfig config;
+  config.contentRoot = RIDGERUN_SOURCE_CONTENT;
+  std::unique_ptr<eng::Engine> made = eng::CreateEngine(config);
+  eng::Engine& engine = *made;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  eng::AtlasLibrary atlases(engine.content());
+  const char* frames[] = {"art/hero.json#run_0",  "art/enemy.json#walk_3",   "art/props.json#star_1",
+                          "art/props.json#bomb",  "art/effects.json#hit_spark_1", "art/hero.json#idle_2",
+                          "art/enemy.json#idle_0", "art/props.json#health_box"};
+  struct Copy {
+    SDL_Texture* texture;
+    SDL_Rect src;
+    SDL_FRect dst;
+    double angle;
+    bool mirrored;
+    int order;
+  };
+  std::vector<Copy> copies;
+  for (int i = 0; i < sprites; ++i) {
+    eng::Sprite s = eng::ResolveSprite(atlases, frames[i % 8], "bench", "", "sprite");
+    const eng::AtlasFrame& f = s.Frame();
+    // Same place as the engine's scene: world units at 200 px a unit around the view's centre.
+    float x = -3.1f + 6.2f * ((i * 37) % 1000) / 1000.0f, y = -1.7f + 3.4f * ((i * 61) % 997) / 997.0f;
+    float left = std::round(640.0f + x * 200.0f - f.pivotX * f.w), top = std::round(360.0f - y * 200.0f - f.pivotY * f.h);
+    copies.push_back(Copy{s.atlas->TextureFor(renderer), SDL_Rect{f.x, f.y, f.w, f.h},
+                          SDL_FRect{left, top, static_cast<float>(f.w), static_cast<float>(f.h)}, i % 11 == 0 ? 30.0 : 0.0,
+                          i % 5 == 0, i % 4});
+  }
+  SDL_Texture* white = eng::ResolveSprite(atlases, "art/effects.json#square", "bench", "", "sprite").atlas->TextureFor(renderer);
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  for (int i = 0; i < particles; ++i) {
+    float x = static_cast<float>((i * 53) % 1280), y = static_cast<float>((i * 29) % 720);
+    SDL_Color c{255, 230, 153, static_cast<Uint8>(50 + i % 200)};
+    int base = static_cast<int>(vertices.size());
+    for (SDL_FPoint p : {SDL_FPoint{x, y}, SDL_FPoint{x + 4, y}, SDL_FPoint{x + 4, y + 4}, SDL_FPoint{x, y + 4}})
+      vertices.push_back(SDL_Vertex{p, c, SDL_FPoint{0.5f, 0.5f}});
+    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+  }
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    for (int order = 0; order < 4; ++order)
+      for (const Copy& c : copies) {
+        if (c.order != order) continue;
+        if (c.angle == 0.0 && !c.mirrored) {
+          SDL_RenderCopyF(renderer, c.texture, &c.src, &c.dst);
+        } else {
+          SDL_RenderCopyExF(renderer, c.texture, &c.src, &c.dst, c.angle, nullptr,
+                            c.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        }
+      }
+    if (!indices.empty()) {
+      SDL_RenderGeometry(renderer, white, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                         static_cast<int>(indices.size()));
+      SDL_SetTextureColorMod(white, 255, 255, 255);
+      SDL_SetTextureAlphaMod(white, 255);
+    }
+    SDL_RenderFlush(renderer);
+  }
+  atlases.DropTextures();
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+BENCHMARK(BM_BareSdlFrame)
+    ->ArgNames({"sprites", "particles"})
+    ->Args({3000, 5000})
+    ->Args({3000, 0})
+    ->Args({0, 5000})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -35,7 +35,9 @@ TEST_F(RenderFixture, PiecesOfTheBackgroundsHoldEveryVisiblePixelOnceAndOpaqueOn
         }
         drawn += n;
       }
-    if (std::string(name) != "bg_sky") EXPECT_LT(drawn, f.w * f.h) << name << ": nothing was left out";
+    if (std::string(name) != "bg_sky") {
+      EXPECT_LT(drawn, f.w * f.h) << name << ": nothing was left out";
+    }
   }
   // A small picture is drawn whole.
   eng::Sprite hero = SpriteOf("art/hero.json", "idle_0");
