@@ -78,8 +78,8 @@ void RegisterEnemyStateBehaviours(eng::TypeRegistry& registry) {
 
 void RegisterEnemyTypes(eng::TypeRegistry& registry) {
   registry.Component<PatrolBehaviour>("PatrolBehaviour")
-      .Field("_transform", &PatrolBehaviour::_transform)
-      .Field("_rigid", &PatrolBehaviour::_rigid)
+      .Field("_transform", &PatrolBehaviour::_transform, eng::Required)
+      .Field("_rigid", &PatrolBehaviour::_rigid, eng::Required)
       .Field("rate", &PatrolBehaviour::rate)
       .Field("distance", &PatrolBehaviour::distance)
       .Field("distance_to_see_player", &PatrolBehaviour::distance_to_see_player)
@@ -90,7 +90,7 @@ void RegisterEnemyTypes(eng::TypeRegistry& registry) {
       .Field("time_in_state", &PatrolBehaviour::time_in_state);
 
   registry.Component<DeathBehavior>("DeathBehavior")
-      .Field("_transform", &DeathBehavior::_transform)
+      .Field("_transform", &DeathBehavior::_transform, eng::Required)
       .Field("Enemy_Dead_LayerID", &DeathBehavior::Enemy_Dead_LayerID)
       .Field("time_before_start_disappearing", &DeathBehavior::time_before_start_disappearing)
       .Field("blink_time", &DeathBehavior::blink_time)
@@ -98,14 +98,14 @@ void RegisterEnemyTypes(eng::TypeRegistry& registry) {
 
   registry.Component<ShooterBehaviour>("ShooterBehaviour")
       .Field("_weaponSystem", &ShooterBehaviour::_weaponSystem)
-      .Field("_transform", &ShooterBehaviour::_transform)
+      .Field("_transform", &ShooterBehaviour::_transform, eng::Required)
       .Field("next_shot_rate", &ShooterBehaviour::next_shot_rate)
       .Field("next_shot_time", &ShooterBehaviour::next_shot_time);
   registry.Asset<BasicEnemyWeaponSystem>("BasicEnemyWeaponSystem").Base<BasicWeaponSystem>();
   registry.Component<EnemyWeaponHandler>("EnemyWeaponHandler");
   registry.Component<EnemyColliderController>("EnemyColliderController")
-      .Field("_collider", &EnemyColliderController::_collider)
-      .Field("_transform", &EnemyColliderController::_transform)
+      .Field("_collider", &EnemyColliderController::_collider, eng::Required)
+      .Field("_transform", &EnemyColliderController::_transform, eng::Required)
       .Field("disX", &EnemyColliderController::disX);
 
   registry.Component<EnemyWeaponLaserRifle>("EnemyWeaponLaserRifle")
@@ -117,7 +117,7 @@ void RegisterEnemyTypes(eng::TypeRegistry& registry) {
   registry.Component<EnemyHealthBehavior>("EnemyHealthBehavior")
       .Base<HealthBehavior>()
       .Field("hitId", &EnemyHealthBehavior::hitId)
-      .Field("_anim", &EnemyHealthBehavior::_anim);
+      .Field("_anim", &EnemyHealthBehavior::_anim, eng::Required);
 
   RegisterEnemyStateBehaviours(registry);
 }

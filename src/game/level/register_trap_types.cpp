@@ -8,9 +8,9 @@ namespace game {
 
 void RegisterTrapTypes(eng::TypeRegistry& registry) {
   registry.Component<Trap>("Trap")
-      .Field("on_effect", &Trap::on_effect)
-      .Field("off_effect", &Trap::off_effect)
-      .Field("_transform", &Trap::_transform)
+      .Field("on_effect", &Trap::on_effect, eng::Required)
+      .Field("off_effect", &Trap::off_effect, eng::Required)
+      .Field("_transform", &Trap::_transform, eng::Required)
       .Field("dir", &Trap::dir)
       .Field("layer", &Trap::layer)
       .Field("dist", &Trap::dist)
@@ -20,8 +20,8 @@ void RegisterTrapTypes(eng::TypeRegistry& registry) {
       .Field("_gettingReadyRate", &Trap::_gettingReadyRate)
       .Field("currentState", &Trap::currentState);
   registry.Component<TrapBeam>("TrapBeam")
-      .Field("_trap", &TrapBeam::_trap)
-      .Field("_beam", &TrapBeam::_beam)
+      .Field("_trap", &TrapBeam::_trap, eng::Required)
+      .Field("_beam", &TrapBeam::_beam, eng::Required)
       .Field("unitLength", &TrapBeam::unitLength);
 
   using Base = eng::StateMachineBehaviour;
