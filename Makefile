@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: all deps build run test test-debug test-asan bench clean
+.PHONY: all deps build run test test-debug test-asan bench fuzz clean
 
 all: build
 
@@ -30,6 +30,13 @@ test: test-debug test-asan
 
 bench: build
 	@tools/run-benchmarks build/release
+
+# Every fuzz target for FUZZ_SECONDS each (libFuzzer, clang), findings under build/fuzz/findings.
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	@tools/run-fuzzers build/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

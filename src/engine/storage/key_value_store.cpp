@@ -37,9 +37,7 @@ void KeyValueStore::Delete(const std::string& key) {
   changedSinceFailure_ = true;
 }
 
-namespace {
-// The stored integers, or a reason the text is not a store.
-bool ParseStore(const std::string& text, std::map<std::string, int>& out, std::string& problem) {
+bool ParseStoreText(const std::string& text, std::map<std::string, int>& out, std::string& problem) {
   nlohmann::json j;
   try {
     j = nlohmann::json::parse(text);
@@ -68,7 +66,6 @@ bool ParseStore(const std::string& text, std::map<std::string, int>& out, std::s
   }
   return true;
 }
-}  // namespace
 
 void KeyValueStore::Load() {
   std::string text;
@@ -86,7 +83,7 @@ void KeyValueStore::Load() {
   }
   std::map<std::string, int> loaded;
   std::string problem;
-  if (ParseStore(text, loaded, problem)) {
+  if (ParseStoreText(text, loaded, problem)) {
     values_ = std::move(loaded);
     return;
   }

@@ -6,6 +6,9 @@ namespace eng {
 
 class Logger;
 
+// The integers of a store file's text; false with the reason when it is not one.
+bool ParseStoreText(const std::string& text, std::map<std::string, int>& out, std::string& problem);
+
 // Integers by string key, kept in one file of the user's data folder. Changes are written at the
 // end of the frame (and on Flush) atomically. A damaged file is kept aside, never overwritten; a
 // file that exists but cannot be read is left alone and this run saves nothing.

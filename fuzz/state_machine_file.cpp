@@ -1,0 +1,12 @@
+// An animation state machine: loaded as the asset an animator names.
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/content/asset_store.h"
+#include "engine/core/engine.h"
+#include "support/content_harness.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz_support::LoadWithInput("anim/fuzz.json", data, size, [](eng::Engine& engine) { engine.assets().Load("anim/fuzz.json"); });
+  return 0;
+}
