@@ -257,7 +257,10 @@ std::vector<GameObject*> Engine::CloneTree(const GameObject& original, CloneMap&
     return dst;
   };
   copyTree(copyTree, original, nullptr);
-  for (auto [src, dst] : pairs) {
+  // Plain names, not a structured binding: clang 14 (the fuzz build) cannot capture those.
+  for (const auto& pair : pairs) {
+    const Component* src = pair.first;
+    Component* dst = pair.second;
     const TypeInfo* type = types_.TypeOf(*src);
     type->ForEachField([&](const FieldInfo& f) {
       f.copy(static_cast<const Object*>(src), static_cast<Object*>(dst), map);
