@@ -55,7 +55,7 @@ void LoadWithInput(const std::string& path, const std::uint8_t* data, std::size_
   config.language = "en";
   std::unique_ptr<eng::Engine> engine;
   try {
-    engine = std::make_unique<eng::Engine>(config);
+    engine = eng::CreateEngine(config);
     eng::RegisterEngineTypes(engine->types());
     game::RegisterGameTypes(engine->types());
     eng::AppOptions options;
