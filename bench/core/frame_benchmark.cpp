@@ -9,6 +9,7 @@
 
 #include "engine/app/engine_modules.h"
 #include "engine/core/engine.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/routine.h"
 #include "engine/content/type_builder.h"
 #include "support/alloc_counter.h"
@@ -61,6 +62,34 @@ void BM_FrameWith1000Objects(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(frames * state.range(0)));
 }
 BENCHMARK(BM_FrameWith1000Objects)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Takes the profile's lines and keeps only their size, so the figure is the profile's own cost.
+class CountingSink : public eng::ProfileSink {
+ public:
+  std::size_t bytes = 0;
+  void Write(std::string_view line) override { bytes += line.size(); }
+};
+
+// The same frame under --profile: its cost beside the one above, and no allocation once warm.
+void BM_FrameWith1000ObjectsProfiled(benchmark::State& state) {
+  auto engine = MakeScene(static_cast<int>(state.range(0)));
+  CountingSink sink;
+  eng::FrameProfile profile(sink);
+  engine->SetProfile(&profile);
+  for (int i = 0; i < 10; ++i) engine->RunFrame(1.0f / 60.0f);  // every section named once
+  std::uint64_t before = alloc_counter::NewCalls();
+  std::size_t frames = 0;
+  for (auto _ : state) {
+    engine->RunFrame(1.0f / 60.0f);
+    ++frames;
+  }
+  std::uint64_t made = alloc_counter::NewCalls() - before;
+  state.counters["allocs_per_frame"] = static_cast<double>(made) / static_cast<double>(frames);
+  state.counters["profile_bytes_per_frame"] = static_cast<double>(sink.bytes) / static_cast<double>(frames + 10);
+  state.SetItemsProcessed(static_cast<int64_t>(frames * state.range(0)));
+  engine->SetProfile(nullptr);
+}
+BENCHMARK(BM_FrameWith1000ObjectsProfiled)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

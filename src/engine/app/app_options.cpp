@@ -16,6 +16,7 @@ const char* AppUsage() {
          "  --lang ru|en         language of the texts (default: the system's)\n"
          "  --dump-state FILE    write the state of every object as JSON at exit\n"
          "  --screenshot FILE    write the last frame as PNG at exit\n"
+         "  --profile FILE       write the time of each phase of every frame (docs/frame-profile.md)\n"
          "  --input FILE         play input from a recorded script\n"
          "  --record FILE        record live input to a script\n"
          "  --content DIR        the content folder (default: found beside the program)\n"
@@ -86,6 +87,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       }
     } else if (a == "--dump-state") {
       if (!value(o.dumpState)) return std::nullopt;
+    } else if (a == "--profile") {
+      if (!value(o.profile)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--input") {

@@ -16,6 +16,7 @@ struct AppOptions {
   std::string lang;               // "ru" or "en"; default: the device's language
   std::string dumpState;          // write the state as JSON here at exit
   std::string screenshot;         // write the last frame as PNG here at exit
+  std::string profile;            // write the time of every frame's phases here
   std::string inputScript;        // play input from this file
   std::string recordInput;        // record live input to this file
   std::string contentRoot;        // default: found beside the executable or in the source tree

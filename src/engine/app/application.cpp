@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <thread>
 
 #include "engine/app/engine_modules.h"
+#include "engine/app/profile_file.h"
 #include "engine/audio/audio_system.h"
 #include "engine/content/content_error.h"
 #include "engine/content/state_dump.h"
@@ -176,7 +178,22 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
     }
     // After start-up: the video system, once up, would take Ctrl+C for a quit event of its own.
     platform::CatchStopSignals();
+    ProfileFile profileFile;
+    std::optional<FrameProfile> profile;
+    if (!options.profile.empty()) {
+      if (!profileFile.Open(options.profile, error)) {
+        std::fprintf(stderr, "ridgerun: cannot write the frame profile: %s\n", error.c_str());
+        return 1;
+      }
+      profile.emplace(profileFile);
+      engine->SetProfile(&*profile);
+    }
     RunFrames(*engine, options);
+    engine->SetProfile(nullptr);
+    if (profile && !profileFile.Close(error)) {
+      std::fprintf(stderr, "ridgerun: %s\n", error.c_str());
+      status = 1;
+    }
     if (!FinishApplication(*engine, options, error)) {
       std::fprintf(stderr, "ridgerun: %s\n", error.c_str());
       status = 1;

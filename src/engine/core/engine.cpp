@@ -401,16 +401,30 @@ void Engine::NotifyLayerChanged(GameObject& object) {
 // ---- The frame -------------------------------------------------------------------------------
 
 void Engine::RunFrame(float realDeltaTime) {
+  FrameProfile* profile = profile_;  // a phase may detach it; this frame ends on the one it began on
+  if (profile != nullptr) profile->BeginFrame();
+  LapTimer timer(profile);
   BeginFrame(realDeltaTime);
+  timer.Lap("begin");
   ReadPlatformEvents();          // 1. keyboard, then pointer and touch events to the UI
+  timer.Lap("events");
   RunDueStarts();                // 2. start steps that are due
+  timer.Lap("starts");
   RunPhysicsSteps();             // 3. physics-step callbacks, simulation, trigger notices
+  timer.Lap("physics");
   RunUpdates();                  // 4. per-frame updates
+  timer.Lap("update");
   RunDelayedCallsAndRoutines();  // 5. delayed calls and routines that are due
+  timer.Lap("delayed");
   RunAnimationStateMachines();   // 6. transitions, time, state behaviours
+  timer.Lap("animation");
   RunLateUpdates();              // 7. after-update callbacks
+  timer.Lap("lateUpdate");
   DrawAndNotifyVisibility();     // 8. drawing, then visibility notices
+  timer.Lap("draw");
   EndFrame();                    // 9. pending destructions, then a pending scene load
+  timer.Lap("end");
+  if (profile != nullptr) profile->EndFrame(time_.frameCount);
 }
 
 void Engine::BeginFrame(float realDeltaTime) {

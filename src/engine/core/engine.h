@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/display_settings.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -134,6 +135,10 @@ class Engine {
 
   // The frame, phase by phase (see RunFrame).
   void RunFrame(float realDeltaTime);
+  // Times every phase of every frame from now on (null: none). Subsystems time their own sections
+  // inside a phase through it.
+  void SetProfile(FrameProfile* profile) { profile_ = profile; }
+  FrameProfile* profile() const { return profile_; }
 
   // Asks the subsystems for a PNG of the last frame; false with a reason when none can.
   bool WriteScreenshot(const std::string& path, std::string& error);
@@ -211,6 +216,7 @@ class Engine {
   bool quitRequested_ = false;
   int exitStatus_ = 0;
   bool needsFree_ = false;
+  FrameProfile* profile_ = nullptr;
 };
 
 template <class T>

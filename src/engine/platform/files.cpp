@@ -151,6 +151,82 @@ bool IsReplaceable(const std::string& path) {
   return ::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode);
 }
 
+OutputStream::~OutputStream() {
+  if (handle_ < 0) return;
+  ::close(handle_);
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+bool OutputStream::Open(const std::string& path, std::string& error) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    error = path + " is a folder";
+    return false;
+  }
+  if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) {
+    path_ = FinalTarget(path);
+    if (path_.empty()) {
+      error = "cannot follow the links of " + path;
+      return false;
+    }
+    temp_ = path_ + ".tmp";
+    handle_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (handle_ < 0) {
+      error = "cannot create " + temp_ + ": " + Reason(errno);
+      temp_.clear();
+    }
+    return handle_ >= 0;
+  }
+  // A device or a pipe. A pipe nobody reads fails at once instead of hanging.
+  path_ = path;
+  handle_ = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (handle_ < 0) {
+    error = "cannot open " + path + ": " + (errno == ENXIO ? std::string("nothing reads from it") : Reason(errno));
+    return false;
+  }
+  int flags = ::fcntl(handle_, F_GETFL);
+  if (flags >= 0) ::fcntl(handle_, F_SETFL, flags & ~O_NONBLOCK);
+  return true;
+}
+
+bool OutputStream::Write(const char* data, std::size_t size, std::string& error) {
+  while (size > 0) {
+    ssize_t n = ::write(handle_, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = "cannot write " + (temp_.empty() ? path_ : temp_) + ": " + Reason(errno);
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool OutputStream::Close(std::string& error) {
+  if (handle_ < 0) return true;
+  const int fd = handle_;
+  handle_ = -1;
+  if (temp_.empty()) {
+    if (::close(fd) == 0) return true;
+    error = "cannot write " + path_ + ": " + Reason(errno);
+    return false;
+  }
+  const std::string temp = std::move(temp_);
+  temp_.clear();
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    error = "cannot flush " + temp + ": " + Reason(errno);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (::rename(temp.c_str(), path_.c_str()) != 0) {
+    error = "cannot rename " + temp + " to " + path_ + ": " + Reason(errno);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
 bool WriteUserFile(const std::string& path, const std::string& data, std::string& error) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return WriteFileAtomically(path, data, error);
@@ -246,6 +322,43 @@ std::string RenameAside(const std::string& from, const std::string& base, std::s
   }
   error = "cannot move " + from + " aside: every name beside it is taken";
   return {};
+}
+
+OutputStream::~OutputStream() {
+  if (file_ == nullptr) return;
+  std::fclose(file_);
+  std::remove(temp_.c_str());
+}
+
+bool OutputStream::Open(const std::string& path, std::string& error) {
+  if (!IsReplaceable(path)) {
+    error = path + " is not a regular file";
+    return false;
+  }
+  path_ = path;
+  temp_ = path + ".tmp";
+  file_ = std::fopen(temp_.c_str(), "wb");
+  if (file_ == nullptr) error = "cannot create " + temp_;
+  return file_ != nullptr;
+}
+
+bool OutputStream::Write(const char* data, std::size_t size, std::string& error) {
+  if (std::fwrite(data, 1, size, file_) == size) return true;
+  error = "cannot write " + temp_;
+  return false;
+}
+
+bool OutputStream::Close(std::string& error) {
+  if (file_ == nullptr) return true;
+  const bool ok = std::fclose(file_) == 0;
+  file_ = nullptr;
+  if (!ok) {
+    error = "cannot write " + temp_;
+    std::remove(temp_.c_str());
+    return false;
+  }
+  std::remove(path_.c_str());
+  return RenameFile(temp_, path_, error);
 }
 #endif
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdio>
 #include <string>
 
 // The only place that touches the file system directly.
@@ -23,6 +25,29 @@ bool WriteFileAtomically(const std::string& path, const std::string& data, std::
 // is replaced atomically; a device or a pipe is written in place and never replaced; a folder is
 // refused.
 bool WriteUserFile(const std::string& path, const std::string& data, std::string& error);
+// An output the user names that is written as the run goes (a frame profile), by the rules of
+// WriteUserFile: a regular file, or nothing, is written beside and put in place by Close, so a run
+// that dies leaves the old file; a device or a pipe is written in place; a folder is refused.
+// Writes go straight to the system, so they take nothing from the heap.
+class OutputStream {
+ public:
+  OutputStream() = default;
+  ~OutputStream();  // a stream never closed is dropped: its temporary goes, the old file stays
+  OutputStream(const OutputStream&) = delete;
+  OutputStream& operator=(const OutputStream&) = delete;
+
+  bool Open(const std::string& path, std::string& error);
+  bool Write(const char* data, std::size_t size, std::string& error);
+  bool Close(std::string& error);
+  bool isOpen() const { return handle_ >= 0 || file_ != nullptr; }
+
+ private:
+  int handle_ = -1;           // where there are file descriptors
+  std::FILE* file_ = nullptr;  // elsewhere
+  std::string path_;  // where the data ends up
+  std::string temp_;  // written first; empty when writing in place
+};
+
 // True when `path` (through its links) names nothing or a regular file, which a write replaces.
 bool IsReplaceable(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to, std::string& error);

@@ -61,6 +61,7 @@ void RenderSystem::Prune() {
 }
 
 void RenderSystem::Draw(Engine& engine) {
+  LapTimer timer(engine.profile());
   ApplyDisplaySettings(engine);
   Prune();
   float dt = engine.time().deltaTime;
@@ -69,6 +70,7 @@ void RenderSystem::Draw(Engine& engine) {
     r->seen_ = false;
     if (r->isActiveAndEnabled()) r->Advance(dt);
   }
+  timer.Lap("draw.particles");
 
   drawOrder_.clear();
   for (const auto& c : cameras_)
@@ -83,10 +85,14 @@ void RenderSystem::Draw(Engine& engine) {
   lastBatches_ = 0;
   for (Camera* cam : drawOrder_) DrawCamera(*cam);
   debugLines_.Clear();
+  timer.Lap("draw.world");
   // Without pixels the overlay still runs (it keeps the UI's looks up to date) but paints nothing.
   if (overlay_) overlay_(screen_->drawsPixels() ? screen_->renderer() : nullptr);
+  timer.Lap("draw.ui");
   screen_->EndFrame();
+  timer.Lap("draw.present");
   NotifyVisibility();
+  timer.Lap("draw.visibility");
 }
 
 void RenderSystem::DrawCamera(Camera& camera) {
