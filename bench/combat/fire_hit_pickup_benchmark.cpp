@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/app/application.h"
+#include "engine/app/engine_modules.h"
 #include "engine/content/asset_store.h"
 #include "engine/core/engine.h"
 #include "engine/content/project_settings.h"
@@ -48,7 +49,8 @@ void BM_FireHitPickupFrame(benchmark::State& state) {
   eng::EngineConfig config;
   config.contentRoot = RIDGERUN_SOURCE_CONTENT;
   config.language = "en";
-  eng::Engine engine(config);
+  auto owned = eng::CreateEngine(config);
+  eng::Engine& engine = *owned;
   eng::AppOptions options;
   options.headless = true;
   std::string error;

@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -7,6 +8,12 @@
 #include "engine/core/time.h"
 
 namespace eng {
+
+// Memory for routine frames, kept per size when a routine ends and handed to the next one of that
+// size, so routines started in play (a HUD count-up per pick-up) do not go to the heap each time.
+// Routines live on the main thread; each thread keeps its own lists.
+void* TakeRoutineFrame(std::size_t size);
+void GiveRoutineFrame(void* frame, std::size_t size) noexcept;
 
 // A resumable routine: a coroutine that waits in game seconds. Write it as a member function
 // returning Routine and `co_await WaitSeconds{t}` (or `co_await NextFrame{}`) inside; start it with
@@ -24,6 +31,9 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
+
+    static void* operator new(std::size_t size) { return TakeRoutineFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { GiveRoutineFrame(frame, size); }
   };
   using Handle = std::coroutine_handle<promise_type>;
 
