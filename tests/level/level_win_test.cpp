@@ -95,8 +95,11 @@ TEST(LevelWin, EachRecordedRunWinsItsLevel) {
       EXPECT_TRUE((*result)["gold"].get<bool>());
     }
     // A won run never touched a beam, so it still wins once a beam kills.
-    for (const json& o : state["objects"])
-      if (const json* trap = Fields(o, "Trap")) EXPECT_FALSE((*trap)["worked"].get<bool>()) << o["name"];
+    for (const json& o : state["objects"]) {
+      if (const json* trap = Fields(o, "Trap")) {
+        EXPECT_FALSE((*trap)["worked"].get<bool>()) << o["name"];
+      }
+    }
   }
 }
 

@@ -39,7 +39,9 @@ TEST_F(CharacterTest, TheHeroIsOnTheAirborneLayerFromTheFrameAfterItLeavesTheGro
   for (int i = 0; i < 20 && !airborne; ++i) {
     Frames(1);
     airborne = !character->_movementSystem->IsGrounded();
-    if (airborne) EXPECT_EQ(hero->layer(), Layer("PlayerAirborn"));
+    if (airborne) {
+      EXPECT_EQ(hero->layer(), Layer("PlayerAirborn"));
+    }
   }
   ASSERT_TRUE(airborne);
   Release(Key::Space);
