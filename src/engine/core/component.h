@@ -25,7 +25,7 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   // True between the activation and deactivation steps.
-  bool isActiveAndEnabled() const { return live_; }
+  bool isActiveAndEnabled() const { return activeAndEnabled_; }
   bool markedForDestruction() const { return pendingDestroy_; }
   int executionOrder() const { return order_; }
   bool started() const { return started_; }
@@ -68,7 +68,7 @@ class Component : public Object {
   std::uint64_t activatedFrame_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
-  bool live_ = false;
+  bool activeAndEnabled_ = false;
   bool started_ = false;
   bool pendingDestroy_ = false;
 };

@@ -124,12 +124,12 @@ void Engine::RefreshComponent(Component& c) {
     objectActive = o.activeInHierarchy();
   }
   bool want = objectActive && c.enabled_;
-  if (want && !c.live_) {
-    c.live_ = true;
+  if (want && !c.activeAndEnabled_) {
+    c.activeAndEnabled_ = true;
     c.activatedFrame_ = time_.frameCount;
     c.OnEnable();
-  } else if (!want && c.live_) {
-    c.live_ = false;
+  } else if (!want && c.activeAndEnabled_) {
+    c.activeAndEnabled_ = false;
     c.OnDisable();
     if (!o.activeInHierarchy()) scheduler_.StopRoutines(c);
   }
@@ -164,8 +164,8 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
 }
 
 void Engine::DestroyComponentNow(Component& c) {
-  if (c.live_) {
-    c.live_ = false;
+  if (c.activeAndEnabled_) {
+    c.activeAndEnabled_ = false;
     c.OnDisable();
   }
   if (c.awoken_) c.OnDestroy();
@@ -177,8 +177,8 @@ void Engine::DestroyNow(GameObject& root) {
   ForEachInTree(root, [&](GameObject& o) {
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
       Component& c = *o.components_[i];
-      if (c.live_) {
-        c.live_ = false;
+      if (c.activeAndEnabled_) {
+        c.activeAndEnabled_ = false;
         c.OnDisable();
       }
     }
@@ -458,7 +458,7 @@ void Engine::RunPhysicsSteps() {
   const float frameDelta = time_.deltaTime;
   time_.physicsAccumulator += frameDelta;
   int steps = 0;
-  while (time_.physicsAccumulator + 1e-7 >= time_.fixedDeltaTime && time_.fixedDeltaTime > 0.0f) {
+  while (time_.physicsAccumulator + kTimeTolerance >= time_.fixedDeltaTime && time_.fixedDeltaTime > 0.0f) {
     if (steps == time_.maxPhysicsStepsPerFrame) {
       // A slow machine slows the game rather than spiralling into ever more steps.
       time_.physicsAccumulator = 0.0;
@@ -476,7 +476,7 @@ void Engine::RunPhysicsStep() {
   time_.deltaTime = time_.fixedDeltaTime;
   for (std::size_t i = 0, n = ordered_.size(); i < n; ++i) {
     Component* c = ordered_[i];
-    if ((c->hooks_ & kHookFixedUpdate) && c->started_ && c->live_ && !c->pendingDestroy_) c->FixedUpdate();
+    if ((c->hooks_ & kHookFixedUpdate) && c->started_ && c->activeAndEnabled_ && !c->pendingDestroy_) c->FixedUpdate();
   }
   for (auto& s : systems_) s.system->SimulatePhysics(*this, time_.fixedDeltaTime);
   time_.fixedTime += time_.fixedDeltaTime;
@@ -486,7 +486,7 @@ void Engine::RunPhysicsStep() {
 void Engine::RunUpdates() {
   for (std::size_t i = 0, n = ordered_.size(); i < n; ++i) {
     Component* c = ordered_[i];
-    if ((c->hooks_ & kHookUpdate) && c->started_ && c->live_ && !c->pendingDestroy_) c->Update();
+    if ((c->hooks_ & kHookUpdate) && c->started_ && c->activeAndEnabled_ && !c->pendingDestroy_) c->Update();
   }
 }
 
@@ -499,7 +499,7 @@ void Engine::RunAnimationStateMachines() {
 void Engine::RunLateUpdates() {
   for (std::size_t i = 0, n = ordered_.size(); i < n; ++i) {
     Component* c = ordered_[i];
-    if ((c->hooks_ & kHookLateUpdate) && c->started_ && c->live_ && !c->pendingDestroy_) c->LateUpdate();
+    if ((c->hooks_ & kHookLateUpdate) && c->started_ && c->activeAndEnabled_ && !c->pendingDestroy_) c->LateUpdate();
   }
 }
 

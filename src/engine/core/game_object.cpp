@@ -23,7 +23,7 @@ GameObject::~GameObject() = default;
 Engine& Component::engine() const { return owner_->engine(); }
 
 void Component::EnsureStarted() {
-  if (started_ || !live_ || pendingDestroy_) return;
+  if (started_ || !activeAndEnabled_ || pendingDestroy_) return;
   started_ = true;
   Start();
 }

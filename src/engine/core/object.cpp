@@ -4,18 +4,18 @@
 
 namespace eng {
 
-Object::Object() : presence_(new Presence{this, 1}) {}
+Object::Object() : slot_(new HandleSlot{this, 1}) {}
 
 Object::~Object() {
-  presence_->target = nullptr;
-  ReleasePresence(presence_);
+  slot_->target = nullptr;
+  ReleaseHandleSlot(slot_);
 }
 
-void RetainPresence(Presence* p) {
+void RetainHandleSlot(HandleSlot* p) {
   if (p != nullptr) ++p->refs;
 }
 
-void ReleasePresence(Presence* p) {
+void ReleaseHandleSlot(HandleSlot* p) {
   if (p == nullptr) return;
   assert(p->refs > 0);
   if (--p->refs == 0) delete p;

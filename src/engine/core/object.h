@@ -5,8 +5,9 @@ namespace eng {
 
 class Object;
 
-// Shared between an object and every handle to it; outlives the object while handles remain.
-struct Presence {
+// The one slot every handle to an object points at: it holds the object while it lives and null
+// after, and outlives the object while handles remain (counted in `refs`, the object's own too).
+struct HandleSlot {
   Object* target = nullptr;
   std::uint32_t refs = 0;
 };
@@ -19,13 +20,13 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  Presence* presence() const { return presence_; }
+  HandleSlot* handleSlot() const { return slot_; }
 
  private:
-  Presence* presence_;
+  HandleSlot* slot_;
 };
 
-void RetainPresence(Presence* p);
-void ReleasePresence(Presence* p);
+void RetainHandleSlot(HandleSlot* p);
+void ReleaseHandleSlot(HandleSlot* p);
 
 }  // namespace eng

@@ -15,38 +15,38 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* target) : presence_(target ? static_cast<const Object*>(target)->presence() : nullptr) {
-    RetainPresence(presence_);
+  Ref(T* target) : slot_(target ? static_cast<const Object*>(target)->handleSlot() : nullptr) {
+    RetainHandleSlot(slot_);
   }
   Ref(T& target) : Ref(&target) {}
-  Ref(const Ref& other) : presence_(other.presence_) { RetainPresence(presence_); }
-  Ref(Ref&& other) noexcept : presence_(std::exchange(other.presence_, nullptr)) {}
+  Ref(const Ref& other) : slot_(other.slot_) { RetainHandleSlot(slot_); }
+  Ref(Ref&& other) noexcept : slot_(std::exchange(other.slot_, nullptr)) {}
   template <class U>
     requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : presence_(other.presence()) {
-    RetainPresence(presence_);
+  Ref(const Ref<U>& other) : slot_(other.handleSlot()) {
+    RetainHandleSlot(slot_);
   }
-  ~Ref() { ReleasePresence(presence_); }
+  ~Ref() { ReleaseHandleSlot(slot_); }
 
   Ref& operator=(const Ref& other) {
-    if (presence_ != other.presence_) {
-      RetainPresence(other.presence_);
-      ReleasePresence(presence_);
-      presence_ = other.presence_;
+    if (slot_ != other.slot_) {
+      RetainHandleSlot(other.slot_);
+      ReleaseHandleSlot(slot_);
+      slot_ = other.slot_;
     }
     return *this;
   }
   Ref& operator=(Ref&& other) noexcept {
     if (this != &other) {
-      ReleasePresence(presence_);
-      presence_ = std::exchange(other.presence_, nullptr);
+      ReleaseHandleSlot(slot_);
+      slot_ = std::exchange(other.slot_, nullptr);
     }
     return *this;
   }
 
   T* get() const {
-    if (presence_ == nullptr || presence_->target == nullptr) return nullptr;
-    return static_cast<T*>(presence_->target);
+    if (slot_ == nullptr || slot_->target == nullptr) return nullptr;
+    return static_cast<T*>(slot_->target);
   }
   explicit operator bool() const { return get() != nullptr; }
   T* operator->() const {
@@ -57,7 +57,7 @@ class Ref {
   T& operator*() const { return *operator->(); }
 
   // Identity: two handles are equal when they were made from the same object.
-  friend bool operator==(const Ref& a, const Ref& b) { return a.presence_ == b.presence_; }
+  friend bool operator==(const Ref& a, const Ref& b) { return a.slot_ == b.slot_; }
 
   // Narrowing with a type check; empty when the target is not a U.
   template <class U>
@@ -65,11 +65,11 @@ class Ref {
     return Ref<U>(dynamic_cast<U*>(get()));
   }
 
-  Presence* presence() const { return presence_; }
-  bool empty() const { return presence_ == nullptr; }
+  HandleSlot* handleSlot() const { return slot_; }
+  bool empty() const { return slot_ == nullptr; }
 
  private:
-  Presence* presence_ = nullptr;
+  HandleSlot* slot_ = nullptr;
 };
 
 }  // namespace eng

@@ -69,7 +69,7 @@ class Routine {
       return;
     }
     // A small tolerance: a wait of 0.5 s at 1/60 s steps ends on the 30th step, not the 31st.
-    if (p.clock->time + 1e-6 >= p.resumeAt) handle_.resume();
+    if (p.clock->time + kTimeTolerance >= p.resumeAt) handle_.resume();
   }
 
  private:

@@ -48,7 +48,7 @@ void Scheduler::Tick() {
       c.cancelled = true;
       continue;
     }
-    if (clock_.time + 1e-6 < c.due) continue;
+    if (clock_.time + kTimeTolerance < c.due) continue;
     const OperationInfo* op = c.op;
     Component* target = c.target.get();
     if (c.repeatRate > 0.0f) {

@@ -3,6 +3,10 @@
 
 namespace eng {
 
+// Game times that should meet (a wait's end, a due call, a physics step) may miss each other by
+// float rounding; anything this close counts as reached.
+constexpr double kTimeTolerance = 1e-6;
+
 // Game time. Everything that waits (countdowns, delayed calls, routines, physics) runs on the
 // scaled step, so a scale of 0 freezes the game while the frame loop goes on.
 struct Time {

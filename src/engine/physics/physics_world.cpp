@@ -209,13 +209,13 @@ void PhysicsWorld::Leave(Rigidbody2D& body, bool destroyed) {
       MarkDirty(*c);
     }
     if (body.inWorld_) {
-      if (!body.queried_) {
+      if (!body.overlapsByQuery_) {
         b2Vec2 v = body.body_->GetLinearVelocity();
         body.velocity_ = {v.x, v.y};
       }
       body.body_->SetEnabled(false);
       body.inWorld_ = false;
-      body.queried_ = false;
+      body.overlapsByQuery_ = false;
       EraseValue(bodies_, &body);
     }
     if (destroyed) {
@@ -365,12 +365,12 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
   // Swarms of small kinematic triggers would each be an island and a set of contacts in Box2D;
   // the engine moves them and finds their overlaps itself (CollectQueriedPairs).
   bool queried = triggersOnly && rb.bodyType == BodyType::Kinematic;
-  if (queried != rb.queried_) {
+  if (queried != rb.overlapsByQuery_) {
     if (queried) {
       b2Vec2 v = body.GetLinearVelocity();
       rb.velocity_ = {v.x, v.y};
     }
-    rb.queried_ = queried;
+    rb.overlapsByQuery_ = queried;
     body.SetEnabled(!queried);
     if (!queried) body.SetLinearVelocity({rb.velocity_.x, rb.velocity_.y});
   }
@@ -419,7 +419,7 @@ void PhysicsWorld::PushTransforms() {
 
 void PhysicsWorld::MoveQueriedBodies(float dt) {
   for (Rigidbody2D* rb : bodies_) {
-    if (!rb->queried_) continue;
+    if (!rb->overlapsByQuery_) continue;
     b2Body& body = *rb->body_;
     b2Vec2 p = body.GetPosition() + dt * b2Vec2{rb->velocity_.x, rb->velocity_.y};
     body.SetTransform(p, body.GetAngle());
@@ -429,7 +429,7 @@ void PhysicsWorld::MoveQueriedBodies(float dt) {
 void PhysicsWorld::PullTransforms() {
   for (Rigidbody2D* rb : bodies_) {
     const b2Body& body = *rb->body_;
-    if (rb->bodyType == BodyType::Static || (!rb->queried_ && !body.IsAwake())) continue;
+    if (rb->bodyType == BodyType::Static || (!rb->overlapsByQuery_ && !body.IsAwake())) continue;
     GameObject& o = rb->gameObject();
     b2Vec2 p = body.GetPosition();
     o.SetPosition({p.x, p.y, o.position().z});
@@ -471,7 +471,7 @@ void PhysicsWorld::AddPair(Collider2D* a, Collider2D* b) {
 
 void PhysicsWorld::CollectQueriedPairs() {
   for (Rigidbody2D* rb : bodies_) {
-    if (!rb->queried_) continue;
+    if (!rb->overlapsByQuery_) continue;
     const b2Transform& xf = rb->body_->GetTransform();
     for (Collider2D* c : rb->colliders_) {
       for (b2Fixture* f : c->fixtures_) {
@@ -569,7 +569,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
     // Queried trigger bodies are not in Box2D's tree.
     b2RayCastInput in{{origin.x, origin.y}, {end.x, end.y}, cb.fraction};
     for (Rigidbody2D* rb : bodies_) {
-      if (!rb->queried_) continue;
+      if (!rb->overlapsByQuery_) continue;
       for (Collider2D* c : rb->colliders_) {
         for (b2Fixture* f : c->fixtures_) {
           for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
@@ -603,7 +603,7 @@ int PhysicsWorld::OverlapCircle(Vec2 center, float radius, LayerMask mask, std::
   world_->QueryAABB(&cb, box);
   // Queried trigger bodies are not in Box2D's tree.
   for (Rigidbody2D* rb : bodies_) {
-    if (!rb->queried_) continue;
+    if (!rb->overlapsByQuery_) continue;
     for (Collider2D* c : rb->colliders_) {
       for (b2Fixture* f : c->fixtures_) cb.ReportFixture(f);
     }

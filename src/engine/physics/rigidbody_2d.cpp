@@ -8,16 +8,16 @@
 namespace eng {
 
 Vec2 Rigidbody2D::velocity() const {
-  if (!inWorld_ || queried_) return velocity_;
+  if (!inWorld_ || overlapsByQuery_) return velocity_;
   b2Vec2 v = body_->GetLinearVelocity();
   return {v.x, v.y};
 }
 
-bool Rigidbody2D::isAwake() const { return inWorld_ && (queried_ || body_->IsAwake()); }
+bool Rigidbody2D::isAwake() const { return inWorld_ && (overlapsByQuery_ || body_->IsAwake()); }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
   velocity_ = velocity;
-  if (inWorld_ && !queried_) body_->SetLinearVelocity({velocity.x, velocity.y});
+  if (inWorld_ && !overlapsByQuery_) body_->SetLinearVelocity({velocity.x, velocity.y});
 }
 
 void Rigidbody2D::AddImpulse(Vec2 impulse) {

@@ -67,7 +67,7 @@ class Rigidbody2D : public Component {
   bool inWorld_ = false;
   // A kinematic body of triggers only (a bullet, a bomb): the engine moves it and finds what it
   // overlaps with queries of its own, so Box2D keeps no body, island or contacts for it.
-  bool queried_ = false;
+  bool overlapsByQuery_ = false;
   bool dirty_ = false;
   bool massDirty_ = false;
 };
