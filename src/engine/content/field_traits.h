@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/read_context.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
