@@ -9,30 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/run_game.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using nlohmann::json;
 
-std::string Executable() {
-  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "ridgerun").string();
-}
-
-int RunGame(std::vector<std::string> args) {
-  std::string exe = Executable();
-  std::vector<char*> argv{exe.data()};
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    ::execv(exe.c_str(), argv.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testing_support::RunGame;
 
 const json* Find(const json& objects, const std::string& name) {
   for (const json& o : objects) {
