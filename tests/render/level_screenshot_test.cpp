@@ -45,9 +45,14 @@ TEST(LevelScreenshot, TheTestLevelDrawsItsGroundAndTheHeroPixelForPixel) {
   EXPECT_TRUE(render->WriteScreenshot(testing::TempDir() + "test_level.png", why)) << why;
 
   const eng::Screen& screen = render->screen();
+  // The camera frames the hero closer than the art's own 200 pixels a unit: each art pixel is a
+  // block of k by k, looked at in its middle so that rounding at a block's edge does not matter.
+  const eng::CameraView view = camera.View(1280, 720);
+  const int k = static_cast<int>(std::lround(view.pixelsPerUnit() / 200.0f));
+  ASSERT_GE(k, 2) << "the hero stands a sixth of the view high, not a twelfth";
   // The hero's current frame, pixel for pixel around its pivot.
-  eng::Vec2 at = camera.View(1280, 720).ToScreen(body->position().xy());
-  int left = static_cast<int>(std::lround(at.x)) - 20, top = static_cast<int>(std::lround(at.y)) - 32;
+  eng::Vec2 at = view.ToScreen(body->position().xy());
+  int left = static_cast<int>(std::lround(at.x)) - 20 * k, top = static_cast<int>(std::lround(at.y)) - 32 * k;
   const auto& frame = look.sprite.Frame();
   int same = 0, opaque = 0;
   for (int y = 0; y < frame.h; ++y)
@@ -55,7 +60,7 @@ TEST(LevelScreenshot, TheTestLevelDrawsItsGroundAndTheHeroPixelForPixel) {
       std::uint32_t art = SheetPixel(look.sprite.atlas->image(), frame.x + x, frame.y + y);
       if ((art >> 24) != 0xFF) continue;
       ++opaque;
-      same += screen.PixelAt(left + x, top + y) == art;
+      same += screen.PixelAt(left + x * k + k / 2, top + y * k + k / 2) == art;
     }
   EXPECT_GT(opaque, 300);
   EXPECT_EQ(same, opaque);
@@ -75,15 +80,15 @@ TEST(LevelScreenshot, TheTestLevelDrawsItsGroundAndTheHeroPixelForPixel) {
   const eng::TilesetInfo* set = layer->TilesetOf(layer->GidAt(col, row));
   int id = static_cast<int>(layer->GidAt(col, row)) - set->firstGid;
   eng::TextureAtlas& tiles = render->atlases().LoadImage(set->image);
-  eng::Vec2 cell = camera.View(1280, 720).ToScreen(origin + eng::Vec2{col * layer->tileSize.x, (layer->height - row) * layer->tileSize.y});
+  eng::Vec2 cell = view.ToScreen(origin + eng::Vec2{col * layer->tileSize.x, (layer->height - row) * layer->tileSize.y});
   int cx = static_cast<int>(std::lround(cell.x)), cy = static_cast<int>(std::lround(cell.y));
-  EXPECT_GT(cy, top + 40);  // the ground is below the hero's middle
-  EXPECT_LE(cy, top + 66);  // and right under his boots
+  EXPECT_GT(cy, top + 40 * k);  // the ground is below the hero's middle
+  EXPECT_LE(cy, top + 66 * k);  // and right under his boots
   int checked = 0, matching = 0;
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x) {
-      int sx = cx + x, sy = cy + y;
-      if (sx >= left && sx < left + frame.w && sy >= top && sy < top + frame.h) continue;
+      int sx = cx + x * k + k / 2, sy = cy + y * k + k / 2;
+      if (sx >= left && sx < left + frame.w * k && sy >= top && sy < top + frame.h * k) continue;
       std::uint32_t art = SheetPixel(tiles.image(), (id % set->columns) * 64 + x, (id / set->columns) * 64 + y);
       if ((art >> 24) != 0xFF) continue;
       ++checked;
