@@ -35,11 +35,11 @@ TEST_F(FirstFrameTest, EscapeInTheFrameTheLevelAppearsThroughTheMenus) {
                                   "20 pointer 0 down 780 570\n21 pointer 0 up 780 570\n",
                                   "menus.txt"));
   int frames = 0;
-  while (engine->activeScene() != "test_level" && frames < 600) {
+  while (engine->activeScene() != "level_01" && frames < 600) {
     Frames(1);
     ++frames;
   }
-  ASSERT_EQ(engine->activeScene(), "test_level");
+  ASSERT_EQ(engine->activeScene(), "level_01");
   eng::InputEvent escape;
   escape.device = eng::InputDevice::Key;
   escape.action = eng::InputAction::Down;

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "engine/input/input_script.h"
 #include "ui_fixture.h"
 
@@ -10,7 +12,13 @@ using FlowTest = UiTest;
 // game, story, loading, the level, pause, continue, pause, back to the main menu.
 TEST_F(FlowTest, MenuToLevelAndBackByInputScript) {
   Start();
-  ASSERT_EQ(gm()._scenes.front(), "test_level");  // the first level of the shipped list
+  // The shipped list names the hand-made levels in their order.
+  ASSERT_FALSE(gm()._scenes.empty());
+  for (std::size_t i = 0; i < gm()._scenes.size(); ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "level_%02zu", i + 1);
+    EXPECT_EQ(gm()._scenes[i], name);
+  }
   in().Play(eng::ParseInputScript(R"(# new game, then the story's start button
 10 pointer 0 down 640 368
 11 pointer 0 up 640 368
@@ -33,7 +41,7 @@ TEST_F(FlowTest, MenuToLevelAndBackByInputScript) {
   Frames(10);
   EXPECT_EQ(engine->activeScene(), "Loading");
   Frames(175);  // frame 200
-  EXPECT_EQ(engine->activeScene(), "test_level");
+  EXPECT_EQ(engine->activeScene(), "level_01");
   EXPECT_NE(engine->FindObject("Hero"), nullptr);
   Frames(5);
   EXPECT_TRUE(Shown("LevelUI/PopupMenu"));
