@@ -17,6 +17,7 @@ const char* AppUsage() {
          "  --dump-state FILE    write the state of every object as JSON at exit\n"
          "  --screenshot FILE    write the last frame as PNG at exit\n"
          "  --profile FILE       write the time of each phase of every frame (docs/frame-profile.md)\n"
+         "  --audio-out FILE     mix the sound into memory instead of a sound card and write it as WAV at exit\n"
          "  --input FILE         play input from a recorded script\n"
          "  --record FILE        record live input to a script\n"
          "  --content DIR        the content folder (default: found beside the program)\n"
@@ -91,6 +92,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       if (!value(o.profile)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
+    } else if (a == "--audio-out") {
+      if (!value(o.audioOut)) return std::nullopt;
     } else if (a == "--input") {
       if (!value(o.inputScript)) return std::nullopt;
     } else if (a == "--record") {

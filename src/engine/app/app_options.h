@@ -17,6 +17,7 @@ struct AppOptions {
   std::string dumpState;          // write the state as JSON here at exit
   std::string screenshot;         // write the last frame as PNG here at exit
   std::string profile;            // write the time of every frame's phases here
+  std::string audioOut;           // mix the sound into memory (OpenAL Soft's loopback) and write it here as WAV at exit
   std::string inputScript;        // play input from this file
   std::string recordInput;        // record live input to this file
   std::string contentRoot;        // default: found beside the executable or in the source tree

@@ -145,6 +145,15 @@ bool FinishApplication(Engine& engine, const AppOptions& options, std::string& e
       ok = false;
     }
   }
+  if (!options.audioOut.empty()) {
+    std::string why = "nothing captured the sound";
+    const AudioSystem* audio = engine.system<AudioSystem>();
+    if (audio == nullptr || audio->capture() == nullptr ||
+        !platform::WriteUserFile(options.audioOut, audio->capture()->Wav(), why)) {
+      error = "cannot write the sound " + options.audioOut + ": " + why;
+      ok = false;
+    }
+  }
   if (auto* input = engine.system<Input>()) {
     std::string why;
     if (!input->FlushRecording(why, true)) {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/anim_setup.h"
 #include "engine/app/app_options.h"
+#include "engine/audio/audio_output.h"
 #include "engine/audio/audio_setup.h"
 #include "engine/content/content_files.h"
 #include "engine/content/content_setup.h"
@@ -34,7 +35,7 @@ std::unique_ptr<Engine> CreateEngine(const EngineConfig& config) {
   return engine;
 }
 
-void InstallEngineModules(Engine& engine, const AppOptions& options) {
+void InstallEngineModules(Engine& engine, const AppOptions& options, std::unique_ptr<AudioOutput> soundOutput) {
   engine.content().variants().touch = TouchControlsOn(options);
   InputSetup input;
   input.readPlatformEvents = !options.headless;
@@ -63,7 +64,13 @@ void InstallEngineModules(Engine& engine, const AppOptions& options) {
     input->SetTouchMapper([view](float nx, float ny) { return view->ViewPointFromWindow(nx, ny); });
   }
 
-  InstallAudio(engine, options.headless);
+  if (soundOutput) {
+    InstallAudio(engine, std::move(soundOutput));
+    return;
+  }
+  // A headless run keeps a fixed step of 1/60 s: room for the whole capture when its length is known.
+  const double captureSeconds = options.headless && options.frames ? static_cast<double>(*options.frames) / 60.0 : 0.0;
+  InstallAudio(engine, options.headless, !options.audioOut.empty(), captureSeconds);
 }
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "engine/audio/audio_output.h"
+
 namespace eng {
 
 class Engine;
@@ -18,7 +20,8 @@ void RegisterEngineTypes(TypeRegistry& registry);
 std::unique_ptr<Engine> CreateEngine(const EngineConfig& config);
 
 // Every area, set up from the command line, and wired to each other (debug lines to the drawing,
-// fingers to the view). Throws StartupError or ContentError.
-void InstallEngineModules(Engine& engine, const AppOptions& options);
+// fingers to the view). Throws StartupError or ContentError. A given `soundOutput` takes the place
+// of the one the options would choose, so a test can listen to what the game plays.
+void InstallEngineModules(Engine& engine, const AppOptions& options, std::unique_ptr<AudioOutput> soundOutput = nullptr);
 
 }  // namespace eng

@@ -17,6 +17,8 @@ void AudioSource::RegisterType(TypeRegistry& registry) {
       .State([](const AudioSource& s, const WriteContext& w) {
         return Json{{"clip", FieldTraits<AudioClip>::Write(s.clip(), w)},
                     {"playing", s.isPlaying()},
+                    {"audible", s.isAudible()},
+                    {"oneShots", s.oneShotsPlaying()},
                     {"paused", s.isPaused()},
                     {"pitch", s.pitch()},
                     {"volume", s.volume()}};
@@ -76,6 +78,16 @@ void AudioSource::Stop() {
 bool AudioSource::isPlaying() const {
   const AudioPlayer* p = Player();
   return p != nullptr && p->IsPlaying(id_);
+}
+
+bool AudioSource::isAudible() const {
+  const AudioPlayer* p = Player();
+  return p != nullptr && p->IsPlaying(id_) && !p->paused();
+}
+
+int AudioSource::oneShotsPlaying() const {
+  const AudioPlayer* p = Player();
+  return p != nullptr ? p->OneShotsPlaying(id_) : 0;
 }
 
 bool AudioSource::isPaused() const {

@@ -22,6 +22,9 @@ class AudioSource : public Component {
   void Stop();
 
   bool isPlaying() const;
+  // Playing and heard now: not held by the global pause or the app's absence.
+  bool isAudible() const;
+  int oneShotsPlaying() const;
   bool isPaused() const;
   double time() const;  // seconds into the clip
 

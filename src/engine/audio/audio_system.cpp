@@ -59,6 +59,16 @@ void AudioSystem::Apply() {
   player_.SetKindVolume(SoundKind::kEffect, static_cast<float>(effectsVolume_) / 100.0f);
 }
 
-void AudioSystem::EndFrame(Engine& engine) { player_.Update(engine.time().unscaledDeltaTime); }
+bool AudioSystem::StartCapture() {
+  auto* loopback = dynamic_cast<LoopbackOutput*>(&player_.output());
+  if (loopback == nullptr) return false;
+  if (!capture_) capture_ = std::make_unique<SoundCapture>(*loopback);
+  return true;
+}
+
+void AudioSystem::EndFrame(Engine& engine) {
+  player_.Update(engine.time().unscaledDeltaTime);
+  if (capture_) capture_->Advance(engine.time().unscaledDeltaTime);
+}
 
 }  // namespace eng

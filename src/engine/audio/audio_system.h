@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_player.h"
 #include "engine/audio/clip_cache.h"
+#include "engine/audio/sound_capture.h"
 #include "engine/core/subsystem.h"
 
 namespace eng {
@@ -38,6 +39,12 @@ class AudioSystem : public Subsystem {
   // Takes the settings from the store again (after something else changed it).
   void ReadVolumeSettings();
 
+  // Mixes every frame's sound into memory from now on; only a loopback output can (false otherwise).
+  bool StartCapture();
+  // The sound mixed so far, or null when nothing captures.
+  const SoundCapture* capture() const { return capture_.get(); }
+  SoundCapture* capture() { return capture_.get(); }
+
   void EndFrame(Engine& engine) override;
   void OnAudioPauseChanged(bool paused) override {
     gamePaused_ = paused;
@@ -56,6 +63,7 @@ class AudioSystem : public Subsystem {
   Engine& engine_;
   AudioPlayer player_;
   ClipCache clips_;
+  std::unique_ptr<SoundCapture> capture_;
   bool gamePaused_ = false;
   bool inBackground_ = false;
   int musicVolume_ = 100;
