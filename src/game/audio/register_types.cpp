@@ -1,5 +1,11 @@
 #include "engine/content/type_builder.h"
+#include "game/audio/collectibles_audio_system.h"
+#include "game/audio/enemy_audio_system.h"
+#include "game/audio/explode_audio_system.h"
 #include "game/audio/menu_audio_system.h"
+#include "game/audio/player_audio_system.h"
+#include "game/audio/scene_audio_system.h"
+#include "game/audio/trap_audio_system.h"
 #include "game/audio/resources.h"
 
 namespace game {
@@ -46,6 +52,13 @@ void RegisterAudioTypes(eng::TypeRegistry& registry) {
 
   registry.Component<MenuAudioSystem>("MenuAudioSystem").Field("_audio", &MenuAudioSystem::_audio);
   registry.Component<MainMenuAudioSystem>("MainMenuAudioSystem").Field("_audio", &MainMenuAudioSystem::_audio);
+  registry.Component<PlayerAudioSystem>("PlayerAudioSystem").Field("_audio", &PlayerAudioSystem::_audio);
+  registry.Component<EnemyAudioSystem>("EnemyAudioSystem").Field("_audio", &EnemyAudioSystem::_audio);
+  registry.Component<CollectiblesAudioSystem>("CollectiblesAudioSystem")
+      .Field("_audio", &CollectiblesAudioSystem::_audio);
+  registry.Component<ExplodeAudioSystem>("ExplodeAudioSystem").Field("_audio", &ExplodeAudioSystem::_audio);
+  registry.Component<SceneAudioSystem>("SceneAudioSystem").Field("_audio", &SceneAudioSystem::_audio);
+  registry.Component<TrapAudioSystem>("TrapAudioSystem").Field("_audio", &TrapAudioSystem::_audio);
 }
 
 }  // namespace game

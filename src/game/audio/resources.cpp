@@ -4,10 +4,12 @@
 
 #include "engine/content/content_error.h"
 #include "engine/core/engine.h"
+#include "game/audio/sound_random.h"
 
 namespace game {
 
 void EnemyResources::DoAwake() {
+  random_ = SoundRandom(*this);
   // Nothing could be drawn from an empty list; say so at load rather than at the first hit.
   const char* empty = enemyHit.empty() ? "enemyHit" : (enemyDeath.empty() ? "enemyDeath" : nullptr);
   if (empty != nullptr) {
@@ -19,7 +21,7 @@ void EnemyResources::DoAwake() {
 const eng::AudioClip& EnemyResources::Pick(const std::vector<eng::AudioClip>& clips) {
   static const eng::AudioClip kNone;
   if (clips.empty()) return kNone;
-  return clips[static_cast<std::size_t>(engine().random().Range(0, static_cast<int>(clips.size())))];
+  return clips[static_cast<std::size_t>(random_.Range(0, static_cast<int>(clips.size())))];
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/random.h"
 #include "game/core/generic_singleton.h"
 
 namespace game {
@@ -24,7 +25,7 @@ class EnemyResources : public GenericSingletonClass<EnemyResources> {
   std::vector<eng::AudioClip> enemyHit;
   eng::AudioClip shootClip;
 
-  // One entry of the list, drawn uniformly with the engine's random generator.
+  // One entry of the list, drawn uniformly (from sound's own generator).
   const eng::AudioClip& PlayEnemyHit() { return Pick(enemyHit); }
   const eng::AudioClip& PlayEnemyDeath() { return Pick(enemyDeath); }
 
@@ -32,6 +33,8 @@ class EnemyResources : public GenericSingletonClass<EnemyResources> {
 
  private:
   const eng::AudioClip& Pick(const std::vector<eng::AudioClip>& clips);
+
+  eng::Random random_;
 };
 
 class BomberResources : public GenericSingletonClass<BomberResources> {

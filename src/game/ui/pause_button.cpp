@@ -10,10 +10,14 @@ void PauseButton::Start() {
 }
 
 void PauseButton::ClickButton() {
+  RaiseClick();
+  Pause();
+}
+
+void PauseButton::Pause() {
   // The pop-up is found in the start step, and a click (a key, a finger, the app going to the
   // background) can come in the frame the level appears, before it.
   EnsureStarted();
-  RaiseClick();
   engine().time().timeScale = 0.0f;
   engine().SetAudioPause(true);
   popup_menu->SetEnabled(true);

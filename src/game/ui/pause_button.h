@@ -12,6 +12,8 @@ class PauseButton : public MyButton {
 
   void Start() override;
   void ClickButton() override;
+  // The pause without the click: for pausing that no button press asked for.
+  void Pause();
 };
 
 }  // namespace game

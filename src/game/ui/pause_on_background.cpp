@@ -10,7 +10,7 @@ void PauseOnBackground::Update() {
   auto* input = engine().system<eng::Input>();
   bool inBackground = input != nullptr && input->inBackground();
   if (inBackground && !wasInBackground_ && engine().time().timeScale != 0.0f) {
-    if (auto* pause = engine().FindFirst<PauseButton>()) pause->ClickButton();
+    if (auto* pause = engine().FindFirst<PauseButton>()) pause->Pause();
   }
   wasInBackground_ = inBackground;
 }

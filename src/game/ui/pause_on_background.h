@@ -4,7 +4,8 @@
 namespace game {
 
 // Pauses a level the way the pause button does when the app goes to the background or loses
-// focus, so the player comes back to the pause pop-up rather than to a hero already shot.
+// focus, so the player comes back to the pause pop-up rather than to a hero already shot. No
+// button was pressed, so nothing clicks.
 class PauseOnBackground : public eng::Component {
  public:
   void Update() override;

@@ -1,0 +1,42 @@
+#include "game/audio/enemy_audio_system.h"
+
+#include "engine/core/engine.h"
+#include "game/audio/own_source.h"
+#include "game/audio/resources.h"
+#include "game/audio/sound_random.h"
+#include "game/enemies/enemy_health_behavior.h"
+#include "game/enemies/enemy_weapon_laser_rifle.h"
+
+namespace game {
+
+void EnemyAudioSystem::Awake() {
+  _audio = AddOwnSource(*this);
+  random_ = SoundRandom(*this);
+  if (auto* rifle = gameObject().GetComponent<EnemyWeaponLaserRifle>()) {
+    rifle->SubscribeWeaponFire(EnemyWeaponLaserRifle::WeaponFireHandler::Of<&EnemyAudioSystem::PlayEnemyFireSound>(this));
+  }
+  if (auto* health = gameObject().GetComponent<EnemyHealthBehavior>()) {
+    health->SubscribeGettingDamage(
+        EnemyHealthBehavior::GettingDamageHandler::Of<&EnemyAudioSystem::PlayEnemyHitSound>(this));
+    health->SubscribeDeath(EnemyHealthBehavior::DeathHandler::Of<&EnemyAudioSystem::PlayEnemyDeathSound>(this));
+  }
+}
+
+void EnemyAudioSystem::PlayPitched(const eng::AudioClip& clip) {
+  _audio->SetPitch(random_.Range(kPitchMin, kPitchMax));
+  _audio->PlayOneShot(clip);
+}
+
+void EnemyAudioSystem::PlayEnemyFireSound() {
+  if (EnemyResources::Instance) PlayPitched(EnemyResources::Instance->shootClip);
+}
+
+void EnemyAudioSystem::PlayEnemyHitSound() {
+  if (EnemyResources::Instance) PlayPitched(EnemyResources::Instance->PlayEnemyHit());
+}
+
+void EnemyAudioSystem::PlayEnemyDeathSound() {
+  if (EnemyResources::Instance) PlayPitched(EnemyResources::Instance->PlayEnemyDeath());
+}
+
+}  // namespace game
