@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/content/project_settings.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/level/trap.h"
 #include "support/test_engine.h"
@@ -152,6 +153,16 @@ TEST_F(TrapTest, AWallInFrontShieldsTheHeroBehindIt) {
   EXPECT_FALSE(trap->worked);
 }
 
+// An area that only notices who enters (a trigger) neither shields the hero nor cuts the beam.
+TEST_F(TrapTest, ATriggerInFrontNeitherShieldsTheHeroNorStopsTheBeam) {
+  ASSERT_TRUE(engine->system<eng::PhysicsWorld>()->settings().queriesHitTriggers) << "the shipped default counts triggers";
+  SetRates(0.0f, 0.0f, 1.0f);
+  Solid("area", 0.6f, "Untagged", "Ground").GetComponent<eng::BoxCollider2D>()->isTrigger = true;
+  Solid("hero", 1.2f, "Player", "Player");
+  testing_support::RunFrames(*engine, 120);
+  EXPECT_TRUE(trap->worked);
+}
+
 TEST_F(TrapTest, TheBeamIsDrawnWhileOnAndEndsAtTheFirstHit) {
   SetRates(0.0f, 0.0f, 5.0f);
   Solid("wall", 1.09f, "Ground", "Ground");  // its face 0.1 from the wall's middle
@@ -166,6 +177,24 @@ TEST_F(TrapTest, TheBeamIsDrawnWhileOnAndEndsAtTheFirstHit) {
   const float muzzle = beam->position().x;
   const float reach = beam->localScale.x * 0.16f;  // the sprite's length at scale 1
   EXPECT_NEAR(muzzle + reach, 0.99f, 1e-3f);
+}
+
+// A trap pointing down fires from under its emitter: the beam starts below the trap's middle and
+// runs straight down to the floor.
+TEST_F(TrapTest, ABeamPointingDownLeavesFromUnderTheEmitter) {
+  trap->dir = {0.0f, -1.0f};
+  SetRates(0.0f, 0.0f, 5.0f);
+  eng::GameObject& floor = Solid("floor", 0.0f, "Ground", "Ground");
+  floor.localPosition = {0.0f, -1.0f, 0.0f};
+  eng::GameObject* beam = trap->gameObject().FindChild("Muzzle/Beam");
+  ASSERT_NE(beam, nullptr);
+  while (trap->CurrentState() != State::on) testing_support::RunFrames(*engine, 1);
+  testing_support::RunFrames(*engine, 1);
+  const eng::Vec3 start = beam->position();
+  EXPECT_NEAR(start.x, 0.0f, 1e-4f) << "the beam leaves from the emitter's side";
+  EXPECT_LT(start.y, -0.05f);
+  EXPECT_NEAR(beam->rotation(), -90.0f, 1e-3f);
+  EXPECT_NEAR(start.y - beam->localScale.x * 0.16f, -0.7f, 1e-3f) << "it ends on the floor's top";
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ void Trap::Start() {
 eng::RaycastHit2D Trap::CastLaser() const {
   auto* physics = engine().system<eng::PhysicsWorld>();
   if (physics == nullptr) return {};
-  return physics->Raycast(_transform->position().xy(), dir, dist, layer);
+  // Triggers are areas nobody sees; the beam stops only at what is solid, whatever the project's
+  // default for queries.
+  return physics->Raycast(_transform->position().xy(), dir, dist, layer, eng::QueryTriggers::Ignore);
 }
 
 void Trap::CheckLaser() {

@@ -15,6 +15,7 @@ class TrapBeam : public eng::Component {
   eng::Ref<eng::SpriteRenderer> _beam;
   float unitLength = 1.0f;  // world length of the beam's sprite at scale 1
 
+  void Start() override;
   void LateUpdate() override;
 };
 
