@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/content/type_builder.h"
 
 namespace eng {
@@ -54,13 +55,17 @@ void AudioSource::OnDestroy() {
   id_ = {};
 }
 
-// A source on an inactive object plays nothing, as it would stop at once anyway.
+// A source on an inactive object plays nothing, as it would stop at once anyway. While its object
+// is being activated it already counts as live: another component's activation step, run before
+// the source's own, may play on it (a bomber sounds its flight as it comes out of its pool).
+bool AudioSource::Live() const { return enabled() && gameObject().activeInHierarchy(); }
+
 void AudioSource::Play() {
-  if (AudioPlayer* p = Player(); p != nullptr && isActiveAndEnabled()) p->Play(id_);
+  if (AudioPlayer* p = Player(); p != nullptr && Live()) p->Play(id_);
 }
 
 void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
-  if (AudioPlayer* p = Player(); p != nullptr && isActiveAndEnabled()) p->PlayOneShot(id_, clip, volumeScale);
+  if (AudioPlayer* p = Player(); p != nullptr && Live()) p->PlayOneShot(id_, clip, volumeScale);
 }
 
 void AudioSource::Pause() {
@@ -68,7 +73,7 @@ void AudioSource::Pause() {
 }
 
 void AudioSource::UnPause() {
-  if (AudioPlayer* p = Player(); p != nullptr && isActiveAndEnabled()) p->UnPause(id_);
+  if (AudioPlayer* p = Player(); p != nullptr && Live()) p->UnPause(id_);
 }
 
 void AudioSource::Stop() {

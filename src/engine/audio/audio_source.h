@@ -49,6 +49,7 @@ class AudioSource : public Component {
 
  private:
   AudioPlayer* Player() const;
+  bool Live() const;
 
   AudioClip clip_;
   bool loop_ = false;
