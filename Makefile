@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: all deps build run test test-debug test-asan bench fuzz clean
+.PHONY: all deps build run test test-debug test-asan bench demo fuzz clean
 
 all: build
 
@@ -30,6 +30,10 @@ test: test-debug test-asan
 
 bench: build
 	@tools/run-benchmarks build/release
+
+# The game plays every level by itself, headless, and prints how each went.
+demo: build
+	@tools/demo build/release
 
 # Every fuzz target for FUZZ_SECONDS each (libFuzzer, clang), findings under build/fuzz/findings.
 FUZZ_SECONDS ?= 600

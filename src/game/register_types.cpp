@@ -15,6 +15,7 @@ void RegisterUiTypes(eng::TypeRegistry& registry);
 void RegisterAudioTypes(eng::TypeRegistry& registry);
 void RegisterAdsTypes(eng::TypeRegistry& registry);
 void RegisterPlayerAnimationTypes(eng::TypeRegistry& registry);
+void RegisterBotTypes(eng::TypeRegistry& registry);
 
 void RegisterGameTypes(eng::TypeRegistry& registry) {
   RegisterCoreTypes(registry);
@@ -27,6 +28,7 @@ void RegisterGameTypes(eng::TypeRegistry& registry) {
   RegisterUiTypes(registry);
   RegisterAudioTypes(registry);
   RegisterAdsTypes(registry);
+  RegisterBotTypes(registry);
 }
 
 }  // namespace game

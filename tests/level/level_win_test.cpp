@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,8 +35,37 @@ const json* Fields(const json& object, const std::string& type) {
   return nullptr;
 }
 
+bool HeroDead(const json& state) {
+  const json* hero = Find(state["objects"], "Hero");
+  const json* character = hero != nullptr ? Fields(*hero, "Character") : nullptr;
+  return character != nullptr && (*character)["dead"].get<bool>();
+}
+
+std::string Where(const json& state) {
+  const json* hero = Find(state["objects"], "Hero");
+  if (hero == nullptr) return "no hero";
+  const auto p = (*hero)["position"];
+  char text[96];
+  std::snprintf(text, sizeof text, "the hero at (%.2f, %.2f)", p[0].get<double>(), p[1].get<double>());
+  return text;
+}
+
+// Where a run that no longer wins broke: the frame the hero died (found by replaying the run
+// shorter and shorter) or, when he lives, where he stands at the end.
+std::string WhereItBroke(const std::function<json(int frames)>& run, const json& end, int frames) {
+  if (!HeroDead(end)) {
+    return "the run ends at frame " + std::to_string(frames) + " short of the finish, " + Where(end);
+  }
+  int alive = 0, dead = frames;
+  while (dead - alive > 1) {
+    const int mid = (alive + dead) / 2;
+    (HeroDead(run(mid)) ? dead : alive) = mid;
+  }
+  return "the hero dies at frame " + std::to_string(dead) + ", " + Where(run(dead));
+}
+
 // Each hand-made level is won on normal difficulty by the recorded run kept beside it; a level
-// changed on purpose gets its run recorded again.
+// changed on purpose gets its run recorded again. A run that no longer wins says where it broke.
 TEST(LevelWin, EachRecordedRunWinsItsLevel) {
   struct Run {
     const char* level;
@@ -52,17 +83,26 @@ TEST(LevelWin, EachRecordedRunWinsItsLevel) {
   testing_support::TempDir dir;
   for (const Run& run : runs) {
     SCOPED_TRACE(run.level);
-    const std::string dump = dir.File(std::string(run.level) + ".json");
-    ASSERT_EQ(RunGame({"--headless", "--content", content, "--data-dir", dir.File(run.level), "--scene", run.level,
-                       "--input", content + "/" + run.script, "--frames", run.frames, "--dump-state", dump}),
-              0);
-    const json state = json::parse(dir.Read(std::string(run.level) + ".json"));
+    int runs = 0;
+    auto play = [&](int frames) {
+      const std::string name = std::string(run.level) + "-" + std::to_string(runs++);
+      EXPECT_EQ(RunGame({"--headless", "--content", content, "--data-dir", dir.File(name), "--scene", run.level,
+                         "--input", content + "/" + run.script, "--frames", std::to_string(frames), "--dump-state",
+                         dir.File(name + ".json")}),
+                0);
+      return json::parse(dir.Read(name + ".json"));
+    };
+    const json state = play(std::stoi(run.frames));
     EXPECT_EQ(state["scene"], run.level);
     const json* won = Find(state["objects"], "WonCanvas");
     const json* failed = Find(state["objects"], "FailedCanvas");
     ASSERT_NE(won, nullptr);
     ASSERT_NE(failed, nullptr);
-    EXPECT_TRUE((*won)["active"].get<bool>()) << "the run does not reach the finish";
+    if (!(*won)["active"].get<bool>()) {
+      ADD_FAILURE() << run.script << " no longer wins " << run.level << ": "
+                    << WhereItBroke(play, state, std::stoi(run.frames));
+      continue;
+    }
     EXPECT_FALSE((*failed)["active"].get<bool>());
     const json* hero = Find(state["objects"], "Hero");
     ASSERT_NE(hero, nullptr);

@@ -125,6 +125,7 @@ bool StartApplication(Engine& engine, const AppOptions& options, const GameHooks
     });
   }
   if (!engine.LoadSceneNow(hooks.firstScene, &error, hooks.firstSceneHolds)) return false;
+  if (hooks.started && !hooks.started(engine, error)) return false;
   if (!options.scene.empty() && !engine.LoadSceneNow(options.scene, &error)) return false;
   return true;
 }

@@ -15,6 +15,8 @@ struct GameHooks {
   std::function<void(TypeRegistry&)> registerTypes;
   std::string firstScene;
   std::vector<std::string> firstSceneHolds;  // component types the first scene is refused without
+  // Called once the first scene is in, before --scene loads (the game's own options act here).
+  std::function<bool(Engine&, std::string& error)> started;
 };
 
 // Finds the content folder: the option, then beside the executable, then the source tree.

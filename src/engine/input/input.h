@@ -40,6 +40,8 @@ class Input : public Subsystem {
   // Went down / up in this frame.
   bool GetKeyDown(Key key) const;
   bool GetKeyUp(Key key) const;
+  // Every key that went down in this frame, in arrival order.
+  std::span<const Key> keysDown() const { return down_; }
 
   // This frame's pointer events in arrival order; valid until the next frame's phase 1.
   std::span<const PointerEvent> pointerEvents() const { return pointerEvents_; }

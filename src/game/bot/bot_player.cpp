@@ -1,0 +1,99 @@
+#include "game/bot/bot_player.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "game/core/scene_controller.h"
+#include "game/player/character.h"
+#include "game/score/score_system.h"
+
+namespace game {
+
+namespace {
+// The result screen appears this long after the outcome; the score is final by then.
+constexpr float kResultDelay = SceneController::kOutcomeDelay + 0.1f;
+
+int Percent(int score, int inLevel) {
+  if (inLevel <= 0) return 100;
+  // The won screen counts up while the count is below the share: to the share rounded up.
+  return static_cast<int>(std::ceil(static_cast<float>(score) / static_cast<float>(inLevel) * 100.0f));
+}
+}  // namespace
+
+std::string ProgressLine(const BotResult& r) {
+  char line[256];
+  std::snprintf(line, sizeof line, "bot: %-10s %-9s %7.2f s  score %5d / %-5d %3d %%", r.level.c_str(),
+                r.outcome.c_str(), static_cast<double>(r.seconds), r.score, r.scoreInLevel, r.percent);
+  return line;
+}
+
+void BotPlayer::StartLevel() {
+  scene_ = engine().activeScene();
+  levelStart_ = static_cast<float>(engine().time().time);
+  outcomeAt_ = -1.0f;
+  heroDied_ = false;
+  reported_ = false;
+  brain_.Reset();
+}
+
+void BotPlayer::Finish(const char* outcome) {
+  reported_ = true;
+  last_ = {};
+  last_.level = scene_;
+  last_.outcome = outcome;
+  last_.seconds = (outcomeAt_ >= 0.0f ? outcomeAt_ : static_cast<float>(engine().time().time)) - levelStart_;
+  if (ScoreSystem* score = ScoreSystem::Instance.get()) {
+    last_.score = score->score;
+    last_.scoreInLevel = score->score_in_scene;
+  }
+  last_.percent = Percent(last_.score, last_.scoreInLevel);
+  if (printResults) {
+    const std::string line = ProgressLine(last_);
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    engine().log().Info(line);
+  }
+  if (quitWhenDone) engine().Quit(0);
+}
+
+void BotPlayer::LateUpdate() {
+  eng::Engine& e = engine();
+  auto* input = e.system<eng::Input>();
+  if (input == nullptr) return;
+  if (scene_ != e.activeScene()) StartLevel();
+
+  SceneController* level = SceneController::Instance.get();
+  if (level == nullptr) {
+    keys_.ReleaseAll(*input);
+    return;
+  }
+  const float now = static_cast<float>(e.time().time);
+  if (reported_) {
+    keys_.ReleaseAll(*input);
+    return;
+  }
+  if (level->hasOutcome()) {
+    keys_.ReleaseAll(*input);
+    if (outcomeAt_ < 0.0f) {
+      outcomeAt_ = now;
+      Character* hero = eyes_.hero();
+      heroDied_ = hero == nullptr || hero->dead;
+    }
+    if (now - outcomeAt_ >= kResultDelay) Finish(heroDied_ ? "failed" : "won");
+    return;
+  }
+  if (now - levelStart_ > kGiveUpAfter) {
+    keys_.ReleaseAll(*input);
+    Finish("timed out");
+    return;
+  }
+  if (!eyes_.Look(e, view_)) {
+    keys_.ReleaseAll(*input);
+    return;
+  }
+  keys_.Press(*input, brain_.Decide(view_), view_.Direction());
+}
+
+}  // namespace game

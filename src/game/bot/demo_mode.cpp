@@ -1,0 +1,38 @@
+#include "game/bot/demo_mode.h"
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "game/bot/bot_player.h"
+#include "game/bot/demo_session.h"
+
+namespace game {
+
+void DemoMode::Update() {
+  eng::Engine& e = engine();
+  const auto* input = e.system<eng::Input>();
+  if (input == nullptr || levels.empty()) return;
+  if (!input->keysDown().empty() || !input->pointerEvents().empty()) {
+    idle_ = 0.0f;
+    return;
+  }
+  idle_ += e.time().unscaledDeltaTime;
+  if (idle_ >= idleSeconds) {
+    idle_ = 0.0f;
+    // --bot already plays: no second player.
+    if (e.FindFirst<BotPlayer>() == nullptr) StartDemo();
+  }
+}
+
+void DemoMode::StartDemo() {
+  eng::Engine& e = engine();
+  eng::GameObject& object = e.CreateObject("Demo");
+  e.DontDestroyOnLoad(object);
+  auto& bot = e.AddComponent<BotPlayer>(object);
+  bot.printResults = false;
+  auto& session = e.AddComponent<DemoSession>(object);
+  session.Begin(eng::Ref<BotPlayer>(bot), DifficultyLevelsController::DifficultyLevels::easy);
+  e.LoadScene(levels[next_ % levels.size()]);
+  ++next_;
+}
+
+}  // namespace game

@@ -1,0 +1,147 @@
+// The autoplayer on the shipped game: it wins the first levels by itself, plays only through the
+// keys (its recorded run replays the same without it), and the main menu's demo leaves the
+// player's progress as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/run_game.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using nlohmann::json;
+using testing_support::DumpedComponent;
+using testing_support::DumpedObject;
+using testing_support::RunGame;
+
+const std::string kContent = RIDGERUN_SOURCE_CONTENT;
+
+bool Active(const json& state, const std::string& path) {
+  const json* o = DumpedObject(state, path);
+  return o != nullptr && (*o)["active"].get<bool>();
+}
+
+std::vector<float> HeroAt(const json& state) {
+  const json* hero = DumpedObject(state, "Hero");
+  return hero == nullptr ? std::vector<float>{} : (*hero)["position"].get<std::vector<float>>();
+}
+
+const json& Manager(const json& state) {
+  return (*DumpedComponent(*DumpedObject(state, "GameManager"), "GameManager"))["fields"];
+}
+
+TEST(BotPlay, WinsTheFirstThreeLevelsOnEasyWithoutSaving) {
+  testing_support::TempDir dir;
+  for (const char* level : {"level_01", "level_02", "level_03"}) {
+    SCOPED_TRACE(level);
+    const std::string dump = dir.File(std::string(level) + ".json");
+    // The bot ends the run itself once the result is in; the frame cap only guards a hang.
+    ASSERT_EQ(RunGame({"--headless", "--bot", "--difficulty", "easy", "--content", kContent, "--data-dir",
+                       dir.File(level), "--scene", level, "--frames", "9000", "--dump-state", dump}),
+              0);
+    const json state = json::parse(dir.Read(std::string(level) + ".json"));
+    EXPECT_EQ(state["scene"], level);
+    EXPECT_LT(state["frame"].get<int>(), 9000) << "the bot never saw the level end";
+    EXPECT_TRUE(Active(state, "LevelUI/WonCanvas"));
+    const auto hero = HeroAt(state);
+    ASSERT_EQ(hero.size(), 3u);
+    // Played on easy, and the win reached no file: the store stays as it was (none).
+    EXPECT_EQ(Manager(state)["_DiffController"]["currDiffLevel"], "easy");
+    EXPECT_FALSE(std::filesystem::exists(dir.File(std::string(level) + "/store.json")));
+  }
+}
+
+TEST(BotPlay, ItsRecordedKeysAloneReplayTheSameRun) {
+  testing_support::TempDir dir;
+  ASSERT_EQ(RunGame({"--headless", "--bot", "--content", kContent, "--data-dir", dir.File("bot"), "--scene",
+                     "level_04", "--frames", "9000", "--record", dir.File("keys.txt"), "--dump-state",
+                     dir.File("bot.json")}),
+            0);
+  const json played = json::parse(dir.Read("bot.json"));
+  const std::string frames = std::to_string(played["frame"].get<int>());
+  ASSERT_EQ(RunGame({"--headless", "--content", kContent, "--data-dir", dir.File("replay"), "--scene", "level_04",
+                     "--frames", frames, "--input", dir.File("keys.txt"), "--dump-state", dir.File("replay.json")}),
+            0);
+  const json replayed = json::parse(dir.Read("replay.json"));
+  EXPECT_TRUE(Active(played, "LevelUI/WonCanvas"));
+  EXPECT_TRUE(Active(replayed, "LevelUI/WonCanvas"));
+  EXPECT_EQ(HeroAt(played), HeroAt(replayed));
+  const json* score = DumpedComponent(*DumpedObject(played, "ScoreSystem"), "ScoreSystem");
+  const json* again = DumpedComponent(*DumpedObject(replayed, "ScoreSystem"), "ScoreSystem");
+  EXPECT_EQ((*score)["fields"]["score"], (*again)["fields"]["score"]);
+  // It fired: level_04's enemies stand in the way.
+  EXPECT_NE(dir.Read("keys.txt").find("key down LeftCtrl"), std::string::npos);
+}
+
+class DemoMode : public testing::Test {
+ protected:
+  // A player well into the game, on hard.
+  void SetUp() override {
+    dir_.Write("data/store.json", kStore);
+  }
+  json Run(int frames, const std::string& script = "") {
+    std::vector<std::string> args{"--headless", "--content", kContent, "--data-dir", dir_.File("data"), "--frames",
+                                  std::to_string(frames), "--dump-state", dir_.File("state.json")};
+    if (!script.empty()) {
+      dir_.Write("script.txt", script);
+      args.push_back("--input");
+      args.push_back(dir_.File("script.txt"));
+    }
+    EXPECT_EQ(RunGame(args), 0);
+    return json::parse(dir_.Read("state.json"));
+  }
+  void ExpectProgressUntouched(const json& state) {
+    EXPECT_EQ(dir_.Read("data/store.json"), kStore);
+    const json& gm = Manager(state);
+    EXPECT_EQ(gm["current_level"], 3);
+    EXPECT_EQ(gm["max_level"], 3);
+    EXPECT_EQ(gm["_DiffController"]["currDiffLevel"], "hard");
+    EXPECT_EQ(state["timeScale"], 1.0);
+  }
+
+  static constexpr const char* kStore = "{\n  \"currentLevel\": 2,\n  \"difficultLevel\": 2,\n  \"max_level\": 3\n}\n";
+  testing_support::TempDir dir_;
+};
+
+TEST_F(DemoMode, StartsAfterIdleSecondsAndAnyInputEndsIt) {
+  // 20 s of nothing on the menu, then the bot plays level_01 on easy.
+  const json idle = Run(1180);
+  EXPECT_EQ(idle["scene"], "MainMenu");
+  const json demo = Run(1400);
+  EXPECT_EQ(demo["scene"], "level_01");
+  EXPECT_EQ(Manager(demo)["_DiffController"]["currDiffLevel"], "easy");
+  EXPECT_GT(HeroAt(demo)[0], 2.0f) << "the hero should be on his way";
+
+  const std::vector<std::string> inputs{"1400 key down A\n1402 key up A\n", "1400 pointer 0 move 100 100\n",
+                                        "1400 key down Escape\n1401 key up Escape\n"};
+  for (const std::string& input : inputs) {
+    SCOPED_TRACE(input);
+    const json back = Run(1420, input);
+    EXPECT_EQ(back["scene"], "MainMenu");
+    EXPECT_EQ(DumpedObject(back, "Demo"), nullptr);
+    ExpectProgressUntouched(back);
+  }
+  // A key pressed on the menu puts the demo off again.
+  EXPECT_EQ(Run(1400, "1000 key down A\n1001 key up A\n")["scene"], "MainMenu");
+}
+
+TEST_F(DemoMode, AWonDemoLevelLeavesTheProgressAsItWas) {
+  // The demo wins level_01: the won screen advances and saves the progress, in the demo's copy.
+  const json won = Run(3560);
+  EXPECT_EQ(won["scene"], "level_01");
+  EXPECT_TRUE(Active(won, "LevelUI/WonCanvas"));
+  EXPECT_EQ(Manager(won)["current_level"], 4);
+  EXPECT_EQ(dir_.Read("data/store.json"), kStore);
+  // Its result shown a while, the menu is back and so is the player's progress.
+  const json state = Run(4000);
+  EXPECT_EQ(state["scene"], "MainMenu");
+  EXPECT_EQ(DumpedObject(state, "Demo"), nullptr);
+  ExpectProgressUntouched(state);
+}
+
+}  // namespace
