@@ -138,11 +138,17 @@ bool BotEyes::Look(eng::Engine& engine, BotView& view) {
     const Trap* trap = ref.get();
     if (trap == nullptr || !trap->gameObject().activeInHierarchy() || !trap->_transform) continue;
     const eng::Vec2 from = trap->_transform->position().xy();
-    if (!OnScreen(from)) continue;
     // Only beams that fall across the path stand in the way; a level's beams hang down.
     if (std::fabs(trap->dir.y) < std::fabs(trap->dir.x)) continue;
     const eng::Vec2 to = from + trap->dir.Normalized() * trap->dist;
-    view.beams.Add({from.x, std::fmin(from.y, to.y), std::fmax(from.y, to.y), trap->CurrentState()});
+    const float bottom = std::fmin(from.y, to.y);
+    const float top = std::fmax(from.y, to.y);
+    // The emitter may hang above the view while its beam crosses it.
+    if (std::fabs(from.x - viewCentre_.x) > viewHalf_.x || bottom > viewCentre_.y + viewHalf_.y ||
+        top < viewCentre_.y - viewHalf_.y) {
+      continue;
+    }
+    view.beams.Add({from.x, bottom, top, trap->CurrentState()});
   }
   for (const auto& ref : pickups_) {
     const Collectibles* item = ref.get();
