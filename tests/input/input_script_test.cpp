@@ -59,6 +59,10 @@ TEST(InputScript, ABadLineIsReportedWithFileAndLineNumber) {
       {"10 window sleep", 1, "unknown window event 'sleep'"},
       {"10 key down Space\n\n9 key up Space", 3, "frames never go backwards"},
       {"10 key down Space # a trailing note", 1, "frame key down|up KEY"},
+      {"10 pad down Select", 1, "unknown pad button 'Select'"},
+      {"10 pad press A", 1, "unknown action 'press'"},
+      {"10 pad down", 1, "frame pad down|up BUTTON"},
+      {"10 pad connect 2", 1, "frame pad connect|disconnect"},
   };
   for (const BadLine& c : cases) {
     SCOPED_TRACE(c.text);
@@ -92,6 +96,10 @@ TEST(InputScript, FormattedLinesReadBackToTheSameEvents) {
       {4, InputDevice::Key, InputAction::Down, static_cast<Key>(0x40000065)},  // no name: written as its code
       {5, InputDevice::Pointer, InputAction::Move, Key::Unknown, 3, {0.1f, 1.0f / 3.0f}},
       {6, InputDevice::Window, InputAction::Background},
+      {7, InputDevice::Pad, InputAction::Connect},
+      {8, InputDevice::Pad, InputAction::Down, Key::Unknown, 0, {}, PadButton::DPadLeft},
+      {9, InputDevice::Pad, InputAction::Up, Key::Unknown, 0, {}, PadButton::StickDown},
+      {10, InputDevice::Pad, InputAction::Disconnect},
   };
   for (const InputEvent& e : events) {
     const std::string line = FormatInputEvent(e);

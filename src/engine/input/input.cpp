@@ -31,6 +31,11 @@ Input::~Input() {
   if (!FlushRecording(error, true) && settings_.log != nullptr) settings_.log->Error("input recording: " + error);
 }
 
+void Input::ReadPlatformEvents() {
+  settings_.readPlatformEvents = true;
+  if (!platform_) platform_ = std::make_unique<PlatformEventSource>(settings_.mouseAsFinger);
+}
+
 bool Input::GetKey(Key key) const { return Contains(held_, key); }
 bool Input::GetKeyDown(Key key) const { return Contains(down_, key); }
 bool Input::GetKeyUp(Key key) const { return Contains(up_, key); }
@@ -67,6 +72,27 @@ void Input::BeginFrame() {
   down_.clear();
   up_.clear();
   pointerEvents_.clear();
+  padDown_.reset();
+  padUp_.reset();
+  padUnplugged_ = false;
+}
+
+bool Input::MenuPressed(MenuCommand command) const {
+  switch (command) {
+    case MenuCommand::Up:
+      return GetKeyDown(Key::Up) || GetButtonDown(PadButton::DPadUp) || GetButtonDown(PadButton::StickUp);
+    case MenuCommand::Down:
+      return GetKeyDown(Key::Down) || GetButtonDown(PadButton::DPadDown) || GetButtonDown(PadButton::StickDown);
+    case MenuCommand::Left:
+      return GetKeyDown(Key::Left) || GetButtonDown(PadButton::DPadLeft) || GetButtonDown(PadButton::StickLeft);
+    case MenuCommand::Right:
+      return GetKeyDown(Key::Right) || GetButtonDown(PadButton::DPadRight) || GetButtonDown(PadButton::StickRight);
+    case MenuCommand::Confirm:
+      return GetKeyDown(Key::Return) || GetButtonDown(PadButton::A);
+    case MenuCommand::Cancel:
+      return GetKeyDown(Key::Escape) || GetKeyDown(Key::AppBack) || GetButtonDown(PadButton::B);
+  }
+  return false;
 }
 
 void Input::ReadEvents(Engine& engine) {
@@ -89,9 +115,41 @@ void Input::ApplyKey(const InputEvent& e) {
   if (e.action == InputAction::Down) {
     held_.push_back(e.key);
     down_.push_back(e.key);
+    lastUsed_ = Source::Keyboard;
   } else {
     std::erase(held_, e.key);
     up_.push_back(e.key);
+  }
+}
+
+bool Input::ApplyPad(const InputEvent& e) {
+  switch (e.action) {
+    case InputAction::Connect:
+      ++padCount_;
+      return true;
+    case InputAction::Disconnect:
+      if (padCount_ == 0) return false;
+      --padCount_;
+      padUnplugged_ = true;
+      // The last pad gone: what it held is let go, in case its releases never came.
+      if (padCount_ == 0) {
+        padUp_ |= padHeld_;
+        padHeld_.reset();
+      }
+      return true;
+    case InputAction::Down:
+      if (GetButton(e.button)) return false;
+      padHeld_.set(Bit(e.button));
+      padDown_.set(Bit(e.button));
+      lastUsed_ = Source::Pad;
+      return true;
+    case InputAction::Up:
+      if (!GetButton(e.button)) return false;
+      padHeld_.reset(Bit(e.button));
+      padUp_.set(Bit(e.button));
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -111,6 +169,10 @@ void Input::Apply(Engine& engine, InputEvent e) {
       break;
     case InputDevice::Pointer:
       pointerEvents_.push_back({e.pointer, e.action, e.position});
+      if (e.action == InputAction::Down) lastUsed_ = Source::Pointer;
+      break;
+    case InputDevice::Pad:
+      if (!ApplyPad(e)) return;
       break;
     case InputDevice::Window:
       if (e.action == InputAction::Quit) {

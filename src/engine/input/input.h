@@ -1,4 +1,5 @@
 #pragma once
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,17 +11,22 @@
 #include "engine/core/subsystem.h"
 #include "engine/input/input_event.h"
 #include "engine/input/key.h"
+#include "engine/input/menu_command.h"
+#include "engine/input/pad_button.h"
 
 namespace eng {
 
 class Logger;
 class PlatformEventSource;
 
-// The input of a frame, read in phase 1: the keyboard (keys by key code), the pointer and touch
-// events of this frame for the UI, and the window's quit and background requests. Events come
-// from SDL (windowed), from a played input script, or from Inject; all of them can be recorded.
+// The input of a frame, read in phase 1: the keyboard (keys by key code), the gamepads (as one
+// pad), the pointer and touch events of this frame for the UI, and the window's quit and
+// background requests. Events come from SDL (windowed), from a played input script, or from
+// Inject; all of them can be recorded.
 class Input : public Subsystem {
  public:
+  // Which kind of control the player pressed last.
+  enum class Source : std::uint8_t { None, Keyboard, Pointer, Pad };
   struct Settings {
     bool readPlatformEvents = false;  // false when headless: only scripts and injected events
     bool mouseAsFinger = false;       // phone mode: mouse clicks arrive as fingers
@@ -34,6 +40,9 @@ class Input : public Subsystem {
   Input& operator=(const Input&) = delete;
 
   void ReadEvents(Engine& engine) override;
+  // Starts reading SDL's events in a run made without them: a headless test that drives SDL's own
+  // devices (a virtual gamepad) through the same path as a windowed run.
+  void ReadPlatformEvents();
 
   // Held in this frame.
   bool GetKey(Key key) const;
@@ -42,6 +51,20 @@ class Input : public Subsystem {
   bool GetKeyUp(Key key) const;
   // Every key that went down in this frame, in arrival order.
   std::span<const Key> keysDown() const { return down_; }
+
+  // Gamepad buttons, held / went down / went up in this frame, over every pad plugged in.
+  bool GetButton(PadButton button) const { return padHeld_.test(Bit(button)); }
+  bool GetButtonDown(PadButton button) const { return padDown_.test(Bit(button)); }
+  bool GetButtonUp(PadButton button) const { return padUp_.test(Bit(button)); }
+  int padCount() const { return padCount_; }
+  // A pad was unplugged in this frame.
+  bool padUnplugged() const { return padUnplugged_; }
+  Source lastUsed() const { return lastUsed_; }
+  // A pad is plugged in and was the last thing pressed.
+  bool padInUse() const { return padCount_ > 0 && lastUsed_ == Source::Pad; }
+
+  // A menu command given in this frame, by the keyboard or a pad.
+  bool MenuPressed(MenuCommand command) const;
 
   // This frame's pointer events in arrival order; valid until the next frame's phase 1.
   std::span<const PointerEvent> pointerEvents() const { return pointerEvents_; }
@@ -81,6 +104,8 @@ class Input : public Subsystem {
   friend class PlatformEventSource;
   void Apply(Engine& engine, InputEvent event);
   void ApplyKey(const InputEvent& e);
+  bool ApplyPad(const InputEvent& e);
+  static std::size_t Bit(PadButton button) { return static_cast<std::size_t>(button); }
   void SetBackground(bool inBackground);
   void BeginFrame();
 
@@ -90,6 +115,12 @@ class Input : public Subsystem {
   std::vector<Key> down_;
   std::vector<Key> up_;
   std::vector<PointerEvent> pointerEvents_;
+  std::bitset<kPadButtonCount> padHeld_;
+  std::bitset<kPadButtonCount> padDown_;
+  std::bitset<kPadButtonCount> padUp_;
+  int padCount_ = 0;
+  bool padUnplugged_ = false;
+  Source lastUsed_ = Source::None;
   std::vector<InputEvent> script_;
   std::size_t scriptCursor_ = 0;
   std::vector<InputEvent> injected_;

@@ -3,14 +3,16 @@
 
 #include "engine/core/math.h"
 #include "engine/input/key.h"
+#include "engine/input/pad_button.h"
 
 namespace eng {
 
-enum class InputDevice : std::uint8_t { Key, Pointer, Window };
-enum class InputAction : std::uint8_t { Down, Up, Move, Quit, Background, Foreground };
+enum class InputDevice : std::uint8_t { Key, Pointer, Window, Pad };
+enum class InputAction : std::uint8_t { Down, Up, Move, Quit, Background, Foreground, Connect, Disconnect };
 
 // One input event, live or from a script: a key went down or up, a pointer went down, up or
-// moved, or the window was asked to close or went to the background and back.
+// moved, a gamepad button went down or up or a gamepad was plugged in or out, or the window was
+// asked to close or went to the background and back.
 struct InputEvent {
   std::uint64_t frame = 0;  // the engine frame it belongs to; the first frame is 1
   InputDevice device = InputDevice::Key;
@@ -18,6 +20,7 @@ struct InputEvent {
   Key key = Key::Unknown;  // key events
   int pointer = 0;         // pointer events: 0 is the mouse, 1 and up are fingers
   Vec2 position;           // pointer events, in logical view coordinates
+  PadButton button = PadButton::A;  // pad Down and Up events
 
   friend bool operator==(const InputEvent&, const InputEvent&) = default;
 };

@@ -48,16 +48,18 @@ class LineParser {
     if (!ParseNumber(t_.items[0], e.frame) || e.frame == 0) {
       Fail("'" + std::string(t_.items[0]) + "' is not a frame number (1 or more)");
     }
-    if (t_.count < 2) Fail("a device (key, pointer or window) must follow the frame number");
+    if (t_.count < 2) Fail("a device (key, pointer, pad or window) must follow the frame number");
     std::string_view device = t_.items[1];
     if (device == "key") {
       ParseKey(e);
     } else if (device == "pointer") {
       ParsePointer(e);
+    } else if (device == "pad") {
+      ParsePad(e);
     } else if (device == "window") {
       ParseWindow(e);
     } else {
-      Fail("unknown device '" + std::string(device) + "' (key, pointer or window)");
+      Fail("unknown device '" + std::string(device) + "' (key, pointer, pad or window)");
     }
     return e;
   }
@@ -91,6 +93,21 @@ class LineParser {
     if (!ParseNumber(t_.items[5], e.position.y) || !std::isfinite(e.position.y)) {
       Fail("'" + std::string(t_.items[5]) + "' is not a y coordinate");
     }
+  }
+
+  void ParsePad(InputEvent& e) const {
+    e.device = InputDevice::Pad;
+    std::string_view what = t_.count > 2 ? t_.items[2] : std::string_view();
+    if (what == "connect" || what == "disconnect") {
+      Expect(3, "frame pad connect|disconnect");
+      e.action = what == "connect" ? InputAction::Connect : InputAction::Disconnect;
+      return;
+    }
+    Expect(4, "frame pad down|up BUTTON");
+    e.action = ParseUpDown(what, false);
+    auto button = PadButtonFromName(t_.items[3]);
+    if (!button) Fail("unknown pad button '" + std::string(t_.items[3]) + "'");
+    e.button = *button;
   }
 
   void ParseWindow(InputEvent& e) const {
@@ -135,6 +152,8 @@ const char* ActionName(InputAction a) {
     case InputAction::Quit: return "quit";
     case InputAction::Background: return "background";
     case InputAction::Foreground: return "foreground";
+    case InputAction::Connect: return "connect";
+    case InputAction::Disconnect: return "disconnect";
   }
   return "?";
 }
@@ -195,6 +214,14 @@ std::string FormatInputEvent(const InputEvent& e) {
     case InputDevice::Pointer:
       line += " pointer " + std::to_string(e.pointer) + ' ' + ActionName(e.action) + ' ' + FormatFloat(e.position.x) +
               ' ' + FormatFloat(e.position.y);
+      break;
+    case InputDevice::Pad:
+      line += " pad ";
+      line += ActionName(e.action);
+      if (e.action == InputAction::Down || e.action == InputAction::Up) {
+        line += ' ';
+        line += PadButtonName(e.button);
+      }
       break;
     case InputDevice::Window:
       line += " window ";

@@ -29,6 +29,7 @@ enum class Key : std::int32_t {
   RightCtrl = 0x400000E4,
   RightShift = 0x400000E5,
   RightAlt = 0x400000E6,
+  AppBack = 0x4000010E,  // a phone's Back key
 };
 
 // The name an input script uses for a key ("Space", "LeftCtrl", "A"); a key without a name is

@@ -27,9 +27,6 @@ class NoPainter : public UiPainter {
   void DrawText(Text&, const Rect&) override {}
 };
 
-// A phone's Back key (SDL's AC_BACK key code).
-constexpr Key kBackKey = static_cast<Key>(0x4000010E);
-
 bool IsHandler(const GameObject& o) {
   for (const auto& c : o.components()) {
     if (!c->isActiveAndEnabled()) continue;
@@ -266,7 +263,7 @@ void UiSystem::Navigate(Vec2 direction) {
 }
 
 void UiSystem::HandleKeys(const Input& input) {
-  if (input.GetKeyDown(Key::Escape) || input.GetKeyDown(kBackKey)) {
+  if (input.MenuPressed(MenuCommand::Cancel)) {
     for (std::size_t i = canvases_.size(); i-- > 0;) {
       Canvas* canvas = canvases_[i].get();
       if (Live(canvas) && !canvas->onCancel.empty()) {
@@ -275,11 +272,11 @@ void UiSystem::HandleKeys(const Input& input) {
       }
     }
   }
-  if (input.GetKeyDown(Key::Up)) Navigate({0.0f, -1.0f});
-  if (input.GetKeyDown(Key::Down)) Navigate({0.0f, 1.0f});
-  if (input.GetKeyDown(Key::Left)) Navigate({-1.0f, 0.0f});
-  if (input.GetKeyDown(Key::Right)) Navigate({1.0f, 0.0f});
-  if (input.GetKeyDown(Key::Return)) {
+  if (input.MenuPressed(MenuCommand::Up)) Navigate({0.0f, -1.0f});
+  if (input.MenuPressed(MenuCommand::Down)) Navigate({0.0f, 1.0f});
+  if (input.MenuPressed(MenuCommand::Left)) Navigate({-1.0f, 0.0f});
+  if (input.MenuPressed(MenuCommand::Right)) Navigate({1.0f, 0.0f});
+  if (input.MenuPressed(MenuCommand::Confirm)) {
     Button* b = selected_.get();
     Canvas* canvas = NavigationCanvas();
     // Only a button still on the topmost menu: one left behind under a pop-up stays put.

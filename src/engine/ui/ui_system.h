@@ -44,8 +44,9 @@ class UiSystem : public Subsystem {
   // One pointer event: enter and exit as the pointer moves over handlers, down, up, and a click
   // when it goes up over the handler it went down on. Fingers end with their up event.
   void HandlePointer(const PointerEvent& event);
-  // Arrows move the selection between the buttons of the topmost canvas that has any, Return
-  // clicks the selected one, Escape (or a phone's Back) runs the topmost canvas's onCancel.
+  // Arrows (or a pad's d-pad and stick) move the selection between the buttons of the topmost
+  // canvas that has any, Return (A) clicks the selected one, Escape (a phone's Back, B) runs the
+  // topmost canvas's onCancel.
   void HandleKeys(const Input& input);
   // The topmost element under a point that handles pointer events, or null (nothing there, or an
   // element without a handler covers it).

@@ -2,24 +2,33 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "game/player/bound_controls.h"
 
 namespace game {
+
+void KeyInput::Awake() {
+  ReadBindings();
+  ControlBindingStore::Subscribe(ControlBindingStore::ChangeHandler::Of<&KeyInput::ReadBindings>(this));
+}
+
+void KeyInput::OnDestroy() {
+  ControlBindingStore::Unsubscribe(ControlBindingStore::ChangeHandler::Of<&KeyInput::ReadBindings>(this));
+}
+
+void KeyInput::ReadBindings() { bindings_ = ControlBindingStore::Load(engine().store(), engine().log()); }
 
 void KeyInput::ClearInput() { ClearFlags(); }
 
 void KeyInput::CheckInput(bool stop) {
   ClearInput();
   if (stop) return;
-  const eng::Input* keys = engine().system<eng::Input>();
-  if (keys == nullptr) return;
-  if (keys->GetKey(eng::Key::LeftCtrl)) SetPressShooting(true);
-  if (keys->GetKeyDown(eng::Key::Space)) SetPressJump(true);
-  // With both arrows held, forward wins.
-  if (keys->GetKey(eng::Key::Right)) {
-    SetPressMoveForward(true);
-  } else if (keys->GetKey(eng::Key::Left)) {
-    SetPressMoveBackward(true);
-  }
+  const eng::Input* input = engine().system<eng::Input>();
+  if (input == nullptr) return;
+  const BoundControls held = ReadKeyboard(*input, bindings_) | ReadPad(*input, bindings_);
+  SetPressShooting(held.fire);
+  SetPressJump(held.jump);
+  SetPressMoveForward(held.forward());
+  SetPressMoveBackward(held.backward());
 }
 
 }  // namespace game

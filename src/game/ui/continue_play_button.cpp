@@ -6,6 +6,10 @@ namespace game {
 
 void ContinuePlayButton::ClickButton() {
   RaiseClick();
+  Resume();
+}
+
+void ContinuePlayButton::Resume() {
   popup_menu->SetEnabled(false);
   engine().SetAudioPause(false);
   engine().time().timeScale = 1.0f;

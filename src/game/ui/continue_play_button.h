@@ -11,6 +11,8 @@ class ContinuePlayButton : public MyButton {
   eng::Ref<eng::Canvas> popup_menu;
 
   void ClickButton() override;
+  // The same without the click, for a pad's Start.
+  void Resume();
 };
 
 }  // namespace game

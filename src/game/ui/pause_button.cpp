@@ -15,8 +15,8 @@ void PauseButton::ClickButton() {
 }
 
 void PauseButton::Pause() {
-  // The pop-up is found in the start step, and a click (a key, a finger, the app going to the
-  // background) can come in the frame the level appears, before it.
+  // The pop-up is found in the start step, and a pause (a key, a finger, a pad, the app going to
+  // the background) can come in the frame the level appears, before it.
   EnsureStarted();
   engine().time().timeScale = 0.0f;
   engine().SetAudioPause(true);

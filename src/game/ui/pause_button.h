@@ -12,7 +12,8 @@ class PauseButton : public MyButton {
 
   void Start() override;
   void ClickButton() override;
-  // The pause without the click: for pausing that no button press asked for.
+  // The pause without the click, for pausing that no button press asked for (a pad's Start, a pad
+  // unplugged, the app going to the background).
   void Pause();
 };
 

@@ -17,6 +17,7 @@
 #include "game/ui/new_game_button.h"
 #include "game/ui/pause_button.h"
 #include "game/ui/pause_on_background.h"
+#include "game/ui/pause_on_pad.h"
 #include "game/ui/restart_game_button.h"
 #include "game/ui/set_image.h"
 #include "game/ui/start_game_button.h"
@@ -46,6 +47,7 @@ void RegisterUiTypes(eng::TypeRegistry& registry) {
       .Operation("LoadGame", &LoadLevelButton::LoadGame);
   registry.Component<PauseButton>("PauseButton").Base<MyButton>().Field("popup_menu", &PauseButton::popup_menu);
   registry.Component<PauseOnBackground>("PauseOnBackground");
+  registry.Component<PauseOnPad>("PauseOnPad");
   registry.Component<ContinuePlayButton>("ContinuePlayButton")
       .Base<MyButton>()
       .Field("popup_menu", &ContinuePlayButton::popup_menu, eng::Required);

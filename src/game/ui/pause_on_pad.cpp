@@ -1,0 +1,27 @@
+#include "game/ui/pause_on_pad.h"
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "game/ui/continue_play_button.h"
+#include "game/ui/pause_button.h"
+
+namespace game {
+
+void PauseOnPad::Update() {
+  const auto* input = engine().system<eng::Input>();
+  if (input == nullptr) return;
+  const bool start = input->GetButtonDown(eng::PadButton::Start);
+  if (!start && !input->padUnplugged()) return;
+  auto* pause = engine().FindFirst<PauseButton>();
+  if (pause == nullptr) return;
+  pause->EnsureStarted();
+  const bool popupShown = pause->popup_menu && pause->popup_menu->enabled();
+  if (popupShown) {
+    if (!start) return;
+    if (auto* resume = engine().FindFirst<ContinuePlayButton>()) resume->Resume();
+    return;
+  }
+  if (engine().time().timeScale != 0.0f) pause->Pause();
+}
+
+}  // namespace game

@@ -1,0 +1,138 @@
+// The shipped game played with a pad through SDL's virtual joystick: plugging in and out while it
+// runs, Start, menus, and the touch input fed by the pad.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
+#include "game/player/character.h"
+#include "game/player/key_input.h"
+#include "game/player/mobile_input.h"
+#include "game/ui/pause_button.h"
+#include "support/temp_dir.h"
+#include "virtual_pad.h"
+#include "ui/ui_fixture.h"
+
+namespace gamepad_test {
+namespace {
+
+class PadPlay : public ui_test::UiTest {
+ protected:
+  void StartWithPad(bool touch = false) {
+    Start("en", touch);
+    in().ReadPlatformEvents();
+    ASSERT_TRUE(pad.ok()) << SDL_GetError();
+    Frames(1);
+    ASSERT_EQ(in().padCount(), 1);
+  }
+  void Tap(SDL_GameControllerButton button) {
+    pad.Button(button, true);
+    Frames(1);
+    pad.Button(button, false);
+    Frames(1);
+  }
+  game::PauseButton& pauseButton() { return *engine->FindFirst<game::PauseButton>(); }
+
+  VirtualPad pad;
+};
+
+TEST_F(PadPlay, UnpluggingThePadDuringALevelPausesItWithoutAClick) {
+  StartWithPad();
+  EnterShippedLevel();
+  Frames(5);
+  const int clicks = counter->clicks;
+  pad.Unplug();
+  Frames(1);
+  EXPECT_EQ(in().padCount(), 0);
+  EXPECT_EQ(engine->time().timeScale, 0.0f);
+  EXPECT_TRUE(engine->audioPause());
+  EXPECT_TRUE(Shown("LevelUI/PopupMenu"));
+  EXPECT_EQ(counter->clicks, clicks) << "no button was pressed";
+}
+
+TEST_F(PadPlay, StartPausesAndResumesWithoutAClickWhileAMenuButtonClicks) {
+  StartWithPad();
+  EnterShippedLevel();
+  Frames(5);
+  const int clicks = counter->clicks;
+  Tap(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_EQ(engine->time().timeScale, 0.0f);
+  EXPECT_TRUE(Shown("LevelUI/PopupMenu"));
+  Tap(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_EQ(engine->time().timeScale, 1.0f);
+  EXPECT_FALSE(Shown("LevelUI/PopupMenu"));
+  EXPECT_FALSE(engine->audioPause());
+  EXPECT_EQ(counter->clicks, clicks);
+  // On the pop-up the d-pad picks a button and A presses it: that one clicks.
+  Tap(SDL_CONTROLLER_BUTTON_START);
+  Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  ASSERT_NE(engine->system<eng::UiSystem>()->selected(), nullptr);
+  Tap(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(counter->clicks, clicks + 1);
+}
+
+TEST_F(PadPlay, ThePadDrivesTheMainMenu) {
+  StartWithPad();
+  OpenMainMenu();
+  auto* ui = engine->system<eng::UiSystem>();
+  auto selected = [&] { return ui->selected() != nullptr ? ui->selected()->gameObject().name : std::string("none"); };
+  Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_EQ(selected(), "NewGame") << "the first button that reacts (no progress to continue)";
+  // The stick, pushed down and then right, half way is enough.
+  for (auto [axis, name] : {std::pair{SDL_CONTROLLER_AXIS_LEFTY, "Normal"}, std::pair{SDL_CONTROLLER_AXIS_LEFTX, "Hard"}}) {
+    pad.Axis(axis, 20000);
+    Frames(1);
+    pad.Axis(axis, 0);
+    Frames(1);
+    EXPECT_EQ(selected(), name);
+  }
+  Tap(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(gm()._DiffController.currDiffLevel, game::DifficultyLevelsController::DifficultyLevels::hard)
+      << "A presses the selected button";
+}
+
+// Keyboard and pad feed the same flags of KeyInput; on a touch build the pad writes into the
+// MobileInput the on-screen buttons write into, as they do: set on down, cleared on up.
+TEST_F(PadPlay, ThePadSetsTheFlagsOfWhicheverInputTheHeroReads) {
+  for (bool touch : {false, true}) {
+    SCOPED_TRACE(touch ? "touch" : "keyboard");
+    StartWithPad(touch);
+    EnterShippedLevel();
+    auto* hero = engine->FindFirst<game::Character>();
+    ASSERT_NE(hero, nullptr);
+    game::BaseInput* flags = hero->inp.get();
+    ASSERT_NE(flags, nullptr);
+    EXPECT_EQ(dynamic_cast<game::MobileInput*>(flags) != nullptr, touch);
+    pad.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    pad.Button(SDL_CONTROLLER_BUTTON_X, true);
+    Frames(1);
+    EXPECT_TRUE(flags->PressMoveBackward());
+    EXPECT_TRUE(flags->PressShooting());
+    pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);  // both ways held: forward
+    pad.Button(SDL_CONTROLLER_BUTTON_A, true);
+    Frames(1);
+    EXPECT_TRUE(flags->PressMoveForward());
+    EXPECT_FALSE(flags->PressMoveBackward());
+    // The touch input's jump lives until the frame's end: read it as the hero does, in the frame.
+    flags->CheckInput(false);
+    EXPECT_TRUE(flags->PressJump()) << "pressed in this frame";
+    Frames(1);
+    flags->CheckInput(false);
+    EXPECT_TRUE(flags->PressMoveForward());
+    EXPECT_FALSE(flags->PressJump()) << "held is no new jump";
+    pad.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    pad.Button(SDL_CONTROLLER_BUTTON_X, false);
+    pad.Button(SDL_CONTROLLER_BUTTON_A, false);
+    pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    Frames(1);
+    EXPECT_FALSE(flags->PressMoveForward());
+    EXPECT_FALSE(flags->PressShooting());
+    TearDown();
+  }
+}
+
+}  // namespace
+}  // namespace gamepad_test
