@@ -10,8 +10,27 @@ namespace eng {
 
 AssetStore::~AssetStore() = default;
 
+class AssetStore::ChainStep {
+ public:
+  ChainStep(AssetStore& store, const std::string& path) : store_(store) {
+    if (store_.chainDepth_ >= kMaxChainDepth) {
+      throw ContentError(path, "", "",
+                         "data assets and templates name one another through more than " +
+                             std::to_string(kMaxChainDepth) + " files");
+    }
+    ++store_.chainDepth_;
+  }
+  ~ChainStep() { --store_.chainDepth_; }
+  ChainStep(const ChainStep&) = delete;
+  ChainStep& operator=(const ChainStep&) = delete;
+
+ private:
+  AssetStore& store_;
+};
+
 DataAsset& AssetStore::Load(const std::string& path) {
   if (auto it = assets_.find(path); it != assets_.end()) return *it->second;
+  ChainStep step(*this, path);
   Json raw = engine_.content().ReadJson(path);
   ReadContext ctx{engine_, path, "", "type"};
   Json scratch;
@@ -46,6 +65,7 @@ DataAsset& AssetStore::Load(const std::string& path) {
 
 GameObject& AssetStore::LoadTemplate(const std::string& path) {
   if (auto it = templates_.find(path); it != templates_.end()) return *it->second;
+  ChainStep step(*this, path);
   GameObject& original = ReadTemplateFile(engine_, path);
   templates_[path] = &original;
   return original;

@@ -36,8 +36,16 @@ class AssetStore {
   const std::vector<DataAsset*>& loaded() const { return order_; }
   void Clear();
 
+  // How many files a chain of data assets and templates, each naming the next, may run through
+  // before it is refused: loading one recurses into the next.
+  static constexpr int kMaxChainDepth = 64;
+
  private:
+  // Counts the files being loaded inside one another; refuses `path` past the bound.
+  class ChainStep;
+
   Engine& engine_;
+  int chainDepth_ = 0;
   std::map<std::string, std::unique_ptr<DataAsset>> assets_;
   std::vector<DataAsset*> order_;
   std::map<std::string, GameObject*> templates_;
