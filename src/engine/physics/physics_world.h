@@ -60,6 +60,8 @@ class PhysicsWorld : public Subsystem {
     int touchingTriggerPairs = 0;
   };
   Stats stats() const;
+  // The bodies in the simulation, in the order they came in. Valid until bodies come or go.
+  std::span<Rigidbody2D* const> bodies() const { return bodies_; }
 
   void SimulatePhysics(Engine& engine, float dt) override;
   void OnLayerChanged(GameObject& object) override;

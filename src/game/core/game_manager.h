@@ -6,6 +6,7 @@
 #include "game/core/difficulty_levels_controller.h"
 #include "game/core/generic_singleton.h"
 #include "game/core/language_settings.h"
+#include "game/level/fall_guard.h"
 
 namespace game {
 
@@ -22,10 +23,16 @@ class GameManager : public GenericSingletonClass<GameManager> {
   int target = 60;
 
   void DoAwake() override;
+  // It lives through every level, so the floor under them is its to keep.
+  void FixedUpdate() override { fallGuard_.Step(engine()); }
   void Pause();
   void Play();
   void NextLevel();
   void SetGameSettings();
+  const FallGuard& fallGuard() const { return fallGuard_; }
+
+ private:
+  FallGuard fallGuard_;
 };
 
 }  // namespace game
