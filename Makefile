@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: all deps build run test test-debug test-asan bench demo fuzz clean
+.PHONY: all deps build run test test-debug test-asan bench demo fuzz soak clean
 
 all: build
 
@@ -44,3 +44,17 @@ fuzz: deps
 
 clean:
 	rm -rf build
+
+# The soak: SOAK_MINUTES of game time through every shipped level again and again, in the
+# AddressSanitizer build, memory per pass; then HOSTILE_FRAMES frames of hostile input headless,
+# and HOSTILE_WINDOW_FRAMES more in a window under Xvfb that is shrunk to 1x1 and back.
+SOAK_MINUTES ?= 30
+HOSTILE_FRAMES ?= 100000
+HOSTILE_WINDOW_FRAMES ?= 10000
+SOAK_ENV = SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=1
+soak: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS) --target ridgerun_soak
+	$(SOAK_ENV) SDL_VIDEODRIVER=dummy build/asan/ridgerun_soak --minutes $(SOAK_MINUTES)
+	$(SOAK_ENV) SDL_VIDEODRIVER=dummy build/asan/ridgerun_soak --hostile $(HOSTILE_FRAMES)
+	$(SOAK_ENV) xvfb-run -a -s "-screen 0 1280x720x24" build/asan/ridgerun_soak --hostile $(HOSTILE_WINDOW_FRAMES) --window
