@@ -17,12 +17,12 @@ class VariantAsset : public eng::DataAsset {
   int n = 0;
 };
 
-class Probe : public eng::Component {
+class VariantProbe : public eng::Component {
  public:
   int count = 0;
   eng::Ref<VariantAsset> asset;
 };
-class TouchProbe : public Probe {};
+class TouchProbe : public VariantProbe {};
 
 struct VariantCase {
   const char* name;
@@ -36,7 +36,7 @@ struct VariantCase {
 std::string Describe(eng::Engine& engine) {
   for (eng::GameObject* o : engine.objects()) {
     if (o->name != "a") continue;
-    auto* p = o->GetComponent<Probe>();
+    auto* p = o->GetComponent<VariantProbe>();
     if (p == nullptr) return "no probe";
     std::string out = engine.types().TypeOf(*p)->name + ":" + std::to_string(p->count);
     if (p->asset) out += "/" + std::to_string(p->asset->n);
@@ -60,8 +60,8 @@ TEST_P(ContentVariantTest, TouchVariantsApplyOnlyWithTheTouchControls) {
     SCOPED_TRACE(touch ? "touch" : "desktop");
     auto engine = testing_support::MakeEngine(dir.path());
     engine->types().Asset<VariantAsset>("VariantAsset").Field("n", &VariantAsset::n);
-    engine->types().Component<Probe>("Probe").Field("count", &Probe::count).Field("asset", &Probe::asset);
-    engine->types().Component<TouchProbe>("TouchProbe").Base<Probe>();
+    engine->types().Component<VariantProbe>("Probe").Field("count", &VariantProbe::count).Field("asset", &VariantProbe::asset);
+    engine->types().Component<TouchProbe>("TouchProbe").Base<VariantProbe>();
     engine->content().variants().touch = touch;
     std::string error;
     ASSERT_TRUE(engine->LoadSceneNow("S", &error)) << error;

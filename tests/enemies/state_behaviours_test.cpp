@@ -20,10 +20,10 @@
 
 namespace {
 
-int Id(const char* name) { return eng::Animator::StringToHash(name); }
+int ParamId(const char* name) { return eng::Animator::StringToHash(name); }
 
 // Every state is reached from any other by setting "go" to its number.
-constexpr const char* kMachine = R"({
+constexpr const char* kBehaviourMachine = R"({
   "type": "AnimatorController",
   "parameters": [{"name": "go", "type": "int"}, {"name": "timeInState", "type": "float"},
                  {"name": "wink", "type": "trigger"}, {"name": "teasing", "type": "TEASING"},
@@ -45,7 +45,7 @@ constexpr const char* kMachine = R"({
       {"name": "dead", "behaviours": [{"type": "Dead"}]}]}]})";
 
 std::string Machine(const char* teasing, const char* teaser, float firstWink) {
-  std::string s = kMachine;
+  std::string s = kBehaviourMachine;
   auto put = [&s](const std::string& key, const std::string& value) { s.replace(s.find(key), key.size(), value); };
   put("TEASING", teasing);
   put("TEASER", teaser);
@@ -81,17 +81,17 @@ class StateBehaviours : public ::testing::Test {
     Frames(1);
   }
   void Go(int state) {
-    anim->SetInteger(Id("go"), state);
+    anim->SetInteger(ParamId("go"), state);
     Frames(1);
   }
-  bool In(const char* state) const { return anim->GetCurrentAnimatorStateInfo(0).shortNameHash == Id(state); }
+  bool In(const char* state) const { return anim->GetCurrentAnimatorStateInfo(0).shortNameHash == ParamId(state); }
   void Frames(int n) { testing_support::RunFrames(*engine, n); }
   // Frames until "wink" is set, clearing it; -1 when it is not set within `limit`.
   int FramesToWink(int limit) {
     for (int i = 1; i <= limit; ++i) {
       Frames(1);
-      if (anim->GetBool(Id("wink"))) {
-        anim->ResetTrigger(Id("wink"));
+      if (anim->GetBool(ParamId("wink"))) {
+        anim->ResetTrigger(ParamId("wink"));
         return i;
       }
     }
@@ -112,7 +112,7 @@ TEST_F(StateBehaviours, IdleAndWalkReloadTheSpellWhichCountsDownPastZero) {
   Go(1);
   ASSERT_TRUE(In("idle"));
   Frames(119);  // two seconds in the state: one past the spell
-  EXPECT_NEAR(anim->GetFloat(Id("timeInState")), -1.0f, 1e-3f);
+  EXPECT_NEAR(anim->GetFloat(ParamId("timeInState")), -1.0f, 1e-3f);
   EXPECT_NEAR(patrol->time_in_state, -1.0f, 1e-3f);
   EXPECT_FLOAT_EQ(rigid->velocity().x, 0.0f) << "idle holds the enemy still";
 
@@ -125,8 +125,8 @@ TEST_F(StateBehaviours, IdleAndWalkReloadTheSpellWhichCountsDownPastZero) {
 TEST_F(StateBehaviours, AWinkDueAtOnceComesInTheFirstFrameThenEveryRate) {
   Build(Machine("bool", "Teasing", 0.0f));
   Go(1);
-  EXPECT_TRUE(anim->GetBool(Id("wink"))) << "set in the entry frame";
-  anim->ResetTrigger(Id("wink"));
+  EXPECT_TRUE(anim->GetBool(ParamId("wink"))) << "set in the entry frame";
+  anim->ResetTrigger(ParamId("wink"));
   EXPECT_EQ(FramesToWink(60), 30);
 }
 
@@ -136,7 +136,7 @@ TEST_F(StateBehaviours, TheWinkCountdownHoldsWhileItsStateIsInactive) {
   Frames(17);  // 18 frames in the state: 0.3 s
   Go(0);
   Frames(120);
-  EXPECT_FALSE(anim->GetBool(Id("wink")));
+  EXPECT_FALSE(anim->GetBool(ParamId("wink")));
   Go(1);
   // 0.2 s were left: 12 frames, the entry frame counting as the first.
   EXPECT_EQ(FramesToWink(60), 11);
@@ -149,22 +149,22 @@ TEST_F(StateBehaviours, TeasingComesOneExitInFiveAndEndsFalse) {
   for (int i = 0; i < exits; ++i) {
     Go(1);
     Go(0);
-    teased += anim->GetBool(Id("teasing"));
+    teased += anim->GetBool(ParamId("teasing"));
   }
   EXPECT_GT(teased, exits / 5 - 60);
   EXPECT_LT(teased, exits / 5 + 60);
-  anim->SetBool(Id("teasing"), true);
+  anim->SetBool(ParamId("teasing"), true);
   Go(2);
   Go(0);
-  EXPECT_FALSE(anim->GetBool(Id("teasing")));
+  EXPECT_FALSE(anim->GetBool(ParamId("teasing")));
 }
 
 TEST_F(StateBehaviours, AGuardsTeaseEndsWithTwo) {
   Build(Machine("int", "TeasingState", 9.0f));
   Go(2);
-  EXPECT_EQ(anim->GetInteger(Id("teasing")), 0);
+  EXPECT_EQ(anim->GetInteger(ParamId("teasing")), 0);
   Go(0);
-  EXPECT_EQ(anim->GetInteger(Id("teasing")), 2);
+  EXPECT_EQ(anim->GetInteger(ParamId("teasing")), 2);
 }
 
 TEST_F(StateBehaviours, TheFirstStateIsOneTwoOrThree) {
@@ -172,7 +172,7 @@ TEST_F(StateBehaviours, TheFirstStateIsOneTwoOrThree) {
   std::set<int> seen;
   for (int i = 0; i < 200; ++i) {
     Go(3);
-    seen.insert(anim->GetInteger(Id("state")));
+    seen.insert(anim->GetInteger(ParamId("state")));
     Go(0);
   }
   EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
@@ -186,7 +186,7 @@ TEST_F(StateBehaviours, TheDeadStateStartsTheDeathHoldsStillAndPicksOneOfTwoAnim
     Go(4);
     EXPECT_EQ(enemy->layer(), engine->project().LayerIndex("Enemy_Dead"));
     EXPECT_FLOAT_EQ(rigid->velocity().x, 0.0f);
-    picked.insert(anim->GetInteger(Id("dead_anim")));
+    picked.insert(anim->GetInteger(ParamId("dead_anim")));
     Frames(30);
     EXPECT_FALSE(enemy->activeSelf()) << "blinked out";
   }

@@ -3,6 +3,9 @@
 
 namespace eng {
 
+// Degrees (what content and transforms hold) to radians (what Box2D and trigonometry take).
+constexpr float kDegToRad = 3.14159265f / 180.0f;
+
 struct Vec2 {
   float x = 0.0f;
   float y = 0.0f;

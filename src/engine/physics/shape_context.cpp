@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include <box2d/box2d.h>
 
@@ -13,7 +12,6 @@ namespace eng {
 
 namespace {
 constexpr float kMinExtent = 0.001f;
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 

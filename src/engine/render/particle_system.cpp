@@ -10,7 +10,6 @@
 namespace eng {
 
 namespace {
-constexpr float kDegToRad = 3.14159265f / 180.0f;
 
 Color LerpColor(Color a, Color b, float t) {
   return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};

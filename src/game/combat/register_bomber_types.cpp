@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 template <class Pool, class Item>
-void RegisterPool(eng::TypeRegistry& r, const char* name) {
+void RegisterBomberPool(eng::TypeRegistry& r, const char* name) {
   r.Component<Pool>(name)
       .Field("size", &ObjectPool<Item>::size)
       .Field("templateObject", &ObjectPool<Item>::templateObject)
@@ -42,8 +42,8 @@ void RegisterBomberTypes(eng::TypeRegistry& registry) {
       .Field("explodeEffect", &BombController::explodeEffect)
       .Field("speed", &BombController::speed);
   registry.Component<ShakeOnExplosion>("ShakeOnExplosion").Operation("Shake", &ShakeOnExplosion::Shake);
-  RegisterPool<BomberPool, BomberController>(registry, "BomberPool");
-  RegisterPool<BombPool, BombController>(registry, "BombPool");
+  RegisterBomberPool<BomberPool, BomberController>(registry, "BomberPool");
+  RegisterBomberPool<BombPool, BombController>(registry, "BombPool");
 }
 
 }  // namespace game
