@@ -26,8 +26,8 @@ TEST(FrameProfileRun, AHeadlessRunWritesOneLinePerFrameWithEveryPhase) {
   ASSERT_EQ(RunGame("--scene test_level --frames 40 --profile " + dir.File("profile.jsonl"), dir), 0) << dir.Read("log.txt");
   std::istringstream lines(dir.Read("profile.jsonl"));
   const char* phases[] = {"begin", "events", "starts", "physics", "update", "delayed", "animation", "lateUpdate",
-                          "draw",  "end"};
-  const char* drawing[] = {"draw.particles", "draw.world", "draw.ui", "draw.present", "draw.visibility"};
+                          "effects", "draw", "end"};
+  const char* drawing[] = {"draw.world", "draw.ui", "draw.present", "draw.visibility"};
   std::string text;
   std::uint64_t expectedFrame = 0;
   int count = 0;

@@ -420,9 +420,11 @@ void Engine::RunFrame(float realDeltaTime) {
   timer.Lap("animation");
   RunLateUpdates();              // 7. after-update callbacks
   timer.Lap("lateUpdate");
-  DrawAndNotifyVisibility();     // 8. drawing, then visibility notices
+  AdvanceEffects();              // 8. particles move on
+  timer.Lap("effects");
+  DrawAndNotifyVisibility();     // 9. drawing, then visibility notices
   timer.Lap("draw");
-  EndFrame();                    // 9. pending destructions, then a pending scene load
+  EndFrame();                    // 10. pending destructions, then a pending scene load
   timer.Lap("end");
   if (profile != nullptr) profile->EndFrame(time_.frameCount);
 }
@@ -501,6 +503,10 @@ void Engine::RunLateUpdates() {
     Component* c = ordered_[i];
     if ((c->hooks_ & kHookLateUpdate) && c->started_ && c->activeAndEnabled_ && !c->pendingDestroy_) c->LateUpdate();
   }
+}
+
+void Engine::AdvanceEffects() {
+  for (auto& s : systems_) s.system->AdvanceEffects(*this, time_.deltaTime);
 }
 
 void Engine::DrawAndNotifyVisibility() {

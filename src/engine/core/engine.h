@@ -173,6 +173,7 @@ class Engine {
   void RunDelayedCallsAndRoutines();
   void RunAnimationStateMachines();
   void RunLateUpdates();
+  void AdvanceEffects();
   void DrawAndNotifyVisibility();
   void EndFrame();
 

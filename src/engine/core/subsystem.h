@@ -15,8 +15,9 @@ class Subsystem {
   virtual void ReadEvents(Engine&) {}                  // phase 1
   virtual void SimulatePhysics(Engine&, float) {}      // phase 3, after the physics-step callbacks
   virtual void Animate(Engine&, float) {}              // phase 6
-  virtual void Draw(Engine&) {}                        // phase 8, with visibility notices
-  virtual void EndFrame(Engine&) {}                    // phase 9, after destructions
+  virtual void AdvanceEffects(Engine&, float) {}       // phase 8 (particles), game time
+  virtual void Draw(Engine&) {}                        // phase 9, with visibility notices
+  virtual void EndFrame(Engine&) {}                    // phase 10, after destructions
   virtual void Shutdown(Engine&) {}                    // the engine ends: every object is gone
   virtual void OnLayerChanged(GameObject&) {}
   virtual void OnAudioPauseChanged(bool) {}

@@ -60,17 +60,19 @@ void RenderSystem::Prune() {
   std::erase_if(cameras_, [](const Ref<Camera>& c) { return !c; });
 }
 
+void RenderSystem::AdvanceEffects(Engine&, float deltaTime) {
+  Prune();
+  for (std::size_t i = 0; i < renderers_.size(); ++i) {
+    Renderer* r = renderers_[i].get();
+    if (r->isActiveAndEnabled()) r->Advance(deltaTime);
+  }
+}
+
 void RenderSystem::Draw(Engine& engine) {
   LapTimer timer(engine.profile());
   ApplyDisplaySettings(engine);
   Prune();
-  float dt = engine.time().deltaTime;
-  for (std::size_t i = 0; i < renderers_.size(); ++i) {
-    Renderer* r = renderers_[i].get();
-    r->seen_ = false;
-    if (r->isActiveAndEnabled()) r->Advance(dt);
-  }
-  timer.Lap("draw.particles");
+  for (const auto& ref : renderers_) ref->seen_ = false;
 
   drawOrder_.clear();
   for (const auto& c : cameras_)

@@ -18,8 +18,9 @@ namespace eng {
 class Camera;
 class Renderer;
 
-// The drawing phase: time for particles, then every camera (low depth first) draws the renderers
-// in its view sorted by layer and order, then the debug lines; then visibility notices. Keys:
+// Time for particles in its own phase; then the drawing phase: every camera (low depth first)
+// draws the renderers in its view sorted by layer and order, then the debug lines; then
+// visibility notices. Keys:
 // F11 or Alt+Enter toggle fullscreen, F3 shows the debug lines.
 class RenderSystem : public Subsystem, public DebugLineSink {
  public:
@@ -27,6 +28,7 @@ class RenderSystem : public Subsystem, public DebugLineSink {
   ~RenderSystem() override;
 
   void ReadEvents(Engine& engine) override;
+  void AdvanceEffects(Engine& engine, float deltaTime) override;
   void Draw(Engine& engine) override;
   bool WriteScreenshot(const std::string& path, std::string& error) override;
 

@@ -28,7 +28,7 @@ class Renderer : public Component {
   virtual void Submit(DrawList& list, const CameraView& view, SDL_Renderer* target) = 0;
   // The order it sorts by within its layer.
   virtual int EffectiveOrder() const { return sortingOrder; }
-  // Time passes for it (particles), once per drawn frame, before any camera draws.
+  // Time passes for it (particles), once per frame, after the frame's updates and before drawing.
   virtual void Advance(float /*deltaTime*/) {}
 
  private:
