@@ -18,7 +18,7 @@
 
 namespace {
 
-class CountingHealth : public game::HealthBehavior {
+class HitRecorder : public game::HealthBehavior {
  public:
   std::vector<int> hits;
   void TakeDamage(int damage) override { hits.push_back(damage); }
@@ -75,7 +75,7 @@ TEST_F(FallGuardTest, TheHeroFallingPastTheMapsEndDiesAndTheLevelFails) {
 
 TEST_F(FallGuardTest, BelowTheFloorHealthTakesThePitsDamageOncePooledItemsGoHomeAndTheRestSwitchesOff) {
   eng::GameObject& enemy = Floating("Enemy", {1.0f, limit - 0.1f, 0.0f});
-  auto& enemyHealth = enemy.AddComponent<CountingHealth>();
+  auto& enemyHealth = enemy.AddComponent<HitRecorder>();
   eng::GameObject& crate = Floating("Crate", {1.0f, limit - 5.0f, 0.0f});
   eng::GameObject& above = Floating("Above", {1.0f, limit + 0.1f, 0.0f});
   game::ObjectPool<game::Bullet>* pool = game::PoolOf<game::Bullet>();
