@@ -5,6 +5,7 @@
 #include "engine/content/asset_store.h"
 #include "game/audio/collectibles_audio_system.h"
 #include "game/audio/explode_audio_system.h"
+#include "game/audio/menu_audio_system.h"
 #include "game/audio/resources.h"
 #include "game/audio/scene_audio_system.h"
 #include "game/core/scene_controller.h"
@@ -13,6 +14,7 @@
 #include "game/player/player_health_behaviour.h"
 #include "game/score/score_system.h"
 #include "game/score/win_canvas_controller.h"
+#include "game/ui/exit_main_menu_button.h"
 #include "game_audio/level_sound_fixture.h"
 
 namespace {
@@ -95,6 +97,31 @@ TEST_F(LevelSoundTest, TheHerosDeathPlaysTheFailedClipOverTheMusicASecondLater) 
   EXPECT_EQ(sounds->Count(clips().levelFailed.path()), 1);
   EXPECT_EQ(sounds->Count(clips().levelWon.path()), 0);
   EXPECT_TRUE(MusicSounds());
+}
+
+TEST_F(LevelSoundTest, ThePauseHoldsTheMusicWhereItIsAndLeavingForTheMenuEndsIt) {
+  ASSERT_TRUE(MusicSounds());
+  Press(eng::Key::Escape);  // the level's pause
+  Frames(1);
+  Release(eng::Key::Escape);
+  Frames(1);
+  EXPECT_FALSE(MusicSounds()) << "the pause silences the music";
+  const double at = scene->_audio->time();
+  Frames(60);
+  EXPECT_DOUBLE_EQ(scene->_audio->time(), at) << "and holds it where it was";
+
+  const eng::SourceId levelMusic = scene->_audio->sourceId();
+  auto* leave = engine->FindFirst<ExitMainMenuButton>();  // the pop-up's way out
+  ASSERT_NE(leave, nullptr);
+  leave->ClickButton();
+  Frames(3);
+  ASSERT_EQ(engine->activeScene(), "MainMenu");
+  EXPECT_FALSE(engine->audioPause()) << "leaving lifts the pause";
+  EXPECT_EQ(engine->FindFirst<SceneAudioSystem>(), nullptr);
+  EXPECT_FALSE(audio->player().IsPlaying(levelMusic)) << "the level's music went with its scene";
+  auto* menu = engine->FindFirst<MainMenuAudioSystem>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->_audio->isAudible()) << "the menu's own music plays";
 }
 
 TEST_F(LevelSoundTest, TouchingAStarOrABoxPlaysItsPickUpClip) {
