@@ -64,7 +64,7 @@ TEST(AppOptionsTest, ParsesEveryOption) {
   std::string error;
   auto o = eng::ParseAppOptions({"--headless", "--frames", "600", "--scene", "test_level", "--seed", "7", "--lang",
                                  "ru", "--data-dir", "D", "--dump-state", "s.json", "--input", "in.txt", "--touch",
-                                 "--renderer", "software"},
+                                 "--renderer", "software", "--watch"},
                                 error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -77,6 +77,7 @@ TEST(AppOptionsTest, ParsesEveryOption) {
   EXPECT_EQ(o->inputScript, "in.txt");
   EXPECT_TRUE(o->touch);
   EXPECT_EQ(o->renderer, "software");
+  EXPECT_TRUE(o->watch);
 }
 
 }  // namespace

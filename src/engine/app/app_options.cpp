@@ -26,6 +26,7 @@ const char* AppUsage() {
          "                       it is a software rasteriser)\n"
          "  --touch              show the on-screen touch controls\n"
          "  --phone              run as a phone would: 20:9 view, touch controls, clicks as fingers\n"
+         "  --watch              reload the level in play whenever its file is saved (Tiled)\n"
          "  --help               this text\n";
 }
 
@@ -55,6 +56,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       o.headless = true;
     } else if (a == "--touch") {
       o.touch = true;
+    } else if (a == "--watch") {
+      o.watch = true;
     } else if (a == "--phone") {
       o.phone = true;
       o.touch = true;

@@ -25,6 +25,7 @@ struct AppOptions {
   bool phone = false;             // a 20:9 phone-shaped view, touch controls, clicks as fingers
   std::string renderer;           // windowed: "auto", "gpu" or "software"; default: the project's setting
   bool pixels = false;            // headless: draw every frame's pixels even without a screenshot
+  bool watch = false;             // reload the level in play when its file changes
 };
 
 // Parses argv; on a bad option returns nullopt with a message (the caller prints usage, status 2).

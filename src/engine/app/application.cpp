@@ -39,6 +39,7 @@ EngineConfig MakeConfig(const AppOptions& options, std::string& error) {
   std::string dirError;
   if (!platform::MakeDirectories(config.dataDir, dirError)) error = dirError;
   config.language = options.lang.empty() ? platform::SystemLanguage() : options.lang;
+  config.languageGiven = !options.lang.empty();
   return config;
 }
 
@@ -108,7 +109,10 @@ bool StartApplication(Engine& engine, const AppOptions& options, const GameHooks
   try {
     RegisterEngineTypes(engine.types());
     if (hooks.registerTypes) hooks.registerTypes(engine.types());
-    InstallEngineModules(engine, options);
+    AppOptions adjusted = options;
+    if (hooks.beforeModules) hooks.beforeModules(engine, adjusted);
+    InstallEngineModules(engine, adjusted);
+    if (hooks.afterModules) hooks.afterModules(engine, adjusted);
   } catch (const StartupError& e) {
     error = e.what();
     return false;

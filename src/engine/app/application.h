@@ -17,6 +17,11 @@ struct GameHooks {
   std::vector<std::string> firstSceneHolds;  // component types the first scene is refused without
   // Called once the first scene is in, before --scene loads (the game's own options act here).
   std::function<bool(Engine&, std::string& error)> started;
+  // Before the areas are set up, with the store already open: the game may fill in options the
+  // command line left open from what the player saved (the renderer).
+  std::function<void(Engine&, AppOptions&)> beforeModules;
+  // After the areas are set up, before the first scene: the game's own subsystems.
+  std::function<void(Engine&, const AppOptions&)> afterModules;
 };
 
 // Finds the content folder: the option, then beside the executable, then the source tree.

@@ -326,10 +326,23 @@ bool Engine::HoldsComponent(const std::vector<GameObject*>& roots, const std::st
   return found;
 }
 
+bool Engine::ReadScene(const std::string& name, std::vector<GameObject*>& roots, std::string& error) {
+  error = "no scene source is installed";
+  return scenes_ != nullptr && scenes_->Read(*this, name, roots, error);
+}
+
+void Engine::CommitScene(const std::string& name, const std::vector<GameObject*>& roots) {
+  UnloadScene();
+  Commit(roots);
+  activeScene_ = name;
+  log_.Info("scene: " + name);
+  for (auto& s : systems_) s.system->OnSceneLoaded(*this, name);
+}
+
 bool Engine::LoadSceneNow(const std::string& name, std::string* error, const std::vector<std::string>& mustHold) {
   std::vector<GameObject*> roots;
-  std::string message = "no scene source is installed";
-  bool read = scenes_ != nullptr && scenes_->Read(*this, name, roots, message);
+  std::string message;
+  bool read = ReadScene(name, roots, message);
   for (std::size_t i = 0; read && i < mustHold.size(); ++i) {
     if (HoldsComponent(roots, mustHold[i])) continue;
     DiscardStaged(roots);
@@ -341,11 +354,7 @@ bool Engine::LoadSceneNow(const std::string& name, std::string* error, const std
     if (error) *error = message;
     return false;
   }
-  UnloadScene();
-  Commit(roots);
-  activeScene_ = name;
-  log_.Info("scene: " + name);
-  for (auto& s : systems_) s.system->OnSceneLoaded(*this, name);
+  CommitScene(name, roots);
   return true;
 }
 

@@ -35,6 +35,7 @@ struct EngineConfig {
   std::string dataDir;      // folder of the persistent store; empty: the store lives in memory only
   bool headless = true;
   std::string language;     // the device's language ("ru", "en", ...), or "" when unknown
+  bool languageGiven = false;  // the command line chose `language`, over any choice the game saved
 };
 
 // The engine: owns the world of scene objects and runs the frame in its fixed order.
@@ -121,6 +122,11 @@ class Engine {
   bool LoadSceneNow(const std::string& name, std::string* error = nullptr,
                     const std::vector<std::string>& mustHold = {});
   const std::string& activeScene() const { return activeScene_; }
+  // The two halves of LoadSceneNow, for a caller that looks at a scene before it replaces the
+  // world (a level reloaded while it is edited). ReadScene leaves the world alone; CommitScene
+  // runs only where LoadSceneNow may: between frames (a subsystem's EndFrame) or at start-up.
+  bool ReadScene(const std::string& name, std::vector<GameObject*>& roots, std::string& error);
+  void CommitScene(const std::string& name, const std::vector<GameObject*>& roots);
 
   // Loaders build objects off-world first, so a failure leaves nothing behind.
   GameObject& CreateStagedObject(std::string name, GameObject* parent);

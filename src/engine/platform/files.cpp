@@ -22,6 +22,12 @@ bool FileExists(const std::string& path) {
   return true;
 }
 
+long long FileChangeStamp(const std::string& path) {
+  std::error_code ec;
+  auto stamp = std::filesystem::last_write_time(path, ec);
+  return ec ? 0 : static_cast<long long>(stamp.time_since_epoch().count());
+}
+
 bool ReadWholeFile(const std::string& path, std::string& out, std::string& error) {
   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
   if (rw == nullptr) {

@@ -7,6 +7,9 @@
 namespace eng::platform {
 
 bool FileExists(const std::string& path);
+// When a file of the real file system last changed, as a number that grows with time (a desktop
+// watch of content files); 0 when it cannot be asked.
+long long FileChangeStamp(const std::string& path);
 // Reads content through SDL_RWops. On failure returns false with a reason in `error`.
 bool ReadWholeFile(const std::string& path, std::string& out, std::string& error);
 

@@ -36,13 +36,17 @@ void RenderSystem::ReadEvents(Engine& engine) {
   Input* input = engine.system<Input>();
   if (input == nullptr || !screen_->windowed()) return;
   bool alt = input->GetKey(Key::LeftAlt) || input->GetKey(Key::RightAlt);
-  if (input->GetKeyDown(Key::F11) || (alt && input->GetKeyDown(Key::Return))) screen_->SetFullscreen(!screen_->fullscreen());
+  if (input->GetKeyDown(Key::F11) || (alt && input->GetKeyDown(Key::Return))) engine.display().fullscreen = !fullscreen_;
   if (input->GetKeyDown(Key::F3)) debugLines_.SetVisible(!debugLines_.visible());
 }
 
 void RenderSystem::ApplyDisplaySettings(Engine& engine) {
   const DisplaySettings& d = engine.display();
   screen_->SetVSync(d.vSyncCount > 0);
+  if (screen_->windowed() && d.fullscreen != fullscreen_) {
+    screen_->SetFullscreen(d.fullscreen);
+    fullscreen_ = d.fullscreen;
+  }
   if (screen_->windowed() && (!sleepApplied_ || d.neverSleep != neverSleep_)) {
     // SDL keeps the screen awake by default; the game's setting decides.
     if (d.neverSleep) {
@@ -91,8 +95,10 @@ void RenderSystem::Draw(Engine& engine) {
   // Without pixels the overlay still runs (it keeps the UI's looks up to date) but paints nothing.
   if (overlay_) overlay_(screen_->drawsPixels() ? screen_->renderer() : nullptr);
   timer.Lap("draw.ui");
+  if (!screenshotPath_.empty()) screen_->CaptureThisFrame();
   screen_->EndFrame();
   timer.Lap("draw.present");
+  if (!screenshotPath_.empty()) WriteWantedScreenshot(engine);
   NotifyVisibility();
   timer.Lap("draw.visibility");
 }
@@ -158,6 +164,18 @@ void RenderSystem::NotifyVisibility() {
 
 bool RenderSystem::WriteScreenshot(const std::string& path, std::string& error) {
   return screen_->SaveScreenshot(path, error);
+}
+
+void RenderSystem::ScreenshotAfterFrame(std::string path) { screenshotPath_ = std::move(path); }
+
+void RenderSystem::WriteWantedScreenshot(Engine& engine) {
+  std::string why;
+  if (screen_->SaveScreenshot(screenshotPath_, why)) {
+    engine.log().Info("screenshot: " + screenshotPath_);
+  } else {
+    engine.log().Error("cannot write the screenshot " + screenshotPath_ + ": " + why);
+  }
+  screenshotPath_.clear();
 }
 
 }  // namespace eng

@@ -31,6 +31,9 @@ class RenderSystem : public Subsystem, public DebugLineSink {
   void AdvanceEffects(Engine& engine, float deltaTime) override;
   void Draw(Engine& engine) override;
   bool WriteScreenshot(const std::string& path, std::string& error) override;
+  // Writes the frame being drawn as a PNG once it is finished (a windowed run keeps it for this
+  // one frame); the log says where it went, or why not.
+  void ScreenshotAfterFrame(std::string path);
 
   AtlasLibrary& atlases() { return atlases_; }
   Screen& screen() { return *screen_; }
@@ -55,6 +58,7 @@ class RenderSystem : public Subsystem, public DebugLineSink {
 
  private:
   void ApplyDisplaySettings(Engine& engine);
+  void WriteWantedScreenshot(Engine& engine);
   void DrawCamera(Camera& camera);
   void DrawDebugLines(const CameraView& view);
   void NotifyVisibility();
@@ -72,6 +76,8 @@ class RenderSystem : public Subsystem, public DebugLineSink {
   Overlay overlay_;
   int defaultLayer_ = -1;  // looked up once: the project table does not change in a run
   bool neverSleep_ = false;
+  bool fullscreen_ = false;  // what the window was last set to
+  std::string screenshotPath_;  // wanted after this frame, or empty
   bool sleepApplied_ = false;
 };
 

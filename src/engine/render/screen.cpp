@@ -138,7 +138,8 @@ void Screen::BeginFrame(Color clear) {
 
 void Screen::EndFrame() {
   if (window_ == nullptr) return;  // the offscreen surface already holds the frame
-  if (captureFrames_) {
+  if (captureFrames_ || captureOnce_) {
+    captureOnce_ = false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (capture_ == nullptr || capture_->w != w || capture_->h != h) {

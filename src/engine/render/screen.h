@@ -47,6 +47,8 @@ class Screen {
 
   void BeginFrame(Color clear);
   void EndFrame();
+  // A windowed run that does not keep every frame keeps the next one (a screenshot is wanted).
+  void CaptureThisFrame() { captureOnce_ = true; }
   // The last finished frame as a PNG, exact pixels.
   bool SaveScreenshot(const std::string& path, std::string& error) const;
   // The last finished frame's pixel (ARGB), for tests; 0 outside the view.
@@ -62,6 +64,7 @@ class Screen {
   SDL_Surface* target_ = nullptr;   // headless: what the software renderer draws on
   SDL_Surface* capture_ = nullptr;  // windowed with capture: the last frame
   bool captureFrames_ = false;
+  bool captureOnce_ = false;
   bool pixels_ = true;
   bool videoStarted_ = false;
   bool vsync_ = false;
