@@ -4,8 +4,12 @@
 
 #include "engine/app/app_options.h"
 #include "engine/app/application.h"
+#include "engine/core/engine.h"
 #include "game/bot/bot_options.h"
 #include "game/register_types.h"
+#include "game/settings/level_watch.h"
+#include "game/settings/player_settings.h"
+#include "game/settings/screenshot_key.h"
 
 namespace {
 void PrintUsage(std::FILE* to) {
@@ -38,5 +42,13 @@ int main(int argc, char** argv) {
   eng::GameHooks hooks{game::RegisterGameTypes, "Start", {"GameManager"}};
   const bool headless = options->headless;
   hooks.started = [&bot, headless](eng::Engine& engine, std::string&) { return game::StartBot(engine, bot, headless); };
+  // The renderer the player chose opens the window, unless the command line says otherwise.
+  hooks.beforeModules = [](eng::Engine& engine, eng::AppOptions& o) {
+    if (o.renderer.empty()) o.renderer = game::RendererName(game::ReadPlayerSettings(engine.store()).renderer);
+  };
+  hooks.afterModules = [](eng::Engine& engine, const eng::AppOptions& o) {
+    game::InstallScreenshotKey(engine);
+    if (o.watch) game::InstallLevelWatch(engine);
+  };
   return eng::RunApplication(*options, hooks);
 }

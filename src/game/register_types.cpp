@@ -16,6 +16,7 @@ void RegisterAudioTypes(eng::TypeRegistry& registry);
 void RegisterAdsTypes(eng::TypeRegistry& registry);
 void RegisterPlayerAnimationTypes(eng::TypeRegistry& registry);
 void RegisterBotTypes(eng::TypeRegistry& registry);
+void RegisterSettingsTypes(eng::TypeRegistry& registry);
 
 void RegisterGameTypes(eng::TypeRegistry& registry) {
   RegisterCoreTypes(registry);
@@ -29,6 +30,7 @@ void RegisterGameTypes(eng::TypeRegistry& registry) {
   RegisterAudioTypes(registry);
   RegisterAdsTypes(registry);
   RegisterBotTypes(registry);
+  RegisterSettingsTypes(registry);
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "game/combat/shake_on_explosion.h"
 
 #include "engine/render/camera.h"
+#include "engine/core/engine.h"
 #include "game/combat/bomb_controller.h"
+#include "game/settings/player_settings.h"
 
 namespace game {
 
@@ -14,6 +16,8 @@ void ShakeOnExplosion::Awake() { BombController::SubscribeExplode(kHandler(this)
 void ShakeOnExplosion::OnDestroy() { BombController::UnsubscribeExplode(kHandler(this)); }
 
 void ShakeOnExplosion::Shake() {
+  // The player may have turned shaking off on the settings screen.
+  if (!ReadPlayerSettings(engine().store()).screenShake) return;
   if (auto* camera = GetComponent<eng::Camera>()) camera->ShakeWithSettings();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "game/core/save_load.h"
+#include "game/settings/player_settings.h"
 
 namespace game {
 
@@ -10,7 +11,13 @@ void GameManager::DoAwake() {
   e.display().vSyncCount = 0;
   e.display().targetFrameRate = target;
   e.display().neverSleep = true;
-  const bool russian = e.config().language == "ru";
+  const PlayerSettings settings = ReadPlayerSettings(e.store());
+  startSettings = settings;
+  ApplyStartSettings(e, settings);
+  // The player's pick stands over the system's language; --lang over both.
+  std::string language = ChosenLanguageCode(settings.language);
+  if (language.empty() || e.config().languageGiven) language = e.config().language;
+  const bool russian = language == "ru";
   _languageSettings = russian ? _rusSettings : _engSettings;
   if (_languageSettings) {
     _languageSettings->InitiateTxt();

@@ -7,6 +7,7 @@
 #include "game/core/generic_singleton.h"
 #include "game/core/language_settings.h"
 #include "game/level/fall_guard.h"
+#include "game/settings/player_settings.h"
 
 namespace game {
 
@@ -21,6 +22,9 @@ class GameManager : public GenericSingletonClass<GameManager> {
   eng::Ref<LanguageSettings> _engSettings;
   std::vector<std::string> _scenes;
   int target = 60;
+  // The player's settings as this run started: the language and the renderer stay so until the
+  // next start, whatever the settings screen saves.
+  PlayerSettings startSettings;
 
   void DoAwake() override;
   // It lives through every level, so the floor under them is its to keep.

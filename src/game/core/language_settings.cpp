@@ -44,6 +44,13 @@ const std::string& LanguageSettings::SetText(TextInGame txt) const {
   return it->second;
 }
 
+std::string LanguageSettings::Named(std::string_view key) const {
+  for (const NamedText& t : _screenTexts) {
+    if (t.key == key) return t.text;
+  }
+  return std::string(key);
+}
+
 std::string LanguageSettings::GetAdvise(eng::Random& random) const {
   return _advise[static_cast<std::size_t>(random.Range(0, static_cast<int>(_advise.size())))];
 }

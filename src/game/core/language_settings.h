@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/field_traits.h"
@@ -74,6 +75,13 @@ class LanguageSettings : public eng::DataAsset {
   std::string dev_info;
   std::vector<std::string> _advise;
   eng::Sprite _logo;
+  // The texts of screens that came after the keys above (settings, the timer), by name.
+  struct NamedText {
+    using ContentStruct = void;
+    std::string key;
+    std::string text;
+  };
+  std::vector<NamedText> _screenTexts;
 
   // Builds the lookup afresh from the 22 string fields.
   void InitiateTxt();
@@ -82,6 +90,8 @@ class LanguageSettings : public eng::DataAsset {
   // One advice line drawn with the engine's random generator.
   std::string GetAdvise(eng::Random& random) const;
   bool initiated() const { return _dictionary != nullptr; }
+  // The screen text named `key`; the key itself when the table lacks it, so a gap shows on screen.
+  std::string Named(std::string_view key) const;
 
   void OnLoaded() override;
 

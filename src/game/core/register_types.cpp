@@ -34,7 +34,11 @@ void RegisterCoreTypes(eng::TypeRegistry& registry) {
       .Field("loading", &LanguageSettings::loading)
       .Field("dev_info", &LanguageSettings::dev_info)
       .Field("_advise", &LanguageSettings::_advise)
-      .Field("_logo", &LanguageSettings::_logo);
+      .Field("_logo", &LanguageSettings::_logo)
+      .Field("_screenTexts", &LanguageSettings::_screenTexts);
+  registry.Struct<LanguageSettings::NamedText>("NamedText")
+      .Field("key", &LanguageSettings::NamedText::key)
+      .Field("text", &LanguageSettings::NamedText::text);
 
   registry.Asset<GameSettings>("GameSettings")
       .Field("enemyBulletDamage", &GameSettings::enemyBulletDamage)

@@ -1,0 +1,108 @@
+#include "game/settings/level_watch.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/content/content_files.h"
+#include "engine/core/engine.h"
+#include "engine/platform/files.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/player/character.h"
+
+namespace game {
+
+namespace {
+constexpr int kErrorSortOrder = 1000;  // over every canvas of a level
+
+// The hero among staged objects, or null.
+eng::GameObject* FindHero(eng::GameObject& root) {
+  if (root.GetComponent<Character>() != nullptr) return &root;
+  for (eng::GameObject* child : root.children()) {
+    if (eng::GameObject* hero = FindHero(*child)) return hero;
+  }
+  return nullptr;
+}
+}  // namespace
+
+void LevelWatch::OnSceneLoaded(eng::Engine& engine, const std::string& name) {
+  const std::string map = "levels/" + name + ".tmj";
+  file_ = engine.content().Exists(map) ? engine.content().FullPath(map) : std::string();
+  stamp_ = file_.empty() ? 0 : eng::platform::FileChangeStamp(file_);
+  sinceCheck_ = 0.0f;
+  // Another scene or a good save: what the error was about is gone.
+  if (!reloading_) ShowError(engine, "");
+}
+
+void LevelWatch::EndFrame(eng::Engine& engine) {
+  if (file_.empty()) return;
+  sinceCheck_ += engine.time().unscaledDeltaTime;
+  if (sinceCheck_ < kCheckEvery) return;
+  sinceCheck_ = 0.0f;
+  const long long stamp = eng::platform::FileChangeStamp(file_);
+  if (stamp == 0 || stamp == stamp_) return;
+  stamp_ = stamp;
+  Reload(engine);
+}
+
+void LevelWatch::Reload(eng::Engine& engine) {
+  const std::string name = engine.activeScene();
+  std::vector<eng::GameObject*> roots;
+  std::string error;
+  if (!engine.ReadScene(name, roots, error)) {
+    engine.log().Error("--watch: " + error + "; the level keeps running as it was");
+    ShowError(engine, error);
+    return;
+  }
+  Character* live = engine.FindFirst<Character>();
+  for (eng::GameObject* root : roots) {
+    eng::GameObject* hero = FindHero(*root);
+    if (hero != nullptr && live != nullptr) {
+      hero->SetPosition(live->gameObject().position());
+      break;
+    }
+  }
+  reloading_ = true;
+  engine.CommitScene(name, roots);
+  reloading_ = false;
+  ++reloads_;
+  ShowError(engine, "");
+  engine.log().Info("--watch: reloaded " + file_);
+}
+
+void LevelWatch::ShowError(eng::Engine& engine, const std::string& message) {
+  shownError_ = message;
+  if (message.empty()) {
+    if (errorCanvas_) errorCanvas_->GetComponent<eng::Canvas>()->SetEnabled(false);
+    return;
+  }
+  if (!errorCanvas_) {
+    eng::GameObject& canvas = engine.CreateObject("ContentErrorCanvas");
+    engine.DontDestroyOnLoad(canvas);
+    engine.AddComponent<eng::Canvas>(canvas).sortOrder = kErrorSortOrder;
+    eng::GameObject& panel = engine.CreateObject("Panel", &canvas);
+    auto& rect = engine.AddComponent<eng::RectTransform>(panel);
+    rect.anchorMin = {0.0f, 1.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.offsetMin = {16.0f, -196.0f};
+    rect.offsetMax = {-16.0f, -16.0f};
+    engine.AddComponent<eng::Image>(panel).color = {0.35f, 0.02f, 0.02f, 0.88f};
+    eng::GameObject& label = engine.CreateObject("Message", &panel);
+    auto& inset = engine.AddComponent<eng::RectTransform>(label);
+    inset.offsetMin = {16.0f, 12.0f};
+    inset.offsetMax = {-16.0f, -12.0f};
+    auto& text = engine.AddComponent<eng::Text>(label);
+    text.fontSize = 20;
+    text.alignment = eng::TextAnchor::UpperLeft;
+    errorCanvas_ = &canvas;
+    errorText_ = &text;
+  }
+  errorText_->text = message;
+  errorCanvas_->GetComponent<eng::Canvas>()->SetEnabled(true);
+}
+
+LevelWatch& InstallLevelWatch(eng::Engine& engine) { return engine.AddSystem(std::make_unique<LevelWatch>()); }
+
+}  // namespace game

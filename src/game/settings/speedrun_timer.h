@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace eng {
+class KeyValueStore;
+class Text;
+}  // namespace eng
+
+namespace game {
+
+// A level's time in game seconds, from its start until its outcome is decided (the finish reached
+// or the hero dead; a pause stops it). The HUD shows it while the player has the timer on; a won
+// level keeps its best time in the store, and the result screen shows the time and the best.
+class SpeedrunTimer : public eng::Component {
+ public:
+  eng::Ref<eng::Text> _text;        // the HUD clock
+  eng::Ref<eng::Text> _resultText;  // the result screen's line
+  float elapsed = 0.0f;
+  bool running = true;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void OnLevelWon();
+  void OnSettingsChanged();
+
+  // "1:05.3" on the HUD, "1:05.32" on the result screen.
+  static std::string Clock(int milliseconds, bool hundredths);
+  static std::string BestTimeKey(const std::string& level) { return "best_time_" + level; }
+  // Keeps `milliseconds` as the level's best when it beats the stored one; true when it did.
+  static bool RecordBest(eng::KeyValueStore& store, const std::string& level, int milliseconds);
+
+ private:
+  void ShowClock();
+  bool shown_ = false;
+  int shownTenths_ = -1;
+};
+
+}  // namespace game
