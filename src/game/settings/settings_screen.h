@@ -34,8 +34,8 @@ class SettingsScreen : public MyButton {
   eng::Ref<eng::Button> _touchLayoutEntry;
   // The input screens the two entries open, by their objects' names; an entry whose screen is
   // not in the scene does not react.
-  std::string controlsScreen = "Controls";
-  std::string touchLayoutScreen = "TouchLayout";
+  std::string controlsScreen = "ControlsScreen";
+  std::string touchLayoutScreen = "TouchLayoutScreen";
   int volumeStep = 10;
 
   void Start() override;

@@ -47,6 +47,7 @@ bool SpeedrunTimer::RecordBest(eng::KeyValueStore& store, const std::string& lev
 }
 
 void SpeedrunTimer::Awake() {
+  elapsed_ = elapsed;
   SceneController::SubscribeLevelHasBeenWon(kWon(this));
   SettingsScreen::SubscribeChanged(kChanged(this));
 }
@@ -71,7 +72,8 @@ void SpeedrunTimer::Update() {
     if (level != nullptr && level->hasOutcome()) {
       running = false;
     } else {
-      elapsed += engine().time().deltaTime;
+      elapsed_ += engine().time().deltaTime;
+      elapsed = static_cast<float>(elapsed_);
     }
   }
   ShowClock();
@@ -79,7 +81,7 @@ void SpeedrunTimer::Update() {
 
 void SpeedrunTimer::ShowClock() {
   if (!shown_ || !_text) return;
-  const int tenths = static_cast<int>(elapsed * 10.0f);
+  const int tenths = static_cast<int>(elapsed_ * 10.0);
   // The text's picture is made again only when the tenths change.
   if (tenths == shownTenths_) return;
   shownTenths_ = tenths;
@@ -87,7 +89,7 @@ void SpeedrunTimer::ShowClock() {
 }
 
 void SpeedrunTimer::OnLevelWon() {
-  const int ms = static_cast<int>(std::lround(elapsed * 1000.0f));
+  const int ms = static_cast<int>(std::lround(elapsed_ * 1000.0));
   eng::KeyValueStore& store = engine().store();
   const std::string level = engine().activeScene();
   const bool best = RecordBest(store, level, ms);

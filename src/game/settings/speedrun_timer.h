@@ -18,7 +18,7 @@ class SpeedrunTimer : public eng::Component {
  public:
   eng::Ref<eng::Text> _text;        // the HUD clock
   eng::Ref<eng::Text> _resultText;  // the result screen's line
-  float elapsed = 0.0f;
+  float elapsed = 0.0f;  // for the state dump; the count itself is kept in double
   bool running = true;
 
   void Awake() override;
@@ -37,6 +37,8 @@ class SpeedrunTimer : public eng::Component {
 
  private:
   void ShowClock();
+  // Summed in float, a 60th of a second sixty times falls short of a second.
+  double elapsed_ = 0.0;
   bool shown_ = false;
   int shownTenths_ = -1;
 };
