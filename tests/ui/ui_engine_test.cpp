@@ -22,7 +22,7 @@ class UiEngineTest : public ::testing::Test {
     content.Write("project.json", R"({"tags": ["Untagged"], "layers": ["Default"]})");
     engine = testing_support::MakeEngine(content.path());
     eng::InstallInput(*engine, eng::InputSetup{});
-    eng::InstallUi(*engine, false);
+    eng::InstallUi(*engine, false, {});
     ui = engine->system<eng::UiSystem>();
   }
   std::string Load(const std::string& scene, const std::string& json) {

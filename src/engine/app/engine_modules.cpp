@@ -15,6 +15,7 @@
 #include "engine/render/render_system.h"
 #include "engine/storage/storage_setup.h"
 #include "engine/tiled/tiled_setup.h"
+#include "engine/ui/safe_area.h"
 #include "engine/ui/ui_setup.h"
 
 namespace eng {
@@ -43,7 +44,7 @@ void InstallEngineModules(Engine& engine, const AppOptions& options, std::unique
   input.script = options.inputScript;
   input.record = options.recordInput;
   InstallInput(engine, input);
-  InstallUi(engine, TouchControlsOn(options));
+  InstallUi(engine, TouchControlsOn(options), options.phone ? kSimulatedPhoneSafeArea : SafeArea{});
   InstallPhysics(engine);
   InstallTiled(engine);
   InstallAnimation(engine);

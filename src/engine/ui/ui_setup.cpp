@@ -61,8 +61,8 @@ void RegisterUiTypes(TypeRegistry& registry) {
   registry.Component<TouchOnly>("TouchOnly");
 }
 
-void InstallUi(Engine& engine, bool touchScreen) {
-  engine.AddSystem(std::make_unique<UiSystem>(UiSystem::Settings{touchScreen}));
+void InstallUi(Engine& engine, bool touchScreen, const SafeArea& safeArea) {
+  engine.AddSystem(std::make_unique<UiSystem>(UiSystem::Settings{touchScreen, safeArea}));
 }
 
 }  // namespace eng

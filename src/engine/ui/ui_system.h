@@ -10,6 +10,7 @@
 #include "engine/input/input_event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/safe_area.h"
 
 namespace eng {
 
@@ -26,6 +27,7 @@ class UiSystem : public Subsystem {
  public:
   struct Settings {
     bool touchScreen = false;  // a phone, --touch or --phone: on-screen controls are shown
+    SafeArea safeArea;
   };
 
   explicit UiSystem(Settings settings);
@@ -35,6 +37,9 @@ class UiSystem : public Subsystem {
   void OnSceneLoaded(Engine& engine, const std::string& scene) override;
 
   bool touchScreen() const { return settings_.touchScreen; }
+  // What the on-screen controls keep clear of.
+  const SafeArea& safeArea() const { return settings_.safeArea; }
+  void SetSafeArea(const SafeArea& area) { settings_.safeArea = area; }
 
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);

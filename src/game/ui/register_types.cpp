@@ -18,6 +18,7 @@
 #include "game/ui/pause_button.h"
 #include "game/ui/pause_on_background.h"
 #include "game/ui/pause_on_pad.h"
+#include "game/ui/touch_controls_layout.h"
 #include "game/ui/restart_game_button.h"
 #include "game/ui/set_image.h"
 #include "game/ui/start_game_button.h"
@@ -48,6 +49,7 @@ void RegisterUiTypes(eng::TypeRegistry& registry) {
   registry.Component<PauseButton>("PauseButton").Base<MyButton>().Field("popup_menu", &PauseButton::popup_menu);
   registry.Component<PauseOnBackground>("PauseOnBackground");
   registry.Component<PauseOnPad>("PauseOnPad");
+  registry.Component<TouchControlsLayout>("TouchControlsLayout").Field("controls", &TouchControlsLayout::controls, eng::Required);
   registry.Component<ContinuePlayButton>("ContinuePlayButton")
       .Base<MyButton>()
       .Field("popup_menu", &ContinuePlayButton::popup_menu, eng::Required);

@@ -1,0 +1,42 @@
+#include "game/ui/touch_layout.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/storage/key_value_store.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kSize = "touch_size";
+constexpr const char* kOpacity = "touch_opacity";
+constexpr const char* kHidden = "touch_hidden";
+
+// The stored value when it is within [low, high], else the default.
+int Read(const eng::KeyValueStore& store, eng::Logger& log, const char* key, int low, int high, int fallback) {
+  if (!store.Has(key)) return fallback;
+  const int value = store.Get(key);
+  if (value >= low && value <= high) return value;
+  const std::string file = store.path().empty() ? std::string("the store") : store.path();
+  log.Warning(file + ": " + key + " = " + std::to_string(value) + " is out of its range " + std::to_string(low) +
+              ".." + std::to_string(high) + "; the default is used");
+  return fallback;
+}
+}  // namespace
+
+TouchLayout TouchLayoutStore::Load(const eng::KeyValueStore& store, eng::Logger& log) {
+  TouchLayout layout;
+  layout.size = Read(store, log, kSize, TouchLayout::kMinSize, TouchLayout::kMaxSize, layout.size);
+  layout.opacity = Read(store, log, kOpacity, TouchLayout::kMinOpacity, TouchLayout::kMaxOpacity, layout.opacity);
+  layout.hidden = Read(store, log, kHidden, 0, 1, layout.hidden ? 1 : 0) == 1;
+  return layout;
+}
+
+void TouchLayoutStore::Save(eng::KeyValueStore& store, const TouchLayout& layout) {
+  store.Set(kSize, layout.size);
+  store.Set(kOpacity, layout.opacity);
+  store.Set(kHidden, layout.hidden ? 1 : 0);
+  _changedHandler.Raise();
+}
+
+}  // namespace game

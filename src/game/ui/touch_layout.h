@@ -1,0 +1,42 @@
+#pragma once
+#include "game/core/event.h"
+
+namespace eng {
+class KeyValueStore;
+class Logger;
+}  // namespace eng
+
+namespace game {
+
+// How the player wants the on-screen controls: their size and opacity in percent, or hidden.
+struct TouchLayout {
+  static constexpr int kMinSize = 60;
+  static constexpr int kMaxSize = 160;
+  static constexpr int kMinOpacity = 20;
+  static constexpr int kMaxOpacity = 100;
+
+  int size = 100;
+  int opacity = 85;
+  bool hidden = false;
+  friend bool operator==(const TouchLayout&, const TouchLayout&) = default;
+};
+
+// The layout kept in the store ("touch_size", "touch_opacity", "touch_hidden"). A value out of
+// its range (a damaged store) gives that setting its default, with a warning naming the store
+// file and the key.
+class TouchLayoutStore {
+ public:
+  using ChangeHandler = Handler<>;
+
+  static TouchLayout Load(const eng::KeyValueStore& store, eng::Logger& log);
+  // Writes it and tells the controls of a level in play to follow it.
+  static void Save(eng::KeyValueStore& store, const TouchLayout& layout);
+
+  static void Subscribe(const ChangeHandler& h) { _changedHandler.Subscribe(h); }
+  static void Unsubscribe(const ChangeHandler& h) { _changedHandler.Unsubscribe(h); }
+
+ private:
+  static inline Event<TouchLayoutStore> _changedHandler;
+};
+
+}  // namespace game

@@ -1,0 +1,158 @@
+// The player's layout of the on-screen controls over the shipped level: size, opacity, hiding,
+// hit areas larger than the pictures, and the platform's safe area.
+#include <nlohmann/json.hpp>
+
+#include "engine/input/input_script.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_system.h"
+#include "game/ui/touch_layout.h"
+#include "support/run_game.h"
+#include "ui_fixture.h"
+
+namespace ui_test {
+namespace {
+
+const char* const kControls[] = {"Back", "Forward", "Attack", "Jump", "Pause"};
+std::string ControlPath(const std::string& name) { return "LevelUI/UICanvas/Controls/" + name; }
+
+using TouchLayoutTest = UiTest;
+
+TEST_F(TouchLayoutTest, HitAreasAreLargerThanThePicturesAndStillMeetBetweenNeighbours) {
+  Start("en", true);
+  EnterShippedLevel();
+  for (const char* name : kControls) {
+    SCOPED_TRACE(name);
+    const eng::Rect hit = eng::RectOf(*Find(ControlPath(name)));
+    const eng::Rect picture = eng::RectOf(*Find(ControlPath(name) + "/Icon"));
+    EXPECT_LT(hit.x, picture.x);
+    EXPECT_LT(hit.y, picture.y);
+    EXPECT_GT(hit.x + hit.w, picture.x + picture.w);
+    EXPECT_GT(hit.y + hit.h, picture.y + picture.h);
+  }
+  // A finger beside the forward arrow's picture, inside its hit area, runs forward; sliding on to
+  // the back arrow through the gap between the pictures turns the hero without a dead spot.
+  const eng::Rect forward = eng::RectOf(*Find(ControlPath("Forward") + "/Icon"));
+  const eng::Rect back = eng::RectOf(*Find(ControlPath("Back") + "/Icon"));
+  Pointer(eng::InputAction::Down, 1, {forward.x + forward.w + 10.0f, forward.y - 10.0f});
+  Frames(1);
+  EXPECT_TRUE(input->PressMoveForward());
+  const float gap = (back.x + back.w + forward.x) * 0.5f;
+  Pointer(eng::InputAction::Move, 1, {gap + 1.0f, back.y + 10.0f});
+  Frames(1);
+  EXPECT_TRUE(input->PressMoveForward());
+  Pointer(eng::InputAction::Move, 1, {gap - 1.0f, back.y + 10.0f});
+  Frames(1);
+  EXPECT_FALSE(input->PressMoveForward());
+  EXPECT_TRUE(input->PressMoveBackward());
+}
+
+TEST_F(TouchLayoutTest, SizeGrowsEachControlFromItsCornerAndOpacityTintsThePictures) {
+  Start("en", true);
+  EnterShippedLevel();
+  const eng::Rect back = eng::RectOf(*Find(ControlPath("Back")));
+  const eng::Rect jump = eng::RectOf(*Find(ControlPath("Jump")));
+  const eng::Rect pause = eng::RectOf(*Find(ControlPath("Pause")));
+  game::TouchLayout layout;
+  layout.size = 150;
+  layout.opacity = 40;
+  game::TouchLayoutStore::Save(engine->store(), layout);  // applies at once, in play
+  const eng::Rect back2 = eng::RectOf(*Find(ControlPath("Back")));
+  const eng::Rect jump2 = eng::RectOf(*Find(ControlPath("Jump")));
+  const eng::Rect pause2 = eng::RectOf(*Find(ControlPath("Pause")));
+  EXPECT_FLOAT_EQ(back2.w, back.w * 1.5f);
+  EXPECT_FLOAT_EQ(back2.x, back.x * 1.5f) << "from the left edge";
+  EXPECT_FLOAT_EQ(720.0f - (back2.y + back2.h), (720.0f - (back.y + back.h)) * 1.5f) << "from the bottom";
+  EXPECT_FLOAT_EQ(1280.0f - (jump2.x + jump2.w), (1280.0f - (jump.x + jump.w)) * 1.5f) << "from the right edge";
+  EXPECT_FLOAT_EQ(pause2.Center().x, pause.Center().x) << "the pause button stays centred";
+  EXPECT_FLOAT_EQ(pause2.y, pause.y * 1.5f) << "from the top";
+  const eng::Rect icon = eng::RectOf(*Find(ControlPath("Back") + "/Icon"));
+  EXPECT_GT(icon.w, 150.0f * 1.4f) << "the picture grows with its hit area";
+  for (const char* name : kControls) {
+    EXPECT_FLOAT_EQ(Find(ControlPath(name) + "/Icon")->GetComponent<eng::Image>()->color.a, 0.4f) << name;
+  }
+}
+
+TEST_F(TouchLayoutTest, ControlsHideWhenThePlayerHidesThemAndWhileAPadIsInUse) {
+  Start("en", true);
+  EnterShippedLevel();
+  EXPECT_TRUE(Find(ControlPath("Back"))->activeInHierarchy());
+  // A finger holds forward when a pad takes over: the hero does not run on by himself.
+  Pointer(eng::InputAction::Down, 1, CentreOf(ControlPath("Forward")));
+  Frames(1);
+  ASSERT_TRUE(input->PressMoveForward());
+  in().Play(eng::ParseInputScript("1000 pad connect\n1001 pad down A\n1002 pad up A\n1010 pointer 2 down 640 300\n",
+                                  "pad.txt"));
+  while (engine->time().frameCount < 1000) Frames(1);
+  EXPECT_TRUE(Find(ControlPath("Back"))->activeInHierarchy()) << "a pad plugged in but unused";
+  Frames(1);
+  EXPECT_FALSE(Find(ControlPath("Back"))->activeInHierarchy()) << "the pad pressed last";
+  EXPECT_FALSE(input->PressMoveForward());
+  while (engine->time().frameCount < 1010) Frames(1);
+  EXPECT_TRUE(Find(ControlPath("Back"))->activeInHierarchy()) << "a touch brings them back";
+
+  game::TouchLayout layout;
+  layout.hidden = true;
+  game::TouchLayoutStore::Save(engine->store(), layout);
+  EXPECT_FALSE(Find(ControlPath("Back"))->activeInHierarchy());
+  // Next time the level starts they stay hidden; the rest of the level's UI does not.
+  EnterShippedLevel();
+  EXPECT_FALSE(Find(ControlPath("Back"))->activeInHierarchy());
+  EXPECT_TRUE(Find("LevelUI/UICanvas/HUD")->activeInHierarchy());
+}
+
+TEST_F(TouchLayoutTest, OutOfRangeValuesInTheStoreFallBackToTheDefaults) {
+  testing_support::TempDir dir;
+  dir.Write("store.json", R"({"touch_size": 400, "touch_opacity": 50, "touch_hidden": 7})");
+  eng::Logger logger;
+  testing_support::LogCapture lines(logger);
+  eng::KeyValueStore store(dir.File("store.json"), logger);
+  game::TouchLayout expected;
+  expected.opacity = 50;
+  EXPECT_EQ(game::TouchLayoutStore::Load(store, logger), expected);
+  EXPECT_TRUE(lines.Contains(dir.File("store.json") + ": touch_size = 400"));
+  EXPECT_TRUE(lines.Contains(dir.File("store.json") + ": touch_hidden = 7"));
+}
+
+// Each control keeps clear of the safe area by the inset of the edge it sits by: the notch's on
+// the left, the home bar's at the bottom, the rounded corners' on the right.
+TEST_F(TouchLayoutTest, TheSafeAreaMovesTheControls) {
+  Start("en", true);
+  engine->system<eng::UiSystem>()->SetSafeArea({60.0f, 20.0f, 40.0f, 30.0f});
+  EnterShippedLevel();
+  const eng::Rect back = eng::RectOf(*Find(ControlPath("Back")));
+  const eng::Rect jump = eng::RectOf(*Find(ControlPath("Jump")));
+  const eng::Rect pause = eng::RectOf(*Find(ControlPath("Pause")));
+  EXPECT_FLOAT_EQ(back.x, 10.0f + 60.0f);
+  EXPECT_FLOAT_EQ(back.y + back.h, 700.0f - 30.0f);
+  EXPECT_FLOAT_EQ(jump.x + jump.w, 1270.0f - 40.0f);
+  EXPECT_FLOAT_EQ(pause.y, 0.0f + 20.0f);
+  EXPECT_NEAR(pause.Center().x, 640.0f + (60.0f - 40.0f) * 0.5f, 1.0f) << "centred in the safe area";
+  // The finger follows: a touch where the picture now is runs the hero.
+  Pointer(eng::InputAction::Down, 1, CentreOf(ControlPath("Back") + "/Icon"));
+  Frames(1);
+  EXPECT_TRUE(input->PressMoveBackward());
+}
+
+// The shipped game run as a phone (--phone simulates its safe area) places the controls inside
+// it, where the plain touch run places them as content does.
+TEST(TouchLayoutRun, APhoneRunPlacesTheControlsInsideItsSafeArea) {
+  testing_support::TempDir dir;
+  auto offsets = [&](const std::string& mode) {
+    EXPECT_EQ(testing_support::RunGame({"--headless", "--scene", "test_level", "--frames", "5", mode, "--data-dir",
+                                        dir.File(mode), "--dump-state", dir.File(mode + ".json")}),
+              0);
+    const auto state = nlohmann::json::parse(dir.Read(mode + ".json"));
+    const auto* back = testing_support::DumpedObject(state, ControlPath("Back"));
+    EXPECT_NE(back, nullptr);
+    return back != nullptr ? (*testing_support::DumpedComponent(*back, "RectTransform"))["fields"] : nlohmann::json();
+  };
+  const auto touch = offsets("--touch");
+  const auto phone = offsets("--phone");
+  EXPECT_EQ(touch["offsetMin"], nlohmann::json::array({10.0, 500.0}));
+  EXPECT_EQ(phone["offsetMin"][0].get<float>(), 10.0f + eng::kSimulatedPhoneSafeArea.left);
+  EXPECT_EQ(phone["offsetMax"][1].get<float>(), 700.0f - eng::kSimulatedPhoneSafeArea.bottom);
+}
+
+}  // namespace
+}  // namespace ui_test
