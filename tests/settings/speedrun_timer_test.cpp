@@ -35,6 +35,10 @@ class SpeedrunTimerRun : public ::testing::Test {
     const json* t = o != nullptr ? testing_support::DumpedComponent(*o, "Text") : nullptr;
     return t != nullptr ? (*t)["fields"]["text"].get<std::string>() : "<none>";
   }
+  static bool Active(const json& state, const std::string& path) {
+    const json* o = testing_support::DumpedObject(state, path);
+    return o != nullptr && (*o)["activeInHierarchy"].get<bool>();
+  }
   json Store(const std::string& data) { return json::parse(dir.Read(data + "/store.json"), nullptr, false); }
 
   testing_support::TempDir dir;
@@ -44,7 +48,8 @@ class SpeedrunTimerRun : public ::testing::Test {
 // the result screen. A second, equal run keeps the best and claims no new one.
 TEST_F(SpeedrunTimerRun, AWonLevelKeepsItsBestTimeAndShowsIt) {
   const json during = Run("a", 200);
-  EXPECT_EQ(TextOf(during, "LevelUI/UICanvas/HUD/Timer"), "");
+  EXPECT_FALSE(Active(during, "LevelUI/UICanvas/HUD/Timer/Clock"));
+  EXPECT_EQ(TextOf(during, "LevelUI/UICanvas/HUD/Timer/Clock/Text"), "");
   const json end = Run("a", 560);
   const json store = Store("a");
   ASSERT_TRUE(store.contains("best_time_test_level")) << store.dump();
@@ -64,10 +69,12 @@ TEST_F(SpeedrunTimerRun, AWonLevelKeepsItsBestTimeAndShowsIt) {
 // Switched on in the store, the HUD shows the clock, which stops once the finish is reached.
 TEST_F(SpeedrunTimerRun, TheHudClockRunsWhileTheTimerIsOn) {
   dir.Write("b/store.json", R"({"speedrun_timer": 1})");
-  EXPECT_EQ(TextOf(Run("b", 120), "LevelUI/UICanvas/HUD/Timer"), "0:02.0");  // 120 frames, from the first
+  const json early = Run("b", 120);
+  EXPECT_TRUE(Active(early, "LevelUI/UICanvas/HUD/Timer/Clock"));
+  EXPECT_EQ(TextOf(early, "LevelUI/UICanvas/HUD/Timer/Clock/Text"), "0:02.0");  // 120 frames, from the first
   const json end = Run("b", 560);
   const int best = Store("b")["best_time_test_level"];
-  EXPECT_EQ(TextOf(end, "LevelUI/UICanvas/HUD/Timer"), game::SpeedrunTimer::Clock(best / 100 * 100, false));
+  EXPECT_EQ(TextOf(end, "LevelUI/UICanvas/HUD/Timer/Clock/Text"), game::SpeedrunTimer::Clock(best / 100 * 100, false));
 }
 
 TEST(SpeedrunTimerTest, ClocksAndBestTimes) {

@@ -86,7 +86,7 @@ void LevelWatch::ShowError(eng::Engine& engine, const std::string& message) {
     auto& rect = engine.AddComponent<eng::RectTransform>(panel);
     rect.anchorMin = {0.0f, 1.0f};
     rect.anchorMax = {1.0f, 1.0f};
-    rect.offsetMin = {16.0f, -196.0f};
+    rect.offsetMin = {16.0f, -136.0f};
     rect.offsetMax = {-16.0f, -16.0f};
     engine.AddComponent<eng::Image>(panel).color = {0.35f, 0.02f, 0.02f, 0.88f};
     eng::GameObject& label = engine.CreateObject("Message", &panel);

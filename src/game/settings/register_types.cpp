@@ -39,6 +39,7 @@ void RegisterSettingsTypes(eng::TypeRegistry& registry) {
       .Operation("OpenTouchLayout", &S::OpenTouchLayout);
 
   registry.Component<SpeedrunTimer>("SpeedrunTimer")
+      .Field("_clock", &SpeedrunTimer::_clock)
       .Field("_text", &SpeedrunTimer::_text)
       .Field("_resultText", &SpeedrunTimer::_resultText)
       .Field("elapsed", &SpeedrunTimer::elapsed)

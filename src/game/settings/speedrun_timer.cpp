@@ -62,6 +62,7 @@ void SpeedrunTimer::Start() { OnSettingsChanged(); }
 void SpeedrunTimer::OnSettingsChanged() {
   shown_ = ReadPlayerSettings(engine().store()).speedrunTimer;
   shownTenths_ = -1;
+  if (_clock) _clock->SetActive(shown_);
   if (_text) _text->text.clear();
   ShowClock();
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 
 namespace eng {
@@ -16,7 +17,8 @@ namespace game {
 // level keeps its best time in the store, and the result screen shows the time and the best.
 class SpeedrunTimer : public eng::Component {
  public:
-  eng::Ref<eng::Text> _text;        // the HUD clock
+  eng::Ref<eng::GameObject> _clock;  // the HUD clock, shown while the timer is on
+  eng::Ref<eng::Text> _text;         // its text
   eng::Ref<eng::Text> _resultText;  // the result screen's line
   float elapsed = 0.0f;  // for the state dump; the count itself is kept in double
   bool running = true;
