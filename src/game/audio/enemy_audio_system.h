@@ -22,8 +22,8 @@ class EnemyAudioSystem : public eng::Component {
   void PlayEnemyDeathSound();
 
  private:
-  eng::Random random_;
   void PlayPitched(const eng::AudioClip& clip);
+  eng::Random random_;
 };
 
 }  // namespace game

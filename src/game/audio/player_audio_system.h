@@ -32,13 +32,13 @@ class PlayerAudioSystem : public eng::Component {
   void PlayHitSound();
 
  private:
-  eng::Random random_;
   void Wire(bool subscribe);
   void PlayAt(const eng::AudioClip& clip, float pitch);
 
   eng::Ref<PlayerAKWeapon> weapon_;
   eng::Ref<ElectroDeath> electroDeath_;
   eng::Ref<JumpSystem> jump_;
+  eng::Random random_;
 };
 
 }  // namespace game
