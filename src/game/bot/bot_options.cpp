@@ -48,7 +48,9 @@ bool TakeBotOptions(std::vector<std::string>& args, BotOptions& options, std::st
 }
 
 const char* BotUsage() {
-  return "         [--bot [--difficulty easy|normal|hard]]   the game plays itself (progress is not saved)\n";
+  return "  --bot                the game plays itself (progress is not saved)\n"
+         "  --difficulty easy|normal|hard\n"
+         "                       what --bot plays on (default normal)\n";
 }
 
 bool StartBot(eng::Engine& engine, const BotOptions& options, bool headless) {
