@@ -54,6 +54,7 @@ Canvas Clouds(const BgTheme& t) {
   }
   Style s{WithAlpha(t.cloud, 235), WithAlpha(t.cloud, 235), WithAlpha(t.cloudShade, 235), WithAlpha(t.cloudEdge, 150),
           true, true};
+  m.SetBeyondX(Mask::Beyond::Wrap, Mask::Beyond::Wrap);
   c.Paint(m, s);
   return c;
 }
@@ -71,6 +72,8 @@ Canvas Hills(int h, Rgb base, const float (&amp)[4], const int (&periods)[4], fl
       for (int y = std::max(0, static_cast<int>(top)); y < line; ++y) caps.Set(x, y);
     }
   }
+  // The strip repeats: its edge columns join each other.
+  m.SetBeyondX(Mask::Beyond::Wrap, Mask::Beyond::Wrap);
   Style s = StyleOf(base);
   s.outlined = false;
   c.Paint(m, s);
@@ -81,7 +84,7 @@ Canvas Hills(int h, Rgb base, const float (&amp)[4], const int (&periods)[4], fl
       if (m.at(x, y)) c.Blend(x, y, WithAlpha(Scale(base, 0.8f), static_cast<std::uint8_t>(110 * t)));
   }
   if (snow) {
-    caps.Intersect(m);
+    caps.Intersect(m).SetBeyondX(Mask::Beyond::Wrap, Mask::Beyond::Wrap);
     Style cap = StyleOf(palette::kSnow);
     cap.outlined = false;
     c.Paint(caps, cap);
@@ -95,7 +98,7 @@ Canvas Hills(int h, Rgb base, const float (&amp)[4], const int (&periods)[4], fl
       for (float wrap : {0.0f, static_cast<float>(-kStripW), static_cast<float>(kStripW)})
         pines.Polygon({{x + wrap, top - th}, {x + wrap + 9, top}, {x + wrap - 9, top}});
     }
-    c.Paint(pines, StyleOf(Scale(base, 0.7f)));
+    c.Paint(pines.SetBeyondX(Mask::Beyond::Wrap, Mask::Beyond::Wrap), StyleOf(Scale(base, 0.7f)));
   }
   return c;
 }
@@ -114,14 +117,14 @@ Canvas Foreground(const BgTheme& t) {
     float len = 14 + Hash01(i, 2, 33) * 26, lean = (Hash01(i, 3, 33) - 0.5f) * 14;
     m.Polygon({{x - 3, top + 4}, {x + lean, top - len}, {x + 3, top + 4}});
   }
-  c.Paint(m, StyleOf(t.foreground));
+  c.Paint(m.SetBeyondX(Mask::Beyond::Wrap, Mask::Beyond::Wrap), StyleOf(t.foreground));
   Mask flowers(kStripW, h);
   for (int i = 0; i < 40; ++i) {
     float x = 20 + i * (kStripW / 40.0f) + Hash01(i, 4, 33) * 30;
     float y = 36 + Ridge(x, {6, 4, 3, 2}, {8, 19, 41, 97}, 9) - Hash01(i, 5, 33) * 10;
     flowers.Circle(x, y, 2.5f);
   }
-  c.Paint(flowers, StyleOf(t.flower));
+  c.Paint(flowers.SetBeyondX(Mask::Beyond::Wrap, Mask::Beyond::Wrap), StyleOf(t.flower));
   return c;
 }
 

@@ -25,10 +25,30 @@ struct Pt {
 // A coverage mask: shapes are drawn into it, then painted onto a canvas in one style.
 class Mask {
  public:
+  // What lies past the left or right edge: nothing (the shape ends there), the edge column again
+  // (a tile whose row goes on), or the other edge (a strip that repeats). A bevel or outline sees
+  // it, so pieces that join show no light or dark line at the join.
+  enum class Beyond { Empty, Same, Wrap };
+
   Mask(int w, int h) : w_(w), h_(h), bits_(static_cast<std::size_t>(w * h), 0) {}
   int w() const { return w_; }
   int h() const { return h_; }
-  bool at(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_ && bits_[y * w_ + x] != 0; }
+  bool at(int x, int y) const {
+    if (y < 0 || y >= h_) return false;
+    if (x < 0) {
+      if (left_ == Beyond::Empty) return false;
+      x = left_ == Beyond::Wrap ? (x % w_ + w_) % w_ : 0;
+    } else if (x >= w_) {
+      if (right_ == Beyond::Empty) return false;
+      x = right_ == Beyond::Wrap ? x % w_ : w_ - 1;
+    }
+    return bits_[y * w_ + x] != 0;
+  }
+  Mask& SetBeyondX(Beyond left, Beyond right) {
+    left_ = left;
+    right_ = right;
+    return *this;
+  }
   void Set(int x, int y, bool on = true) {
     if (x >= 0 && y >= 0 && x < w_ && y < h_) bits_[y * w_ + x] = on ? 1 : 0;
   }
@@ -54,6 +74,7 @@ class Mask {
  private:
   int w_, h_;
   std::vector<std::uint8_t> bits_;
+  Beyond left_ = Beyond::Empty, right_ = Beyond::Empty;
 };
 
 // Flat fill with a bevel (light edge up-left, shade edge down-right) and a 1-pixel outline.

@@ -54,6 +54,7 @@ void GrassTop(const TileTheme& t, Canvas& c, bool leftEnd, bool rightEnd, float 
     }
     for (int y = static_cast<int>(top); y < bottom; ++y) m.Set(x, y);
   }
+  m.SetBeyondX(leftEnd ? Mask::Beyond::Empty : Mask::Beyond::Same, rightEnd ? Mask::Beyond::Empty : Mask::Beyond::Same);
   Style s = StyleOf(t.top);
   s.outlined = false;
   c.Paint(m, s);
@@ -105,6 +106,7 @@ Canvas Platform(const TileTheme& t, bool left, bool right) {
   }
   if (left) rock.Subtract(Mask(kT, kT).Rect(0, 0, 2, kT));
   if (right) rock.Subtract(Mask(kT, kT).Rect(kT - 2, 0, 2, kT));
+  rock.SetBeyondX(left ? Mask::Beyond::Empty : Mask::Beyond::Same, right ? Mask::Beyond::Empty : Mask::Beyond::Same);
   Style s = StyleOf(t.stone);
   c.Paint(rock, s);
   Mask crack(kT, kT);
@@ -132,6 +134,7 @@ Canvas Snowcap(const TileTheme& t) {
     float bottom = 8 + 3 * std::sin(x * 6.2831853f / 32);
     for (int y = 0; y < bottom; ++y) snow.Set(x, y);
   }
+  snow.SetBeyondX(Mask::Beyond::Same, Mask::Beyond::Same);
   Style s = StyleOf(t.cap);
   s.outlined = false;
   c.Paint(snow, s);
