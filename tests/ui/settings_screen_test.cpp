@@ -63,8 +63,9 @@ TEST_F(SettingsFlow, MainMenuScreenSavesAndAppliesEachChange) {
   EXPECT_EQ(Shown("Settings/Renderer/Value/Label"), "GPU");
   EXPECT_EQ(game::RendererName(game::ReadPlayerSettings(store()).renderer), "gpu");
 
-  // The input screens are not in this scene: their entries do not react.
-  EXPECT_FALSE(Find("Settings/Controls/Open")->GetComponent<eng::Button>()->interactable);
+  // The input screens are in this scene: their entries react.
+  EXPECT_TRUE(Find("Settings/Controls/Open")->GetComponent<eng::Button>()->interactable);
+  EXPECT_TRUE(Find("Settings/TouchLayout/Open")->GetComponent<eng::Button>()->interactable);
 
   Key(eng::Key::Escape);
   EXPECT_FALSE(Open("Settings"));

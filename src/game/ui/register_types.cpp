@@ -17,7 +17,11 @@
 #include "game/ui/new_game_button.h"
 #include "game/ui/pause_button.h"
 #include "game/ui/pause_on_background.h"
+#include "engine/content/asset_store.h"
+#include "game/ui/controls_screen.h"
+#include "game/ui/input_screens.h"
 #include "game/ui/pause_on_pad.h"
+#include "game/ui/touch_layout_screen.h"
 #include "game/ui/touch_controls_layout.h"
 #include "game/ui/restart_game_button.h"
 #include "game/ui/set_image.h"
@@ -49,6 +53,36 @@ void RegisterUiTypes(eng::TypeRegistry& registry) {
   registry.Component<PauseButton>("PauseButton").Base<MyButton>().Field("popup_menu", &PauseButton::popup_menu);
   registry.Component<PauseOnBackground>("PauseOnBackground");
   registry.Component<PauseOnPad>("PauseOnPad");
+  registry.Component<ControlsScreen>("ControlsScreen")
+      .Base<MyButton>()
+      .Field("_leftKey", &ControlsScreen::_leftKey, eng::Required)
+      .Field("_rightKey", &ControlsScreen::_rightKey, eng::Required)
+      .Field("_jumpKey", &ControlsScreen::_jumpKey, eng::Required)
+      .Field("_fireKey", &ControlsScreen::_fireKey, eng::Required)
+      .Field("_leftPad", &ControlsScreen::_leftPad, eng::Required)
+      .Field("_rightPad", &ControlsScreen::_rightPad, eng::Required)
+      .Field("_jumpPad", &ControlsScreen::_jumpPad, eng::Required)
+      .Field("_firePad", &ControlsScreen::_firePad, eng::Required)
+      .Field("_hint", &ControlsScreen::_hint, eng::Required)
+      .Field("returnTo", &ControlsScreen::returnTo)
+      .Operation("RebindKey", &ControlsScreen::RebindKey)
+      .Operation("RebindPad", &ControlsScreen::RebindPad)
+      .Operation("RestoreDefaults", &ControlsScreen::RestoreDefaults)
+      .Operation("Back", &ControlsScreen::Back);
+  registry.Component<TouchLayoutScreen>("TouchLayoutScreen")
+      .Base<MyButton>()
+      .Field("_sizeValue", &TouchLayoutScreen::_sizeValue, eng::Required)
+      .Field("_opacityValue", &TouchLayoutScreen::_opacityValue, eng::Required)
+      .Field("_shownValue", &TouchLayoutScreen::_shownValue, eng::Required)
+      .Field("returnTo", &TouchLayoutScreen::returnTo)
+      .Field("step", &TouchLayoutScreen::step, eng::Range{1, 50})
+      .Operation("ChangeSize", &TouchLayoutScreen::ChangeSize)
+      .Operation("ChangeOpacity", &TouchLayoutScreen::ChangeOpacity)
+      .Operation("ToggleShown", &TouchLayoutScreen::ToggleShown)
+      .Operation("Back", &TouchLayoutScreen::Back);
+  registry.Component<InputScreens>("InputScreens")
+      .Field("controlsScreen", &InputScreens::controlsScreen)
+      .Field("touchLayoutScreen", &InputScreens::touchLayoutScreen);
   registry.Component<TouchControlsLayout>("TouchControlsLayout").Field("controls", &TouchControlsLayout::controls, eng::Required);
   registry.Component<ContinuePlayButton>("ContinuePlayButton")
       .Base<MyButton>()
