@@ -70,10 +70,10 @@ void RegisterPlayerTypes(eng::TypeRegistry& registry) {
       .Field("_anim", &ElectroDeath::_anim);
   registry.Component<PlayerPosition>("PlayerPosition").Field("_transform", &PlayerPosition::_transform);
   registry.Component<Character>("Character")
-      .Field("_rigid", &Character::_rigid)
-      .Field("_transform", &Character::_transform)
-      .Field("_movementSystem", &Character::_movementSystem)
-      .Field("_weaponSystem", &Character::_weaponSystem)
+      .Field("_rigid", &Character::_rigid, eng::Required)
+      .Field("_transform", &Character::_transform, eng::Required)
+      .Field("_movementSystem", &Character::_movementSystem, eng::Required)
+      .Field("_weaponSystem", &Character::_weaponSystem, eng::Required)
       .Field("_dustEffectController", &Character::_dustEffectController)
       .Field("_animationSystem", &Character::_animationSystem)
       .Field("Player_LayerID", &Character::Player_LayerID)
@@ -82,7 +82,7 @@ void RegisterPlayerTypes(eng::TypeRegistry& registry) {
       .Field("_render", &Character::_render)
       .Field("_electroDeath", &Character::_electroDeath)
       .Field("dead", &Character::dead)
-      .Field("inp", &Character::inp);
+      .Field("inp", &Character::inp, eng::Required);
 }
 
 }  // namespace game
