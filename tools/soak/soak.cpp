@@ -1,6 +1,9 @@
 // The shipped game played by random input in one process, as long as asked:
-//   ridgerun_soak [--minutes M] [--level-seconds S] [--seed N]      the soak: every level in turn,
-//                                                                   again and again, memory per pass
+//   ridgerun_soak [--minutes M] [--level-seconds S] [--seed N] [--random]
+//                                                                   the soak: every level in turn,
+//                                                                   again and again, memory per pass;
+//                                                                   the bot plays (random keys with
+//                                                                   --random), a level at most S s
 //   ridgerun_soak --hostile FRAMES [--window] [--seed N]            anything at once for FRAMES frames,
 //                                                                   then back to the main menu
 // It fails (status 1) on a logged error, a position that is not finite, a main menu it cannot get
@@ -25,6 +28,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/bot/bot_player.h"
 #include "game/register_types.h"
 #include "game/ui/exit_game_button.h"
 #include "game/ui/exit_main_menu_button.h"
@@ -38,7 +42,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 struct Options {
   double minutes = 30.0;
-  double levelSeconds = 30.0;
+  double levelSeconds = 120.0;
+  bool random = false;
   std::uint64_t seed = 1;
   long hostileFrames = 0;
   bool window = false;
@@ -59,6 +64,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.hostileFrames = std::atol(argv[++i]);
     } else if (a == "--max-growth-kb" && hasValue) {
       o.maxGrowthKb = std::atol(argv[++i]);
+    } else if (a == "--random") {
+      o.random = true;
     } else if (a == "--window") {
       o.window = true;
     } else {
@@ -189,9 +196,18 @@ std::vector<std::string> ShippedLevels() {
 
 double Megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
-// Every level in turn, played for a while, and back to the main menu; memory after each pass.
+// Every level in turn, played to its outcome or for a while, and back to the main menu; memory
+// after each pass.
 int Soak(Session& s, const Options& o) {
   soak::RandomPlayer player(o.seed, false);
+  game::BotPlayer* bot = nullptr;
+  if (!o.random) {
+    eng::GameObject& object = s.engine().CreateObject("Bot");
+    s.engine().DontDestroyOnLoad(object);
+    bot = &s.engine().AddComponent<game::BotPlayer>(object);
+    bot->printResults = false;
+  }
+  int outcomes = 0;
   const std::vector<std::string> levels = ShippedLevels();
   const long levelFrames = std::lround(o.levelSeconds * 60.0);
   const auto totalFrames = static_cast<std::uint64_t>(o.minutes * 60.0 * 60.0);
@@ -204,8 +220,12 @@ int Soak(Session& s, const Options& o) {
     for (const std::string& level : levels) {
       s.GoTo(level);
       for (long i = 0; i < levelFrames; ++i) {
-        player.Frame(s.engine(), s.input());
+        if (bot == nullptr) player.Frame(s.engine(), s.input());
         s.Frame();
+        if (bot != nullptr && bot->levelOver()) {
+          ++outcomes;
+          break;
+        }
       }
       player.LetGo(s.input());
     }
@@ -224,10 +244,10 @@ int Soak(Session& s, const Options& o) {
   }
   const long growthKb = (static_cast<long>(lastHeap) - static_cast<long>(firstHeap)) / 1024;
   std::printf(
-      "soak: %d passes, %llu frames (%.1f minutes of game time), %llu input events, %d errors, %d positions not "
-      "finite; heap after the first pass %+ld KB, resident %+.1f MB\n",
+      "soak: %d passes, %llu frames (%.1f minutes of game time), played by %s (%d levels to their outcome), %d "
+      "errors, %d positions not finite; heap after the first pass %+ld KB, resident %+.1f MB\n",
       passes, static_cast<unsigned long long>(s.frames()), static_cast<double>(s.frames()) / 3600.0,
-      static_cast<unsigned long long>(player.events()), s.errors(), s.notFinite(), growthKb,
+      bot != nullptr ? "the bot" : "random keys", outcomes, s.errors(), s.notFinite(), growthKb,
       Megabytes(lastResident) - Megabytes(firstResident));
   const bool flat = passes < 2 || growthKb <= o.maxGrowthKb;
   if (!flat) std::fprintf(stderr, "soak: the heap grew by %ld KB after the first pass\n", growthKb);
