@@ -1,12 +1,14 @@
 // A language table: loaded as the asset the game manager names.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "engine/content/asset_store.h"
 #include "engine/core/engine.h"
 #include "support/content_harness.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz_support::LoadWithInput("lang/fuzz.json", data, size, [](eng::Engine& engine) { engine.assets().Load("lang/fuzz.json"); });
+  fuzz_support::LoadWithInput("lang/fuzz.json", fuzz_support::Place::Fresh, data, size,
+                              [](eng::Engine& engine, const std::string& path) { engine.assets().Load(path); });
   return 0;
 }

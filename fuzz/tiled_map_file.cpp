@@ -1,12 +1,15 @@
 // A Tiled map: loaded as a level, over the shipped base scene and templates.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "engine/content/asset_store.h"
 #include "engine/core/engine.h"
 #include "support/content_harness.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz_support::LoadWithInput("levels/fuzz.tmj", data, size, [](eng::Engine& engine) { engine.LoadSceneNow("fuzz"); });
+  fuzz_support::LoadWithInput(
+      "levels/fuzz.tmj", fuzz_support::Place::Fresh, data, size,
+      [](eng::Engine& engine, const std::string& path) { engine.LoadSceneNow(fuzz_support::SceneName(path)); });
   return 0;
 }
