@@ -84,6 +84,24 @@ TEST_F(DeathTest, MovesToTheDeadLayerBlinksFourPhasesAndIsDeactivatedVisible) {
   EXPECT_EQ(Look(), "on") << "it ends visible";
 }
 
+// A machine that enters its dead state a second time (a hurt reaction still pending at the death
+// leads back through "hurt" into "dead") starts no second blinking: one sequence, ended on time.
+TEST_F(DeathTest, ASecondDeathDuringTheBlinkingChangesNothing) {
+  death->OnDead();
+  const double start = engine->time().time;
+  testing_support::RunFrames(*engine, 18);  // 0.3 s: still shown, before the first blink
+  ASSERT_EQ(Look(), "on");
+  death->OnDead();
+  std::string seen;
+  while (enemy->activeSelf() && engine->time().time - start < 3.0) {
+    testing_support::RunFrames(*engine, 1);
+    if (seen.empty() || seen.back() != Look()[1]) seen += Look()[1];  // 'n' on, 'f' off
+  }
+  EXPECT_FALSE(enemy->activeSelf());
+  EXPECT_NEAR(engine->time().time - start, 1.5, 1.5 / 60.0);
+  EXPECT_EQ(seen, "nfnfn") << "one blinking, not two overlapping";
+}
+
 TEST_F(DeathTest, ListingTheSpritesTwiceBlinksTheSame) {
   death->FillRender();
   ASSERT_EQ(death->_render.size(), 4u);

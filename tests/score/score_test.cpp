@@ -131,4 +131,21 @@ TEST_F(ScoreTest, EachCountStepWaitsFiveHundredthsOfASecondAndAPauseHoldsIt) {
   EXPECT_EQ(text->text, "10");
 }
 
+// A HUD hidden mid-count (its routine ends with it) is not left "working": shown again it counts
+// the rest of the way, and a later score counts too.
+TEST_F(ScoreTest, AHudHiddenMidCountFinishesItOnceShownAndCountsLaterScores) {
+  testing_support::RunFrames(*engine, 1);
+  element->UpdateElement(10);
+  testing_support::RunFrames(*engine, 3);
+  ASSERT_EQ(text->text, "6");
+  element->gameObject().SetActive(false);
+  testing_support::RunFrames(*engine, 30);
+  EXPECT_FALSE(element->working);
+  EXPECT_EQ(text->text, "6");
+  element->gameObject().SetActive(true);
+  EXPECT_EQ(Watch(30), (std::vector<std::string>{"6", "7", "8", "9", "10"}));
+  element->UpdateElement(20);
+  EXPECT_EQ(Watch(30), (std::vector<std::string>{"15", "16", "17", "18", "19", "20"}));
+}
+
 }  // namespace

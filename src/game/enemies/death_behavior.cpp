@@ -22,6 +22,8 @@ void DeathBehavior::Start() {
 }
 
 void DeathBehavior::OnDead() {
+  if (dying_) return;
+  dying_ = true;
   // Only the object itself: its tag and its children's layers stay.
   gameObject().SetLayer(Enemy_Dead_LayerID);
   StartRoutine(Blink());

@@ -10,7 +10,8 @@
 namespace game {
 
 // A dead enemy's exit: it moves to the layer "Enemy_Dead", blinks its sprites four times and is
-// deactivated. Nothing destroys it; it stays inactive until the scene ends.
+// deactivated. Nothing destroys it; it stays inactive until the scene ends. It dies once: a machine
+// that enters its dead state again (a hit still pending at the death) starts no second blinking.
 class DeathBehavior : public eng::Component {
  public:
   eng::Ref<eng::GameObject> _transform;
@@ -29,6 +30,7 @@ class DeathBehavior : public eng::Component {
 
  private:
   void SetRenders(bool on);
+  bool dying_ = false;
 };
 
 }  // namespace game

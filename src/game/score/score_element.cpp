@@ -15,6 +15,13 @@ const auto kHandler = [](ScoreElement* e) { return ScoreSystem::ScoreHandler::Of
 
 void ScoreElement::Awake() { ScoreSystem::SubscribeScore(kHandler(this)); }
 
+// Hiding the HUD ends its routine with it; shown again, it counts the rest of the way.
+void ScoreElement::OnDisable() { working = false; }
+
+void ScoreElement::OnEnable() {
+  if (!working && tmp < score) StartRoutine(UpdateText());
+}
+
 void ScoreElement::OnDestroy() { ScoreSystem::UnsubscribeScore(kHandler(this)); }
 
 void ScoreElement::UpdateElement(int value) {

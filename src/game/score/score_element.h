@@ -17,6 +17,8 @@ class ScoreElement : public UIElement {
   bool working = false;
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   void UpdateElement(int value);
