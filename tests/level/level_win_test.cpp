@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -64,28 +67,53 @@ std::string WhereItBroke(const std::function<json(int frames)>& run, const json&
   return "the hero dies at frame " + std::to_string(dead) + ", " + Where(run(dead));
 }
 
-// Each hand-made level is won on normal difficulty by the recorded run kept beside it; a level
-// changed on purpose gets its run recorded again. A run that no longer wins says where it broke.
+// The frame of a script's last event.
+int LastFrame(const std::string& script) {
+  std::ifstream in(script);
+  std::string line;
+  int last = 0;
+  while (std::getline(in, line)) {
+    const std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] == '#') continue;
+    last = std::max(last, std::atoi(line.c_str() + at));
+  }
+  return last;
+}
+
+// Every hand-made level (levels/level_NN.tmj) is won on normal difficulty by the recorded run kept
+// beside it (scripts/win_level_NN.txt); a level changed on purpose gets its run recorded again. A
+// run that no longer wins says where it broke.
 TEST(LevelWin, EachRecordedRunWinsItsLevel) {
   struct Run {
-    const char* level;
-    const char* script;
-    const char* frames;  // a little past the won screen's one-second delay
+    std::string level;
+    std::string script;
+    std::string frames;  // a little past the won screen's one-second delay
     bool takesAll;       // every star taken and every enemy killed: the count reaches 100 % and gold
   };
-  const Run runs[] = {
-      {"level_01", "scripts/win_level_01.txt", "2400", false},
-      {"level_02", "scripts/win_level_02.txt", "2560", false},
-      {"level_03", "scripts/win_level_03.txt", "2760", false},
-      {"level_04", "scripts/win_level_04.txt", "2700", true},
-  };
+  // Runs known to take everything; the others need only win.
+  const std::vector<std::string> takeAll{"level_04"};
+  std::vector<Run> runs;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(RIDGERUN_SOURCE_CONTENT) + "/levels")) {
+    const std::string level = entry.path().stem().string();
+    if (entry.path().extension() != ".tmj" || level.rfind("level_", 0) != 0) continue;
+    const std::string script = "scripts/win_" + level + ".txt";
+    const std::string path = std::string(RIDGERUN_SOURCE_CONTENT) + "/" + script;
+    if (!std::filesystem::exists(path)) {
+      ADD_FAILURE() << level << " has no winning run (" << script << ")";
+      continue;
+    }
+    const bool all = std::find(takeAll.begin(), takeAll.end(), level) != takeAll.end();
+    runs.push_back({level, script, std::to_string(LastFrame(path) + 300), all});
+  }
+  std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.level < b.level; });
+  ASSERT_GE(runs.size(), 4u);
   const std::string content = RIDGERUN_SOURCE_CONTENT;
   testing_support::TempDir dir;
   for (const Run& run : runs) {
     SCOPED_TRACE(run.level);
-    int runs = 0;
+    int plays = 0;
     auto play = [&](int frames) {
-      const std::string name = std::string(run.level) + "-" + std::to_string(runs++);
+      const std::string name = run.level + "-" + std::to_string(plays++);
       EXPECT_EQ(RunGame({"--headless", "--content", content, "--data-dir", dir.File(name), "--scene", run.level,
                          "--input", content + "/" + run.script, "--frames", std::to_string(frames), "--dump-state",
                          dir.File(name + ".json")}),
