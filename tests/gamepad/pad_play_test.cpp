@@ -66,6 +66,18 @@ TEST_F(PadPlay, StartPausesAndResumesWithoutAClickWhileAMenuButtonClicks) {
   EXPECT_FALSE(Shown("LevelUI/PopupMenu"));
   EXPECT_FALSE(engine->audioPause());
   EXPECT_EQ(counter->clicks, clicks);
+  // Over the pop-up's settings Start does not go back to the level.
+  Tap(SDL_CONTROLLER_BUTTON_START);
+  for (eng::GameObject* o : engine->objects()) {
+    if (o->name == "Settings" && o->GetComponent<eng::Canvas>()) o->GetComponent<eng::Canvas>()->SetEnabled(true);
+  }
+  Tap(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_EQ(engine->time().timeScale, 0.0f);
+  for (eng::GameObject* o : engine->objects()) {
+    if (o->name == "Settings" && o->GetComponent<eng::Canvas>()) o->GetComponent<eng::Canvas>()->SetEnabled(false);
+  }
+  Tap(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_EQ(engine->time().timeScale, 1.0f);
   // On the pop-up the d-pad picks a button and A presses it: that one clicks.
   Tap(SDL_CONTROLLER_BUTTON_START);
   Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
 #include "game/ui/continue_play_button.h"
 #include "game/ui/pause_button.h"
 
@@ -17,7 +18,10 @@ void PauseOnPad::Update() {
   pause->EnsureStarted();
   const bool popupShown = pause->popup_menu && pause->popup_menu->enabled();
   if (popupShown) {
-    if (!start) return;
+    // Only from the pop-up itself: the settings or a screen opened over it stay until closed.
+    const auto* ui = engine().system<eng::UiSystem>();
+    const bool onTop = ui == nullptr || ui->canvases().empty() || ui->canvases().back().get() == pause->popup_menu.get();
+    if (!start || !onTop) return;
     if (auto* resume = engine().FindFirst<ContinuePlayButton>()) resume->Resume();
     return;
   }
