@@ -84,9 +84,11 @@ TEST_F(LevelWatchTest, SavedMapReloadsAtTheHeroAndABrokenOneKeepsTheLevel) {
     }
   }
   changed["nextobjectid"] = changed["nextobjectid"].get<int>() + 1;
+  engine->time().timeScale = 0.0f;  // the designer paused to look
   Save(changed.dump(1));
   Frames(20);
   ASSERT_EQ(watch->reloads(), 1) << watch->shownError();
+  EXPECT_EQ(engine->time().timeScale, 1.0f);
   ASSERT_NE(engine->FindObject("Star3"), nullptr);
   EXPECT_NEAR(HeroAt().x, stood.x, 0.05f);
   EXPECT_NEAR(HeroAt().y, stood.y, 0.3f) << "it may settle onto the ground";

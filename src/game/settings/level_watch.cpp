@@ -67,6 +67,9 @@ void LevelWatch::Reload(eng::Engine& engine) {
   reloading_ = true;
   engine.CommitScene(name, roots);
   reloading_ = false;
+  // The new level runs, as one the loading screen brings does, though the old one was paused.
+  engine.time().timeScale = 1.0f;
+  engine.SetAudioPause(false);
   ++reloads_;
   ShowError(engine, "");
   engine.log().Info("--watch: reloaded " + file_);
