@@ -15,9 +15,12 @@ namespace eng {
 Screen::Screen(const Settings& settings)
     : captureFrames_(settings.captureFrames), pixels_(!settings.headless || settings.pixels) {
   if (settings.headless) {
-    target_ = SDL_CreateRGBSurfaceWithFormat(0, kViewWidth, kViewHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    int w = settings.phone ? kPhoneWidth : kViewWidth;
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, w, kViewHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = target_ != nullptr ? SDL_CreateSoftwareRenderer(target_) : nullptr;
     if (renderer_ == nullptr) throw StartupError(std::string("cannot start the offscreen renderer: ") + SDL_GetError());
+    // A phone's frame is what its window shows: the view between bars, pixel for pixel.
+    if (settings.phone) SDL_RenderSetLogicalSize(renderer_, kViewWidth, kViewHeight);
     rendererDescription_ = "software (offscreen)";
     return;
   }
@@ -53,7 +56,7 @@ std::string GlRendererName() {
 void Screen::OpenWindow(const Settings& settings, bool plainFramebuffer) {
   // A GL-backed window surface would bring the software rasteriser back under SDL's own renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, plainFramebuffer ? "0" : "1");
-  int w = settings.phone ? 1600 : kViewWidth, h = kViewHeight;
+  int w = settings.phone ? kPhoneWidth : kViewWidth, h = kViewHeight;
   window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) throw StartupError(std::string("cannot open a window: ") + SDL_GetError());
@@ -121,7 +124,11 @@ void Screen::SetVSync(bool on) {
 }
 
 Vec2 Screen::ViewPointFromWindow(float nx, float ny) const {
-  if (window_ == nullptr) return {nx * kViewWidth, ny * kViewHeight};
+  if (window_ == nullptr) {
+    // Headless, the frame is the surface with the view in its middle.
+    auto w = static_cast<float>(target_->w);
+    return {nx * w - (w - kViewWidth) * 0.5f, ny * kViewHeight};
+  }
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   float lx = 0.0f, ly = 0.0f;

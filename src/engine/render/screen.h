@@ -10,7 +10,7 @@ namespace eng {
 
 // Where frames go: a resizable window whose 1280x720 logical view is scaled and letterboxed to
 // any size, or an offscreen ARGB8888 surface drawn by SDL's software renderer (headless runs,
-// tests, screenshots).
+// tests, screenshots). With `phone` both are 1600x720, the view between bars.
 class Screen {
  public:
   struct Settings {
@@ -25,6 +25,7 @@ class Screen {
   };
   static constexpr int kViewWidth = 1280;
   static constexpr int kViewHeight = 720;
+  static constexpr int kPhoneWidth = 1600;  // 20:9 at the view's height
 
   // Throws StartupError when a window is wanted and there is no display to open it on.
   explicit Screen(const Settings& settings);
@@ -51,7 +52,8 @@ class Screen {
   void CaptureThisFrame() { captureOnce_ = true; }
   // The last finished frame as a PNG, exact pixels.
   bool SaveScreenshot(const std::string& path, std::string& error) const;
-  // The last finished frame's pixel (ARGB), for tests; 0 outside the view.
+  // The last finished frame's pixel (ARGB), for tests, in the frame's pixels (a phone's frame
+  // has its bars); 0 outside the frame.
   std::uint32_t PixelAt(int x, int y) const;
 
  private:
