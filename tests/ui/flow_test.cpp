@@ -15,7 +15,7 @@ TEST_F(FlowTest, MenuToLevelAndBackByInputScript) {
   // The shipped list names the hand-made levels in their order.
   ASSERT_FALSE(gm()._scenes.empty());
   for (std::size_t i = 0; i < gm()._scenes.size(); ++i) {
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "level_%02zu", i + 1);
     EXPECT_EQ(gm()._scenes[i], name);
   }
