@@ -145,6 +145,12 @@ TEST(LevelWin, EachRecordedRunWinsItsLevel) {
       ASSERT_NE(result, nullptr);
       EXPECT_EQ((*result)["total"], (*result)["total_in_scene"]);
       EXPECT_TRUE((*result)["gold"].get<bool>());
+      // and the screen says so: the count stands at 100.
+      const json* count = Find(state["objects"], "Count");
+      ASSERT_NE(count, nullptr);
+      const json* text = Fields(*count, "Text");
+      ASSERT_NE(text, nullptr);
+      EXPECT_EQ((*text)["text"].get<std::string>().rfind("100 ", 0), 0u) << (*text)["text"];
     }
     // A won run never touched a beam, so it still wins once a beam kills.
     for (const json& o : state["objects"]) {
