@@ -14,18 +14,20 @@ constexpr float kShotAt = 0.7f;
 }  // namespace
 
 void Idle::OnStateEnter(eng::Animator& animator, const eng::AnimatorStateInfo&, int) {
-  PatrolBehaviour* p = FindOnMachine(_patroller, animator);
-  p->time_in_state = p->rate;
+  if (PatrolBehaviour* p = FindOnMachine(_patroller, animator)) p->time_in_state = p->rate;
 }
 
-void Idle::OnStateUpdate(eng::Animator&, const eng::AnimatorStateInfo&, int) { _patroller->Stop(); }
+void Idle::OnStateUpdate(eng::Animator&, const eng::AnimatorStateInfo&, int) {
+  if (_patroller) _patroller->Stop();
+}
 
 void Walk::OnStateEnter(eng::Animator& animator, const eng::AnimatorStateInfo&, int) {
-  PatrolBehaviour* p = FindOnMachine(_patroller, animator);
-  p->time_in_state = p->rate;
+  if (PatrolBehaviour* p = FindOnMachine(_patroller, animator)) p->time_in_state = p->rate;
 }
 
-void Walk::OnStateUpdate(eng::Animator&, const eng::AnimatorStateInfo&, int) { _patroller->DoPatrol(); }
+void Walk::OnStateUpdate(eng::Animator&, const eng::AnimatorStateInfo&, int) {
+  if (_patroller) _patroller->DoPatrol();
+}
 
 void Attack::OnStateEnter(eng::Animator& animator, const eng::AnimatorStateInfo&, int) {
   FindOnMachine(_shooter, animator);
@@ -34,6 +36,7 @@ void Attack::OnStateEnter(eng::Animator& animator, const eng::AnimatorStateInfo&
 }
 
 void Attack::OnStateUpdate(eng::Animator& animator, const eng::AnimatorStateInfo&, int) {
+  if (!_patroller || !_shooter) return;
   _patroller->Stop();
   _shooter->RotateToPlayer();
   // While the transition into this state runs, layer 0's current state is still the one left.
@@ -49,18 +52,21 @@ void Attack::OnStateUpdate(eng::Animator& animator, const eng::AnimatorStateInfo
 void Attack::OnStateExit(eng::Animator&, const eng::AnimatorStateInfo&, int) { EndAttack(); }
 
 void Attack::EndAttack() {
+  if (!_shooter) return;
   _shooter->DoFire(false);
   _shooter->next_shot_time = _shooter->next_shot_rate;
 }
 
 void Dead::OnStateEnter(eng::Animator& animator, const eng::AnimatorStateInfo&, int) {
   FindOnMachine(_patrol, animator);
-  FindOnMachine(_death, animator)->OnDead();
+  if (DeathBehavior* death = FindOnMachine(_death, animator)) death->OnDead();
   // One of the two death animations.
   animator.SetInteger(dead_animId, animator.engine().random().Range(0, 2));
 }
 
-void Dead::OnStateUpdate(eng::Animator&, const eng::AnimatorStateInfo&, int) { _patrol->Stop(); }
+void Dead::OnStateUpdate(eng::Animator&, const eng::AnimatorStateInfo&, int) {
+  if (_patrol) _patrol->Stop();
+}
 
 void Teasing::OnStateExit(eng::Animator& animator, const eng::AnimatorStateInfo&, int) {
   animator.SetBool(teasingId, false);

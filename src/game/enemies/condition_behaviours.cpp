@@ -11,6 +11,7 @@
 namespace game {
 
 bool Cnd_can_see_palyer::Test() const {
+  if (!_patroller) return false;
   const eng::Vec3 d = PlayerPosition::position - _patroller->_transform->position();
   const float r = _patroller->distance_to_see_player;
   return d.x * d.x + d.y * d.y + d.z * d.z <= r * r;
@@ -29,7 +30,7 @@ void Cnd_check_if_dead::OnStateEnter(eng::Animator& animator, const eng::Animato
 }
 
 void Cnd_check_if_dead::OnStateUpdate(eng::Animator& animator, const eng::AnimatorStateInfo&, int) {
-  animator.SetBool(deadId, _health->Health() == 0);
+  if (_health) animator.SetBool(deadId, _health->Health() == 0);
 }
 
 void Cnd_next_shot::OnStateEnter(eng::Animator& animator, const eng::AnimatorStateInfo&, int) {
@@ -37,6 +38,7 @@ void Cnd_next_shot::OnStateEnter(eng::Animator& animator, const eng::AnimatorSta
 }
 
 void Cnd_next_shot::OnStateUpdate(eng::Animator& animator, const eng::AnimatorStateInfo&, int) {
+  if (!_shooter) return;
   _shooter->next_shot_time -= animator.engine().time().deltaTime;
   if (_shooter->next_shot_time < 0.0f) _shooter->next_shot_time = 0.0f;
   animator.SetFloat(nextShotID, _shooter->next_shot_time);
@@ -47,7 +49,7 @@ void Cnd_player_if_shooting::OnStateEnter(eng::Animator& animator, const eng::An
 }
 
 void Cnd_player_if_shooting::OnStateUpdate(eng::Animator& animator, const eng::AnimatorStateInfo&, int) {
-  animator.SetBool(is_shooting_id, _player->_weaponSystem->isFiring);
+  if (_player) animator.SetBool(is_shooting_id, _player->_weaponSystem->isFiring);
 }
 
 void Cnd_palyer_velocity::OnStateEnter(eng::Animator& animator, const eng::AnimatorStateInfo&, int) {
@@ -71,6 +73,7 @@ void Cnd_time_in_state::OnStateEnter(eng::Animator& animator, const eng::Animato
 }
 
 void Cnd_time_in_state::OnStateUpdate(eng::Animator& animator, const eng::AnimatorStateInfo&, int) {
+  if (!_patroller) return;
   // Goes below 0 freely: the transitions test how far.
   _patroller->time_in_state -= animator.engine().time().deltaTime;
   animator.SetFloat(time_in_stateID, _patroller->time_in_state);
