@@ -59,11 +59,11 @@ TEST_F(SpeedrunTimerRun, AWonLevelKeepsItsBestTimeAndShowsIt) {
   EXPECT_LT(best, 560 * 1000 / 60 - 900);
   const std::string line = TextOf(end, "LevelUI/WonCanvas/Time");
   const std::string clock = game::SpeedrunTimer::Clock(best, true);
-  EXPECT_EQ(line, "Time " + clock + "   Best " + clock + "   New best!");
+  EXPECT_EQ(line, "Time " + clock + "  \u00b7  Best " + clock + "  \u00b7  New best!");
 
   const json again = Run("a", 560);
   EXPECT_EQ(Store("a")["best_time_test_level"], best);
-  EXPECT_EQ(TextOf(again, "LevelUI/WonCanvas/Time"), "Time " + clock + "   Best " + clock);
+  EXPECT_EQ(TextOf(again, "LevelUI/WonCanvas/Time"), "Time " + clock + "  \u00b7  Best " + clock);
 }
 
 // Switched on in the store, the HUD shows the clock, which stops once the finish is reached.

@@ -95,9 +95,10 @@ void SpeedrunTimer::OnLevelWon() {
   const std::string level = engine().activeScene();
   const bool best = RecordBest(store, level, ms);
   if (!_resultText) return;
-  std::string line = Say("timerTime") + " " + Clock(ms, true) + "   " + Say("timerBest") + " " +
+  // One sentence with its own separators, so no part reads as the label of the star above it.
+  std::string line = Say("timerTime") + " " + Clock(ms, true) + "  \u00b7  " + Say("timerBest") + " " +
                      Clock(store.Get(BestTimeKey(level)), true);
-  if (best) line += "   " + Say("timerNewBest");
+  if (best) line += "  \u00b7  " + Say("timerNewBest");
   _resultText->text = line;
 }
 
