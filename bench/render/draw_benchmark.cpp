@@ -31,6 +31,7 @@ Scene MakeScene(int sprites, int particles) {
   config.contentRoot = RIDGERUN_SOURCE_CONTENT;
   s.engine = eng::CreateEngine(config);
   s.render = &s.engine->AddSystem(std::make_unique<eng::RenderSystem>(*s.engine, eng::Screen::Settings{}));
+  s.render->SetSkipUnchangedFrames(false);  // the sprites stand still: every frame must still be drawn
   s.engine->CreateObject("Camera").AddComponent<eng::Camera>();
 
   // A mix of the game's own pictures, spread over the whole view, some mirrored and turned.

@@ -27,7 +27,7 @@ TEST(FrameProfileRun, AHeadlessRunWritesOneLinePerFrameWithEveryPhase) {
   std::istringstream lines(dir.Read("profile.jsonl"));
   const char* phases[] = {"begin", "events", "starts", "physics", "update", "delayed", "animation", "lateUpdate",
                           "effects", "draw", "end"};
-  const char* drawing[] = {"draw.world", "draw.ui", "draw.present", "draw.visibility"};
+  const char* drawing[] = {"draw.gather", "draw.world", "draw.ui", "draw.present", "draw.visibility"};
   std::string text;
   std::uint64_t expectedFrame = 0;
   int count = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/frame_hash.h"
+
 namespace eng {
 
 DrawList::DrawList() {
@@ -16,6 +18,27 @@ void DrawList::Clear() {
   vertices_.clear();
   copies_.clear();
   keys_.clear();
+}
+
+void DrawList::AddTo(FrameHash& hash) const {
+  static_assert(sizeof(SDL_Vertex) == 20, "vertices are hashed as plain bytes");
+  hash.Add(static_cast<std::uint64_t>(keys_.size()));
+  for (const Key& k : keys_) {
+    hash.Add(k.order);
+    hash.Add(static_cast<std::uint64_t>(k.item));
+    hash.Add(k.texture);
+  }
+  hash.AddBytes(vertices_.data(), vertices_.size() * sizeof(SDL_Vertex));
+  for (const Copy& c : copies_) {
+    hash.Add((static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.src.x)) << 32) | static_cast<std::uint32_t>(c.src.y));
+    hash.Add((static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.src.w)) << 32) | static_cast<std::uint32_t>(c.src.h));
+    hash.Add(c.dst.x);
+    hash.Add(c.dst.y);
+    hash.Add(c.dst.w);
+    hash.Add(c.dst.h);
+    hash.Add((static_cast<std::uint64_t>(c.color.r) << 32) | (static_cast<std::uint64_t>(c.color.g) << 24) |
+             (static_cast<std::uint64_t>(c.color.b) << 16) | (static_cast<std::uint64_t>(c.color.a) << 8) | c.opaque);
+  }
 }
 
 void DrawList::SetSort(int layer, int order) {

@@ -6,6 +6,8 @@
 
 namespace eng {
 
+class FrameHash;
+
 // The quads of one camera's frame. Renderers add quads under their sorting layer and order; Flush
 // sorts them (layer, order, then submission) and draws runs that share a texture in one
 // SDL_RenderGeometry call. Buffers keep their capacity, so a warm frame allocates nothing.
@@ -23,6 +25,8 @@ class DrawList {
   // `opaque` copy (every source pixel opaque, no tint) is drawn without blending: same pixels, less work.
   void AddCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color, bool opaque = false);
   void Flush(SDL_Renderer* renderer);
+  // Everything Flush would draw, before it sorts.
+  void AddTo(FrameHash& hash) const;
 
   std::size_t quadCount() const { return keys_.size(); }
   // Draw calls of the last flush: geometry batches and copies.

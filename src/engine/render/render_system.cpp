@@ -5,16 +5,24 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_hash.h"
 #include "engine/render/renderer.h"
 #include "engine/render/visibility_listener.h"
 
 namespace eng {
+
+namespace {
+// An undrawn screen is drawn again after this many frames all the same (a second at 60 fps).
+constexpr int kLongestUndrawn = 60;
+}  // namespace
 
 RenderSystem::RenderSystem(Engine& engine, const Screen::Settings& settings)
     : screen_(std::make_unique<Screen>(settings)), atlases_(engine.content()) {
   renderers_.reserve(1024);
   cameras_.reserve(8);
   drawOrder_.reserve(8);
+  lists_.reserve(8);
+  views_.reserve(8);
   if (screen_->windowed()) engine.log().Info("renderer: " + screen_->rendererDescription());
 }
 
@@ -86,25 +94,73 @@ void RenderSystem::Draw(Engine& engine) {
     for (std::size_t k = i; k > 0 && drawOrder_[k]->depth < drawOrder_[k - 1]->depth; --k)
       std::swap(drawOrder_[k], drawOrder_[k - 1]);
 
-  screen_->BeginFrame(drawOrder_.empty() ? Color{0, 0, 0, 1} : drawOrder_.front()->backgroundColor);
+  // What every camera and the UI would draw, with culling and the UI's looks: the game sees this
+  // part in every frame, pixels or not.
+  if (lists_.size() < drawOrder_.size()) lists_.resize(drawOrder_.size());
+  views_.resize(drawOrder_.size());
   lastQuads_ = 0;
+  for (std::size_t i = 0; i < drawOrder_.size(); ++i) SubmitCamera(i);
+  const std::uint64_t overlayDigest = overlay_.gather ? overlay_.gather() : 0;
+  timer.Lap("draw.gather");
+
   lastBatches_ = 0;
-  for (Camera* cam : drawOrder_) DrawCamera(*cam);
+  const bool draw = screen_->drawsPixels() && !SameAsShown(overlayDigest);
+  if (draw) {
+    screen_->BeginFrame(drawOrder_.empty() ? Color{0, 0, 0, 1} : drawOrder_.front()->backgroundColor);
+    for (std::size_t i = 0; i < drawOrder_.size(); ++i) {
+      lists_[i].Flush(screen_->renderer());
+      lastBatches_ += lists_[i].batchCount();
+      DrawDebugLines(views_[i]);
+    }
+  }
+  for (std::size_t i = 0; i < drawOrder_.size(); ++i) lists_[i].Clear();
   debugLines_.Clear();
   timer.Lap("draw.world");
-  // Without pixels the overlay still runs (it keeps the UI's looks up to date) but paints nothing.
-  if (overlay_) overlay_(screen_->drawsPixels() ? screen_->renderer() : nullptr);
+  if (draw && overlay_.paint) overlay_.paint(screen_->renderer());
   timer.Lap("draw.ui");
   if (!screenshotPath_.empty()) screen_->CaptureThisFrame();
-  screen_->EndFrame();
+  if (draw) screen_->EndFrame();
   timer.Lap("draw.present");
   if (!screenshotPath_.empty()) WriteWantedScreenshot(engine);
   NotifyVisibility();
   timer.Lap("draw.visibility");
 }
 
-void RenderSystem::DrawCamera(Camera& camera) {
-  CameraView view = camera.View(Screen::kViewWidth, Screen::kViewHeight);
+void RenderSystem::OnSceneLoaded(Engine&, const std::string&) { forceDraw_ = true; }
+
+bool RenderSystem::SameAsShown(std::uint64_t overlayDigest) {
+  FrameHash hash;
+  const Color clear = drawOrder_.empty() ? Color{0, 0, 0, 1} : drawOrder_.front()->backgroundColor;
+  for (float v : {clear.r, clear.g, clear.b}) hash.Add(v);
+  for (std::size_t i = 0; i < drawOrder_.size(); ++i) {
+    lists_[i].AddTo(hash);
+    // Debug lines are drawn through every camera's view.
+    if (!debugLines_.lines().empty())
+      for (float v : {views_[i].center.x, views_[i].center.y, views_[i].halfHeight}) hash.Add(v);
+  }
+  for (const auto& line : debugLines_.lines())
+    for (float v : {line.a.x, line.a.y, line.b.x, line.b.y, line.color.r, line.color.g, line.color.b, line.color.a})
+      hash.Add(v);
+  hash.Add(overlayDigest);
+  const bool invalidated = screen_->TakeInvalidated();
+  const bool same = skipUnchanged_ && !forceDraw_ && !invalidated && hash.value() == shownDigest_ &&
+                    framesSinceDrawn_ < kLongestUndrawn;
+  shownDigest_ = hash.value();
+  forceDraw_ = false;
+  if (same) {
+    ++framesSinceDrawn_;
+    ++unchangedFrames_;
+  } else {
+    framesSinceDrawn_ = 0;
+  }
+  return same;
+}
+
+void RenderSystem::SubmitCamera(std::size_t index) {
+  Camera& camera = *drawOrder_[index];
+  DrawList& list = lists_[index];
+  const CameraView view = camera.View(Screen::kViewWidth, Screen::kViewHeight);
+  views_[index] = view;
   WorldRect seen = view.rect();
   SDL_Renderer* target = screen_->renderer();
   if (defaultLayer_ < 0) defaultLayer_ = DefaultSortingLayer(camera.engine().project());
@@ -115,17 +171,10 @@ void RenderSystem::DrawCamera(Camera& camera) {
     WorldRect box;
     if (!r->WorldBounds(box) || !box.Overlaps(seen)) continue;
     r->seen_ = true;
-    drawList_.SetSort(r->sortingLayer.index >= 0 ? r->sortingLayer.index : defaultLayer, r->EffectiveOrder());
-    r->Submit(drawList_, view, target);
+    list.SetSort(r->sortingLayer.index >= 0 ? r->sortingLayer.index : defaultLayer, r->EffectiveOrder());
+    r->Submit(list, view, target);
   }
-  lastQuads_ += drawList_.quadCount();
-  if (!screen_->drawsPixels()) {
-    drawList_.Clear();
-    return;
-  }
-  drawList_.Flush(target);
-  lastBatches_ += drawList_.batchCount();
-  DrawDebugLines(view);
+  lastQuads_ += list.quadCount();
 }
 
 void RenderSystem::DrawDebugLines(const CameraView& view) {
@@ -166,7 +215,10 @@ bool RenderSystem::WriteScreenshot(const std::string& path, std::string& error) 
   return screen_->SaveScreenshot(path, error);
 }
 
-void RenderSystem::ScreenshotAfterFrame(std::string path) { screenshotPath_ = std::move(path); }
+void RenderSystem::ScreenshotAfterFrame(std::string path) {
+  screenshotPath_ = std::move(path);
+  forceDraw_ = true;  // a window keeps only a frame it draws
+}
 
 void RenderSystem::WriteWantedScreenshot(Engine& engine) {
   std::string why;

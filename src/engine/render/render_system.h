@@ -30,6 +30,7 @@ class RenderSystem : public Subsystem, public DebugLineSink {
   void ReadEvents(Engine& engine) override;
   void AdvanceEffects(Engine& engine, float deltaTime) override;
   void Draw(Engine& engine) override;
+  void OnSceneLoaded(Engine& engine, const std::string& scene) override;
   bool WriteScreenshot(const std::string& path, std::string& error) override;
   // Writes the frame being drawn as a PNG once it is finished (a windowed run keeps it for this
   // one frame); the log says where it went, or why not.
@@ -43,9 +44,20 @@ class RenderSystem : public Subsystem, public DebugLineSink {
   void DrawLine(const DebugLine& line) override { debugLines_.Add(line.from, line.to, line.color); }
 
   // Drawn over the world after every camera, before the frame is shown (the UI). One at a time.
-  // It gets a null target in a run that draws no pixels.
-  using Overlay = std::function<void(SDL_Renderer*)>;
+  // `gather` runs every frame, pixels or not, and returns a digest of what `paint` would draw;
+  // `paint` runs only in frames that are drawn.
+  struct Overlay {
+    std::function<std::uint64_t()> gather;
+    std::function<void(SDL_Renderer*)> paint;
+  };
   void SetOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
+
+  // A frame that would draw exactly what the screen already shows (a menu nobody touches) is
+  // neither drawn nor presented; the window's own events (exposed, resized) and a scene load
+  // force a drawing, and so does a second gone by. Benchmarks of drawing turn this off.
+  void SetSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
+  // Frames left undrawn so far because nothing on the screen changed.
+  std::uint64_t unchangedFrames() const { return unchangedFrames_; }
 
   void AddRenderer(Renderer& renderer);
   void AddCamera(Camera& camera);
@@ -59,14 +71,17 @@ class RenderSystem : public Subsystem, public DebugLineSink {
  private:
   void ApplyDisplaySettings(Engine& engine);
   void WriteWantedScreenshot(Engine& engine);
-  void DrawCamera(Camera& camera);
+  void SubmitCamera(std::size_t index);
+  bool SameAsShown(std::uint64_t overlayDigest);
   void DrawDebugLines(const CameraView& view);
   void NotifyVisibility();
   void Prune();
 
   std::unique_ptr<Screen> screen_;
   AtlasLibrary atlases_;
-  DrawList drawList_;
+  // One list per camera in drawing order: the whole frame is gathered before any pixel is drawn.
+  std::vector<DrawList> lists_;
+  std::vector<CameraView> views_;
   DebugLines debugLines_;
   std::vector<Ref<Renderer>> renderers_;
   std::vector<Ref<Camera>> cameras_;
@@ -74,6 +89,11 @@ class RenderSystem : public Subsystem, public DebugLineSink {
   std::size_t lastQuads_ = 0;
   int lastBatches_ = 0;
   Overlay overlay_;
+  bool skipUnchanged_ = true;
+  bool forceDraw_ = true;
+  std::uint64_t shownDigest_ = 0;
+  int framesSinceDrawn_ = 0;
+  std::uint64_t unchangedFrames_ = 0;
   int defaultLayer_ = -1;  // looked up once: the project table does not change in a run
   bool neverSleep_ = false;
   bool fullscreen_ = false;  // what the window was last set to

@@ -14,6 +14,11 @@ namespace eng {
 
 Screen::Screen(const Settings& settings)
     : captureFrames_(settings.captureFrames), pixels_(!settings.headless || settings.pixels) {
+  if (settings.headless && !pixels_) {
+    // Nothing will be drawn: no surface, no renderer, and so no textures made for them.
+    rendererDescription_ = "none (no pixels)";
+    return;
+  }
   if (settings.headless) {
     int w = settings.phone ? kPhoneWidth : kViewWidth;
     target_ = SDL_CreateRGBSurfaceWithFormat(0, w, kViewHeight, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -39,6 +44,29 @@ Screen::Screen(const Settings& settings)
   StartRenderer(settings);
   SDL_RenderSetLogicalSize(renderer_, kViewWidth, kViewHeight);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_AddEventWatch(WatchWindow, this);
+  watching_ = true;
+}
+
+int Screen::WatchWindow(void* screen, SDL_Event* event) {
+  auto* self = static_cast<Screen*>(screen);
+  bool lost = event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET;
+  if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(self->window_)) {
+    switch (event->window.event) {
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_RESIZED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_RESTORED:
+        lost = true;
+        break;
+      default:
+        break;
+    }
+  }
+  if (lost) self->invalidated_ = true;
+  return 0;
 }
 
 namespace {
@@ -102,6 +130,7 @@ void Screen::StartRenderer(const Settings& settings) {
 }
 
 Screen::~Screen() {
+  if (watching_) SDL_DelEventWatch(WatchWindow, this);
   if (capture_ != nullptr) SDL_FreeSurface(capture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (target_ != nullptr) SDL_FreeSurface(target_);
@@ -114,7 +143,9 @@ bool Screen::fullscreen() const {
 }
 
 void Screen::SetFullscreen(bool on) {
-  if (window_ != nullptr) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (window_ == nullptr) return;
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  invalidated_ = true;
 }
 
 void Screen::SetVSync(bool on) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <string>
 
 #include <SDL.h>
@@ -46,6 +47,10 @@ class Screen {
   // accounted for: in a 20:9 window the view is narrower than the window.
   Vec2 ViewPointFromWindow(float normalizedX, float normalizedY) const;
 
+  // True once after what the window shows was lost or stretched (exposed, resized, restored),
+  // and before the first frame: the next frame must be drawn whatever it holds.
+  bool TakeInvalidated() { return invalidated_.exchange(false); }
+
   void BeginFrame(Color clear);
   void EndFrame();
   // A windowed run that does not keep every frame keeps the next one (a screenshot is wanted).
@@ -60,6 +65,7 @@ class Screen {
   void OpenWindow(const Settings& settings, bool plainFramebuffer);
   void StartRenderer(const Settings& settings);
   void CloseWindow();
+  static int WatchWindow(void* screen, SDL_Event* event);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -71,6 +77,8 @@ class Screen {
   bool videoStarted_ = false;
   bool vsync_ = false;
   std::string rendererDescription_;
+  std::atomic<bool> invalidated_{true};
+  bool watching_ = false;
 };
 
 }  // namespace eng

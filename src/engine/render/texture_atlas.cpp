@@ -23,6 +23,7 @@ int TextureAtlas::FrameIndex(std::string_view name) const {
 }
 
 SDL_Texture* TextureAtlas::TextureFor(SDL_Renderer* renderer) {
+  if (renderer == nullptr) return nullptr;  // a run without pixels needs no textures
   if (texture_ != nullptr && textureOwner_ == renderer) return texture_;
   DropTexture();  // another renderer's textures are of no use here
   texture_ = SDL_CreateTextureFromSurface(renderer, image_);

@@ -39,7 +39,8 @@ class TextureAtlas {
   const AtlasFrame& frame(int index) const { return frames_[static_cast<std::size_t>(index)]; }
   SDL_Surface* image() const { return image_; }
 
-  // The sheet as a texture of this renderer, made on first use (ARGB8888, blended).
+  // The sheet as a texture of this renderer, made on first use (ARGB8888, blended); null for a
+  // null renderer.
   SDL_Texture* TextureFor(SDL_Renderer* renderer);
   // The sheet mirrored left to right, made on first use: mirrored sprites drawn from it are plain
   // copies, which the software renderer does several times faster than flipped geometry. Frame f

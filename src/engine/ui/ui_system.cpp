@@ -7,6 +7,7 @@
 #include "engine/content/content_files.h"
 #include "engine/content/project_settings.h"
 #include "engine/input/input.h"
+#include "engine/render/frame_hash.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -21,10 +22,30 @@
 namespace eng {
 
 namespace {
-class NoPainter : public UiPainter {
+// Paints nothing: takes down what would be painted, so an unchanged UI need not be.
+class DigestPainter : public UiPainter {
  public:
-  void DrawImage(const Image&, const Rect&) override {}
-  void DrawText(Text&, const Rect&) override {}
+  void DrawImage(const Image& image, const Rect& rect) override {
+    const Sprite& sprite = image.shownSprite();
+    const Color c = image.shownColor();
+    hash.Add(sprite.atlas);
+    hash.Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(sprite.frame)));
+    for (float v : {c.r, c.g, c.b, c.a, image.fillAmount}) hash.Add(v);
+    AddRect(rect);
+  }
+  void DrawText(Text& text, const Rect& rect) override {
+    hash.Add(std::string_view(text.text));
+    hash.Add((static_cast<std::uint64_t>(static_cast<std::uint32_t>(text.fontSize)) << 8) |
+             (static_cast<std::uint64_t>(text.alignment) << 1) | static_cast<std::uint64_t>(text.wrap));
+    for (float v : {text.color.r, text.color.g, text.color.b, text.color.a}) hash.Add(v);
+    AddRect(rect);
+  }
+  FrameHash hash;
+
+ private:
+  void AddRect(const Rect& r) {
+    for (float v : {r.x, r.y, r.w, r.h}) hash.Add(v);
+  }
 };
 
 bool IsHandler(const GameObject& o) {
@@ -91,16 +112,19 @@ void UiSystem::HookIntoDrawing(Engine& engine) {
     }
   }
   fonts_ = std::make_unique<FontLibrary>(FindUiFont(configured), engine.log());
-  render->SetOverlay([this](SDL_Renderer* target) {
-    if (target == nullptr) {
-      // A run without pixels: the looks still follow the pointer, nothing is painted.
-      NoPainter none;
-      DrawCanvases(none);
-      return;
-    }
+  // Every frame the looks follow the pointer and what would be painted is taken down; only a
+  // frame that is drawn paints.
+  RenderSystem::Overlay overlay;
+  overlay.gather = [this] {
+    DigestPainter digest;
+    DrawCanvases(digest);
+    return digest.hash.value();
+  };
+  overlay.paint = [this](SDL_Renderer* target) {
     SdlUiPainter painter(target, *fonts_);
     DrawCanvases(painter);
-  });
+  };
+  render->SetOverlay(std::move(overlay));
 }
 
 void UiSystem::AddCanvas(Canvas& canvas) {

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace eng {
+
+// A 64-bit digest of what a frame draws, built up field by field, so a frame that would put the
+// same pixels on the screen as the last one can be left undrawn.
+class FrameHash {
+ public:
+  void Add(std::uint64_t word) {
+    word *= 0x87c37b91114253d5ull;
+    word = (word << 31) | (word >> 33);
+    state_ ^= word * 0x4cf5ad432745937full;
+    state_ = ((state_ << 27) | (state_ >> 37)) * 5 + 0x52dce729;
+  }
+  void Add(float v) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    Add(static_cast<std::uint64_t>(bits));
+  }
+  void Add(const void* pointer) { Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pointer))); }
+  // Bytes of plain data without padding (vertices, text).
+  void AddBytes(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes + i, 8);
+      Add(word);
+    }
+    std::uint64_t tail = size;  // the length too, so "ab" and "ab\0" differ
+    for (std::size_t k = 0; i + k < size; ++k) tail ^= static_cast<std::uint64_t>(bytes[i + k]) << (8 * (k + 1));
+    Add(tail);
+  }
+  void Add(std::string_view text) { AddBytes(text.data(), text.size()); }
+
+  std::uint64_t value() const { return state_; }
+
+ private:
+  std::uint64_t state_ = 0x9e3779b97f4a7c15ull;
+};
+
+}  // namespace eng
