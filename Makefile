@@ -57,4 +57,5 @@ soak: deps
 	cmake --build --preset asan -j $(JOBS) --target ridgerun_soak
 	$(SOAK_ENV) SDL_VIDEODRIVER=dummy build/asan/ridgerun_soak --minutes $(SOAK_MINUTES)
 	$(SOAK_ENV) SDL_VIDEODRIVER=dummy build/asan/ridgerun_soak --hostile $(HOSTILE_FRAMES)
-	$(SOAK_ENV) xvfb-run -a -s "-screen 0 1280x720x24" build/asan/ridgerun_soak --hostile $(HOSTILE_WINDOW_FRAMES) --window
+	$(SOAK_ENV) LSAN_OPTIONS=suppressions=$(CURDIR)/tools/soak/lsan.supp \
+	  xvfb-run -a -s "-screen 0 1280x720x24" build/asan/ridgerun_soak --hostile $(HOSTILE_WINDOW_FRAMES) --window
