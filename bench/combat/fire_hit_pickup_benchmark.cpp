@@ -17,6 +17,7 @@
 #include "game/player/player_ak_weapon.h"
 #include "game/register_types.h"
 #include "support/alloc_counter.h"
+#include "support/shipped_level.h"
 
 namespace {
 
@@ -39,26 +40,16 @@ void Key(eng::Input& input, eng::Engine& engine, eng::Key key, eng::InputAction 
   input.Inject(e);
 }
 
-eng::GameObject& Place(eng::Engine& engine, const char* templ, float x, float y) {
-  eng::GameObject& o = engine.Instantiate(engine.assets().Template(templ));
-  o.SetPosition({x, y, 0.0f});
-  return o;
-}
+using bench_support::Place;
 
 void BM_FireHitPickupFrame(benchmark::State& state) {
-  eng::EngineConfig config;
-  config.contentRoot = RIDGERUN_SOURCE_CONTENT;
-  config.language = "en";
-  auto owned = eng::CreateEngine(config);
-  eng::Engine& engine = *owned;
-  eng::AppOptions options;
-  options.headless = true;
   std::string error;
-  if (!eng::StartApplication(engine, options, {game::RegisterGameTypes, "Start"}, error) ||
-      !engine.LoadSceneNow("test_level", &error)) {
+  std::unique_ptr<eng::Engine> owned = bench_support::StartShippedScene("test_level", false, error);
+  if (!owned) {
     state.SkipWithError(error.c_str());
     return;
   }
+  eng::Engine& engine = *owned;
   for (float x : {7.4f, 9.45f}) {
     eng::GameObject& t = engine.CreateObject("Target");
     t.SetPosition({x, kGroundY, 0.0f});

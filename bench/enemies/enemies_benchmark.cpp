@@ -17,6 +17,7 @@
 #include "game/player/player_health_behaviour.h"
 #include "game/register_types.h"
 #include "support/alloc_counter.h"
+#include "support/shipped_level.h"
 
 namespace {
 
@@ -52,19 +53,13 @@ void Populate(eng::Engine& engine) {
 }
 
 void BM_CrowdedLevelFrame(benchmark::State& state) {
-  eng::EngineConfig config;
-  config.contentRoot = RIDGERUN_SOURCE_CONTENT;
-  config.language = "en";
-  auto owned = eng::CreateEngine(config);
-  eng::Engine& engine = *owned;
-  eng::AppOptions options;
-  options.headless = true;
   std::string error;
-  if (!eng::StartApplication(engine, options, {game::RegisterGameTypes, "Start"}, error) ||
-      !engine.LoadSceneNow("test_level", &error)) {
+  std::unique_ptr<eng::Engine> owned = bench_support::StartShippedScene("test_level", false, error);
+  if (!owned) {
     state.SkipWithError(error.c_str());
     return;
   }
+  eng::Engine& engine = *owned;
   engine.FindObject("Hero")->GetComponent<game::PlayerHealthBehaviour>()->Immortal = true;
   Populate(engine);
   for (int i = 0; i < 900; ++i) engine.RunFrame(kStep);  // pools grow to what the crowd needs

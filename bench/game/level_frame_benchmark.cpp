@@ -14,6 +14,7 @@
 #include "engine/render/render_system.h"
 #include "game/register_types.h"
 #include "support/alloc_counter.h"
+#include "support/shipped_level.h"
 
 namespace {
 
@@ -29,20 +30,13 @@ void Press(eng::Input& input, eng::Engine& engine, eng::Key key, eng::InputActio
 }
 
 void BM_TestLevelFrame(benchmark::State& state) {
-  eng::EngineConfig config;
-  config.contentRoot = RIDGERUN_SOURCE_CONTENT;
-  config.language = "en";
-  auto owned = eng::CreateEngine(config);
-  eng::Engine& engine = *owned;
-  eng::AppOptions options;
-  options.headless = true;
-  options.pixels = state.range(0) != 0;
   std::string error;
-  if (!eng::StartApplication(engine, options, {game::RegisterGameTypes, "Start"}, error) ||
-      !engine.LoadSceneNow("test_level", &error)) {
+  std::unique_ptr<eng::Engine> owned = bench_support::StartShippedScene("test_level", state.range(0) != 0, error);
+  if (!owned) {
     state.SkipWithError(error.c_str());
     return;
   }
+  eng::Engine& engine = *owned;
   auto& input = *engine.system<eng::Input>();
   // Run right, then left, a little each way: walking dust, turning, the camera following, and the
   // hero never reaching the pit on the left (the level would end) or the step on the right.

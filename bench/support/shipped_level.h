@@ -1,0 +1,37 @@
+#pragma once
+// The shipped game started headless in one of its scenes, as the level benchmarks measure it.
+#include <memory>
+#include <string>
+
+#include "engine/app/application.h"
+#include "engine/app/engine_modules.h"
+#include "engine/content/asset_store.h"
+#include "engine/core/engine.h"
+#include "game/register_types.h"
+
+namespace bench_support {
+
+// Null with `error` set when the content does not load.
+inline std::unique_ptr<eng::Engine> StartShippedScene(const char* scene, bool pixels, std::string& error) {
+  eng::EngineConfig config;
+  config.contentRoot = RIDGERUN_SOURCE_CONTENT;
+  config.language = "en";
+  std::unique_ptr<eng::Engine> engine = eng::CreateEngine(config);
+  eng::AppOptions options;
+  options.headless = true;
+  options.pixels = pixels;
+  if (!eng::StartApplication(*engine, options, {game::RegisterGameTypes, "Start"}, error) ||
+      !engine->LoadSceneNow(scene, &error)) {
+    return nullptr;
+  }
+  return engine;
+}
+
+// An instance of a template (named as the asset store names it) at (x, y).
+inline eng::GameObject& Place(eng::Engine& engine, const char* templ, float x, float y) {
+  eng::GameObject& o = engine.Instantiate(engine.assets().Template(templ));
+  o.SetPosition({x, y, 0.0f});
+  return o;
+}
+
+}  // namespace bench_support
