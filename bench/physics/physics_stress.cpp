@@ -1,15 +1,19 @@
 // Stress of the 2D physics through the engine: patrolling enemies, a swarm of trigger bullets and
-// ray casts every step, one physics step per 1/60 s frame.
+// ray casts every step, one physics step per 1/60 s frame; beside it the same work written straight
+// on Box2D (bare_box2d_stress.h), run in alternating blocks of frames so both see the same load,
+// and the ratio of the two.
 //   bench_physics --enemies 200 --bullets 1000 --rays 200 --frames 3000
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "physics/bare_box2d_stress.h"
 #include "support/alloc_counter.h"
 #include "engine/app/app_options.h"
 #include "engine/app/engine_modules.h"
@@ -33,11 +37,18 @@ struct Options {
   int bullets = 1000;
   int rays = 200;
   int frames = 3000;
+  // "ours", "bare" or both: one alone for a profiler.
+  std::string run = "both";
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     std::string key = argv[i];
+    if (key == "--run" && i + 1 < argc) {
+      o.run = argv[++i];
+      if (o.run != "ours" && o.run != "bare" && o.run != "both") return false;
+      continue;
+    }
     int* target = key == "--enemies" ? &o.enemies
                   : key == "--bullets" ? &o.bullets
                   : key == "--rays"    ? &o.rays
@@ -133,7 +144,21 @@ struct WorldEnds : eng::Subsystem {
   }
 };
 
+double Mean(const std::vector<double>& v) {
+  double sum = 0.0;
+  for (double t : v) sum += t;
+  return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
+}
+
+std::string LoadAverage() {
+  std::ifstream in("/proc/loadavg");
+  std::string one, five, fifteen;
+  in >> one >> five >> fifteen;
+  return one + " " + five + " " + fifteen;
+}
+
 double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0.0;
   std::sort(v.begin(), v.end());
   std::size_t i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
   return v[std::min(i, v.size() - 1)];
@@ -144,7 +169,7 @@ double Percentile(std::vector<double> v, double p) {
 int main(int argc, char** argv) {
   Options opt;
   if (!ParseOptions(argc, argv, opt)) {
-    std::fprintf(stderr, "usage: bench_physics [--enemies N] [--bullets N] [--rays N] [--frames N]\n");
+    std::fprintf(stderr, "usage: bench_physics [--enemies N] [--bullets N] [--rays N] [--frames N] [--run ours|bare|both]\n");
     return 2;
   }
 
@@ -217,16 +242,22 @@ int main(int argc, char** argv) {
   eyes.ground = eng::LayerMask::Of(groundLayer);
   rig.AddComponent<FirstCallback>().clock = &clock;
 
+  bare::Stress bareStress(opt.enemies, opt.bullets, opt.rays, kGroundHalfWidth);
+
   const int warm = std::min(opt.frames / 10 + 1, 300);
+  constexpr int kBlock = 100;
   std::vector<double> frameTimes;
+  std::vector<double> bareTimes;
   frameTimes.reserve(static_cast<std::size_t>(opt.frames));
+  bareTimes.reserve(static_cast<std::size_t>(opt.frames));
   std::uint64_t newWarm = 0;
   std::uint64_t mallocWarm = 0;
   std::uint64_t newMax = 0;
   std::uint64_t mallocMax = 0;
   double worldWarm = 0.0;
   double callbacksWarm = 0.0;
-  for (int f = 0; f < opt.frames; ++f) {
+  const std::string loadBefore = LoadAverage();
+  auto runOurs = [&](int f) {
     if (f == warm) {
       worldWarm = clock.world;
       callbacksWarm = clock.callbacks;
@@ -245,12 +276,26 @@ int main(int argc, char** argv) {
       newMax = std::max(newMax, newDelta);
       mallocMax = std::max(mallocMax, mallocDelta);
     }
+  };
+  auto runBare = [&](int f) {
+    auto t0 = Clock::now();
+    bareStress.Step(kStep);
+    auto t1 = Clock::now();
+    if (f >= warm) bareTimes.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+  };
+  for (int begin = 0; begin < opt.frames; begin += kBlock) {
+    const int end = std::min(begin + kBlock, opt.frames);
+    if (opt.run != "bare") {
+      for (int f = begin; f < end; ++f) runOurs(f);
+    }
+    if (opt.run != "ours") {
+      for (int f = begin; f < end; ++f) runBare(f);
+    }
   }
-  if (frameTimes.empty()) frameTimes.push_back(0.0);
-  const double measured = static_cast<double>(frameTimes.size());
-  double mean = 0.0;
-  for (double t : frameTimes) mean += t;
-  mean /= measured;
+  const std::string loadAfter = LoadAverage();
+  const double measured = static_cast<double>(std::max<std::size_t>(frameTimes.size(), 1));
+  const double mean = Mean(frameTimes);
+  const double bareMean = Mean(bareTimes);
   const double worldMs = (clock.world - worldWarm) * 1000.0 / measured;
   const double callbacksMs = (clock.callbacks - callbacksWarm) * 1000.0 / measured;
   auto stats = physics.stats();
@@ -269,5 +314,15 @@ int main(int argc, char** argv) {
               "malloc incl. Box2D %.3f (most %llu)\n",
               static_cast<double>(newWarm) / measured, static_cast<unsigned long long>(newMax),
               static_cast<double>(mallocWarm) / measured, static_cast<unsigned long long>(mallocMax));
-  return newWarm == 0 ? 0 : 1;
+  const bare::Counters& bc = bareStress.counters();
+  std::printf("  bare Box2D, the same work: mean %.3f ms, p99 %.3f ms; bullet hits %llu; ray hits %llu of %llu; "
+              "%d contacts, %d touching pairs\n",
+              bareMean, Percentile(bareTimes, 0.99), static_cast<unsigned long long>(bc.hits),
+              static_cast<unsigned long long>(bc.rayHits), static_cast<unsigned long long>(bc.rays),
+              bareStress.contacts(), bareStress.touchingPairs());
+  const bool same = opt.run != "both" || bc.hits == counters.hits && bc.rayHits == counters.rayHits;
+  std::printf("  ours against bare Box2D: %.3f (target <= 1.1)%s; load average %s before, %s after\n",
+              bareMean > 0.0 ? mean / bareMean : 0.0, same ? "" : "; THE COUNTS DIFFER", loadBefore.c_str(),
+              loadAfter.c_str());
+  return newWarm == 0 && same ? 0 : 1;
 }
