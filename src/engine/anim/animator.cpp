@@ -363,6 +363,8 @@ void Animator::Fire(const AnimatorController& c, int layer, const AnimatorTransi
 void Animator::Notify(const AnimatorController& c, int layer, int state, double time, Notice notice) {
   const Range r = stateBehaviours_[layerFirstState_[layer] + state];
   if (r.count == 0) return;
+  // Behaviours act on the machine's object, which may have become active after this frame's starts.
+  gameObject().EnsureStarted();
   const AnimatorStateInfo info = Info(c, layer, state, time);
   for (std::uint32_t i = r.first; i < r.first + r.count; ++i) {
     StateMachineBehaviour& b = *behaviours_[i];

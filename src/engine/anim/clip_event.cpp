@@ -30,6 +30,7 @@ bool ClipEvent::Call(GameObject& player) const {
   Engine& engine = player.engine();
   Component* c = target == Target::Self ? OnObject(player, *type, engine.types()) : FirstLiveInScene(engine, *type);
   if (c == nullptr) return false;
+  c->EnsureStarted();
   if (argument) {
     op->callInt(*c, *argument);
   } else {

@@ -30,9 +30,10 @@ class Component : public Object {
   int executionOrder() const { return order_; }
   bool started() const { return started_; }
   // Runs the start step now if this component is live and has not had it yet. Everything that
-  // calls into a component from outside the frame's own phases (key, pointer, trigger and
-  // visibility notices, bound callbacks, events) goes through here first: those can arrive in the
-  // frame a component became active, before its scheduled start step.
+  // calls into a component from outside its own per-frame steps (key, pointer, trigger and
+  // visibility notices, bound callbacks, events, delayed calls, routines, state behaviours and
+  // clip events) goes through here first: those can arrive in the frame a component became
+  // active, after that frame's start steps ran.
   void EnsureStarted();
   std::uint64_t serial() const { return serial_; }
 

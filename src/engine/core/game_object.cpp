@@ -28,6 +28,11 @@ void Component::EnsureStarted() {
   Start();
 }
 
+void GameObject::EnsureStarted() {
+  // Index loop: a start step may add components.
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->EnsureStarted();
+}
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

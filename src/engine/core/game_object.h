@@ -52,6 +52,9 @@ class GameObject : public Object {
   GameObject* child(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
   GameObject* FindChild(std::string_view path) const;
   std::string Path() const;
+  // Runs the start step of each of its live components that has not had it yet: for callers that
+  // reach the object's components through it (a state behaviour acts on its machine's object).
+  void EnsureStarted();
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   template <class T>

@@ -58,18 +58,19 @@ class Routine {
     handle_.promise().clock = &clock;
     handle_.resume();
   }
+  // Whether the body's wait is over, so the next Tick resumes it.
+  bool due() const {
+    if (done()) return false;
+    const auto& p = handle_.promise();
+    if (p.waitingFrame) return p.clock->frameCount > p.suspendedFrame;
+    // A small tolerance: a wait of 0.5 s at 1/60 s steps ends on the 30th step, not the 31st.
+    return p.clock->time + kTimeTolerance >= p.resumeAt;
+  }
   // Resumes the body when its wait is over.
   void Tick() {
-    if (done()) return;
-    auto& p = handle_.promise();
-    if (p.waitingFrame) {
-      if (p.clock->frameCount <= p.suspendedFrame) return;
-      p.waitingFrame = false;
-      handle_.resume();
-      return;
-    }
-    // A small tolerance: a wait of 0.5 s at 1/60 s steps ends on the 30th step, not the 31st.
-    if (p.clock->time + kTimeTolerance >= p.resumeAt) handle_.resume();
+    if (!due()) return;
+    handle_.promise().waitingFrame = false;
+    handle_.resume();
   }
 
  private:

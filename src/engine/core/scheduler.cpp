@@ -51,6 +51,9 @@ void Scheduler::Tick() {
     if (clock_.time + kTimeTolerance < c.due) continue;
     const OperationInfo* op = c.op;
     Component* target = c.target.get();
+    // A call can fall due in the frame its target became active, after that frame's starts.
+    target->EnsureStarted();
+    if (c.cancelled || !Alive(c.target)) continue;
     if (c.repeatRate > 0.0f) {
       c.due += c.repeatRate;
     } else {
@@ -62,6 +65,12 @@ void Scheduler::Tick() {
     Running& r = routines_[i];
     if (r.stopped) continue;
     if (!Alive(r.owner) || !r.owner->gameObject().activeInHierarchy()) {
+      r.stopped = true;
+      continue;
+    }
+    if (!r.routine.due()) continue;
+    r.owner->EnsureStarted();
+    if (r.stopped || !Alive(r.owner) || !r.owner->gameObject().activeInHierarchy()) {
       r.stopped = true;
       continue;
     }
