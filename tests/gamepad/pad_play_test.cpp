@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
+#include "game/core/scene_controller.h"
 #include "game/player/character.h"
 #include "game/player/key_input.h"
 #include "game/player/mobile_input.h"
@@ -84,6 +85,53 @@ TEST_F(PadPlay, StartPausesAndResumesWithoutAClickWhileAMenuButtonClicks) {
   ASSERT_NE(engine->system<eng::UiSystem>()->selected(), nullptr);
   Tap(SDL_CONTROLLER_BUTTON_A);
   EXPECT_EQ(counter->clicks, clicks + 1);
+}
+
+// A finished level has nothing to pause: on its result screen Start takes the way on (the next
+// level, or another try after a loss), Escape (or B) leaves for the main menu, and neither brings
+// the pause pop-up over it; unplugging the pad there leaves the screen as it is.
+TEST_F(PadPlay, OnAResultScreenStartGoesOnAndEscapeLeavesWithoutThePausePopUp) {
+  auto finish = [&](bool won) {
+    StartWithPad();
+    EnterShippedLevel();
+    auto* level = game::SceneController::Instance.get();
+    ASSERT_NE(level, nullptr);
+    if (won) {
+      level->LevelIsWon();
+    } else {
+      level->LevelIsFailed();
+    }
+    Frames(90);
+    ASSERT_TRUE(Shown(won ? "LevelUI/WonCanvas" : "LevelUI/FailedCanvas"));
+  };
+  // The level may be gone already, the pop-up with it.
+  auto paused = [&] {
+    eng::GameObject* popup = Find("LevelUI/PopupMenu");
+    return popup != nullptr && popup->GetComponent<eng::Canvas>()->isActiveAndEnabled();
+  };
+  for (bool won : {true, false}) {
+    SCOPED_TRACE(won ? "won" : "failed");
+    finish(won);
+    const int clicks = counter->clicks;
+    Tap(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(counter->clicks, clicks + 1) << "Start pressed the screen's first button";
+    Frames(2);
+    EXPECT_NE(engine->activeScene(), "MainMenu");
+    TearDown();
+
+    finish(won);
+    Key(eng::Key::Escape);
+    EXPECT_FALSE(paused());
+    Frames(2);
+    EXPECT_EQ(engine->activeScene(), "MainMenu") << "Escape took the result screen's main menu button";
+    TearDown();
+  }
+  finish(false);
+  pad.Unplug();
+  Frames(1);
+  EXPECT_FALSE(paused());
+  EXPECT_TRUE(Shown("LevelUI/FailedCanvas"));
 }
 
 TEST_F(PadPlay, ThePadDrivesTheMainMenu) {

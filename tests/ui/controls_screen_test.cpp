@@ -39,8 +39,8 @@ class ControlsScreenTest : public UiTest {
 TEST_F(ControlsScreenTest, ChoosingAControlBindsTheNextKeyAndTwoActionsOnOneKeyShowRed) {
   OpenControls();
   EXPECT_EQ(Label("ControlsScreen/Jump/Key/Label"), "Space");
-  EXPECT_EQ(Label("ControlsScreen/Fire/Key/Label"), "LeftCtrl");
-  EXPECT_EQ(Label("ControlsScreen/Left/Pad/Label"), "DPadLeft");
+  EXPECT_EQ(Label("ControlsScreen/Fire/Key/Label"), "Left Ctrl");
+  EXPECT_EQ(Label("ControlsScreen/Left/Pad/Label"), "D-pad left");
   EXPECT_EQ(Label("ControlsScreen/Hint"), "Choose a control to change it.");
   Tap("ControlsScreen/Jump/Key");
   EXPECT_EQ(Label("ControlsScreen/Jump/Key/Label"), "...");
@@ -69,12 +69,29 @@ TEST_F(ControlsScreenTest, EscapeGivesUpTheWaitThenGoesBackToTheSettings) {
   Tap("ControlsScreen/Left/Key");
   Key(eng::Key::Escape);
   EXPECT_TRUE(Shown("ControlsScreen")) << "Escape gave up the wait only";
-  EXPECT_EQ(Label("ControlsScreen/Left/Key/Label"), "Left");
+  EXPECT_EQ(Label("ControlsScreen/Left/Key/Label"), "Left arrow");
   EXPECT_EQ(Stored(), game::ControlBindings{});
   Key(eng::Key::F12);  // the game's own keys are never bound
   Key(eng::Key::Escape);
   EXPECT_FALSE(Shown("ControlsScreen"));
   EXPECT_TRUE(Shown("Settings"));
+}
+
+// Keys and buttons read in the player's language; one without a name of its own shows as it is.
+TEST_F(ControlsScreenTest, KeyAndButtonNamesAreInTheLanguageOfTheGame) {
+  OpenControls("ru");
+  EXPECT_EQ(Label("ControlsScreen/Jump/Key/Label"), "Пробел");
+  EXPECT_EQ(Label("ControlsScreen/Fire/Key/Label"), "Левый Ctrl");
+  EXPECT_EQ(Label("ControlsScreen/Left/Key/Label"), "Стрелка влево");
+  EXPECT_EQ(Label("ControlsScreen/Left/Pad/Label"), "Крестовина влево");
+  EXPECT_EQ(Label("ControlsScreen/Jump/Pad/Label"), "A");
+  Tap("ControlsScreen/Jump/Key");
+  Key(eng::Key::F5);
+  EXPECT_EQ(Label("ControlsScreen/Jump/Key/Label"), "F5");
+  Pad("1 pad connect\n");
+  Tap("ControlsScreen/Fire/Pad");
+  Pad(At(1) + " pad down StickUp\n" + At(2) + " pad up StickUp\n");
+  EXPECT_EQ(Label("ControlsScreen/Fire/Pad/Label"), "Стик вверх");
 }
 
 // The pad's buttons are bound the same way; B, which goes back in menus, binds while awaited.

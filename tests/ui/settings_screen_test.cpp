@@ -114,6 +114,30 @@ TEST_F(SettingsFlow, ChoicesHoldAfterARestart) {
   EXPECT_EQ(Shown("Settings/Note"), "");
 }
 
+// F11 (and Alt+Enter) flip fullscreen as the screen's row does, and that is kept for the next start too.
+TEST_F(SettingsFlow, FullscreenByTheKeyIsSavedLikeTheScreensChoice) {
+  Start("en");
+  OpenMainMenu();
+  Key(eng::Key::F11);
+  EXPECT_TRUE(engine->display().fullscreen);
+  EXPECT_EQ(store().Get(game::kFullscreenKey), 1);
+  Tap("MainMenu/Settings");
+  EXPECT_EQ(Shown("Settings/Fullscreen/Value/Label"), "On");
+  engine->store().Flush();
+  engine.reset();
+
+  Start("en");
+  EXPECT_TRUE(engine->display().fullscreen);
+  OpenMainMenu();
+  eng::InputEvent alt;
+  alt.device = eng::InputDevice::Key;
+  alt.key = eng::Key::LeftAlt;
+  in().Inject(alt);
+  Key(eng::Key::Return);
+  EXPECT_FALSE(engine->display().fullscreen);
+  EXPECT_EQ(store().Get(game::kFullscreenKey), 0);
+}
+
 // A damaged store file is set aside, and every setting is its default; so is every value in a
 // readable store that no setting has.
 TEST_F(SettingsFlow, DamagedStoreFallsBackToDefaults) {

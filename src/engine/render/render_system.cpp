@@ -42,10 +42,12 @@ Camera* RenderSystem::mainCamera() const {
 
 void RenderSystem::ReadEvents(Engine& engine) {
   Input* input = engine.system<Input>();
-  if (input == nullptr || !screen_->windowed()) return;
+  if (input == nullptr) return;
   bool alt = input->GetKey(Key::LeftAlt) || input->GetKey(Key::RightAlt);
-  if (input->GetKeyDown(Key::F11) || (alt && input->GetKeyDown(Key::Return))) engine.display().fullscreen = !fullscreen_;
-  if (input->GetKeyDown(Key::F3)) debugLines_.SetVisible(!debugLines_.visible());
+  // Headless the flag alone flips (there is no window), so a script sees what the player would.
+  if (input->GetKeyDown(Key::F11) || (alt && input->GetKeyDown(Key::Return)))
+    engine.display().fullscreen = !engine.display().fullscreen;
+  if (screen_->windowed() && input->GetKeyDown(Key::F3)) debugLines_.SetVisible(!debugLines_.visible());
 }
 
 void RenderSystem::ApplyDisplaySettings(Engine& engine) {
@@ -80,8 +82,23 @@ void RenderSystem::AdvanceEffects(Engine&, float deltaTime) {
   }
 }
 
+void RenderSystem::ReplaceRenderer(Engine& engine, RendererChoice choice) {
+  // Between frames nothing holds a texture but the sheets and the overlay.
+  if (overlay_.dropTextures) overlay_.dropTextures();
+  atlases_.DropTextures();
+  screen_->ReplaceRenderer(choice);
+  ++replacements_;
+  forceDraw_ = true;
+  if (screen_->windowed()) engine.log().Info("renderer: " + screen_->rendererDescription());
+}
+
 void RenderSystem::Draw(Engine& engine) {
   LapTimer timer(engine.profile());
+  if (requestedRenderer_) {
+    const RendererChoice choice = *requestedRenderer_;
+    requestedRenderer_.reset();
+    ReplaceRenderer(engine, choice);
+  }
   ApplyDisplaySettings(engine);
   Prune();
   for (const auto& ref : renderers_) ref->seen_ = false;

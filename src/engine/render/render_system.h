@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,9 +47,11 @@ class RenderSystem : public Subsystem, public DebugLineSink {
   // Drawn over the world after every camera, before the frame is shown (the UI). One at a time.
   // `gather` runs every frame, pixels or not, and returns a digest of what `paint` would draw;
   // `paint` runs only in frames that are drawn.
+  // `dropTextures` lets go of every texture the overlay made: the renderer is being replaced.
   struct Overlay {
     std::function<std::uint64_t()> gather;
     std::function<void(SDL_Renderer*)> paint;
+    std::function<void()> dropTextures;
   };
   void SetOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
 
@@ -58,6 +61,13 @@ class RenderSystem : public Subsystem, public DebugLineSink {
   void SetSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
   // Frames left undrawn so far because nothing on the screen changed.
   std::uint64_t unchangedFrames() const { return unchangedFrames_; }
+
+  // The renderer is replaced before the next frame is drawn: every texture (sheets, the overlay's)
+  // is dropped while the old one still lives, and each is made again from its picture on first
+  // use by the new one. The log names the renderer now in use.
+  void RequestRenderer(RendererChoice choice) { requestedRenderer_ = choice; }
+  // How many times the renderer was replaced in this run.
+  int rendererReplacements() const { return replacements_; }
 
   void AddRenderer(Renderer& renderer);
   void AddCamera(Camera& camera);
@@ -70,6 +80,7 @@ class RenderSystem : public Subsystem, public DebugLineSink {
 
  private:
   void ApplyDisplaySettings(Engine& engine);
+  void ReplaceRenderer(Engine& engine, RendererChoice choice);
   void WriteWantedScreenshot(Engine& engine);
   void SubmitCamera(std::size_t index);
   bool SameAsShown(std::uint64_t overlayDigest);
@@ -99,6 +110,8 @@ class RenderSystem : public Subsystem, public DebugLineSink {
   bool fullscreen_ = false;  // what the window was last set to
   std::string screenshotPath_;  // wanted after this frame, or empty
   bool sleepApplied_ = false;
+  std::optional<RendererChoice> requestedRenderer_;
+  int replacements_ = 0;
 };
 
 }  // namespace eng

@@ -13,7 +13,7 @@
 namespace eng {
 
 Screen::Screen(const Settings& settings)
-    : captureFrames_(settings.captureFrames), pixels_(!settings.headless || settings.pixels) {
+    : settings_(settings), captureFrames_(settings.captureFrames), pixels_(!settings.headless || settings.pixels) {
   if (settings.headless && !pixels_) {
     // Nothing will be drawn: no surface, no renderer, and so no textures made for them.
     rendererDescription_ = "none (no pixels)";
@@ -22,11 +22,7 @@ Screen::Screen(const Settings& settings)
   if (settings.headless) {
     int w = settings.phone ? kPhoneWidth : kViewWidth;
     target_ = SDL_CreateRGBSurfaceWithFormat(0, w, kViewHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer_ = target_ != nullptr ? SDL_CreateSoftwareRenderer(target_) : nullptr;
-    if (renderer_ == nullptr) throw StartupError(std::string("cannot start the offscreen renderer: ") + SDL_GetError());
-    // A phone's frame is what its window shows: the view between bars, pixel for pixel.
-    if (settings.phone) SDL_RenderSetLogicalSize(renderer_, kViewWidth, kViewHeight);
-    rendererDescription_ = "software (offscreen)";
+    StartOffscreenRenderer();
     return;
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -42,10 +38,49 @@ Screen::Screen(const Settings& settings)
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // crisp pixel art when scaled
   StartRenderer(settings);
-  SDL_RenderSetLogicalSize(renderer_, kViewWidth, kViewHeight);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SetUpWindowRenderer();
   SDL_AddEventWatch(WatchWindow, this);
   watching_ = true;
+}
+
+void Screen::StartOffscreenRenderer() {
+  renderer_ = target_ != nullptr ? SDL_CreateSoftwareRenderer(target_) : nullptr;
+  if (renderer_ == nullptr) throw StartupError(std::string("cannot start the offscreen renderer: ") + SDL_GetError());
+  // A phone's frame is what its window shows: the view between bars, pixel for pixel.
+  if (settings_.phone) SDL_RenderSetLogicalSize(renderer_, kViewWidth, kViewHeight);
+  rendererDescription_ = "software (offscreen)";
+}
+
+void Screen::SetUpWindowRenderer() {
+  SDL_RenderSetLogicalSize(renderer_, kViewWidth, kViewHeight);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Screen::ReplaceRenderer(RendererChoice choice) {
+  settings_.renderer = choice;
+  invalidated_ = true;
+  if (!pixels_) return;
+  if (window_ == nullptr) {
+    SDL_DestroyRenderer(renderer_);
+    StartOffscreenRenderer();
+    return;
+  }
+  // The new window opens where the player left the old one, as large, and fullscreen if it was.
+  const bool wasFullscreen = fullscreen();
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = 0, h = 0;
+  if (!wasFullscreen) {
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+  }
+  CloseWindow();
+  StartRenderer(settings_);
+  SetUpWindowRenderer();
+  if (w > 0 && h > 0) {
+    SDL_SetWindowSize(window_, w, h);
+    SDL_SetWindowPosition(window_, x, y);
+  }
+  if (wasFullscreen) SetFullscreen(true);
+  if (vsync_) SDL_RenderSetVSync(renderer_, 1);
 }
 
 int Screen::WatchWindow(void* screen, SDL_Event* event) {

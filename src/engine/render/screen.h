@@ -41,6 +41,10 @@ class Screen {
   const std::string& rendererDescription() const { return rendererDescription_; }
   bool fullscreen() const;
   void SetFullscreen(bool on);
+  // Closes the renderer (and the window) and opens them again with `choice`, in the same place,
+  // size and fullscreen state; headless, a new offscreen renderer on the same surface. Every
+  // texture made for the old renderer must be gone before: this one destroys what it made.
+  void ReplaceRenderer(RendererChoice choice);
   void SetVSync(bool on);
 
   // A point given in 0..1 of the window (as fingers arrive) in view pixels, letterbox bars
@@ -64,9 +68,12 @@ class Screen {
  private:
   void OpenWindow(const Settings& settings, bool plainFramebuffer);
   void StartRenderer(const Settings& settings);
+  void StartOffscreenRenderer();
+  void SetUpWindowRenderer();
   void CloseWindow();
   static int WatchWindow(void* screen, SDL_Event* event);
 
+  Settings settings_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* target_ = nullptr;   // headless: what the software renderer draws on

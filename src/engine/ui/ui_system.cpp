@@ -124,6 +124,12 @@ void UiSystem::HookIntoDrawing(Engine& engine) {
     SdlUiPainter painter(target, *fonts_);
     DrawCanvases(painter);
   };
+  // Pictures of texts are made again by the next renderer; pooled and hidden ones too.
+  overlay.dropTextures = [&engine] {
+    for (GameObject* o : engine.objects())
+      for (const auto& c : o->components())
+        if (auto* text = dynamic_cast<Text*>(c.get())) text->cache().reset();
+  };
   render->SetOverlay(std::move(overlay));
 }
 

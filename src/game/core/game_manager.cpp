@@ -1,6 +1,7 @@
 #include "game/core/game_manager.h"
 
 #include "engine/core/engine.h"
+#include "engine/storage/key_value_store.h"
 #include "game/core/save_load.h"
 #include "game/settings/player_settings.h"
 
@@ -13,6 +14,7 @@ void GameManager::DoAwake() {
   e.display().neverSleep = true;
   const PlayerSettings settings = ReadPlayerSettings(e.store());
   startSettings = settings;
+  savedFullscreen_ = settings.fullscreen;
   ApplyStartSettings(e, settings);
   // The player's pick stands over the system's language; --lang over both.
   std::string language = ChosenLanguageCode(settings.language);
@@ -26,6 +28,14 @@ void GameManager::DoAwake() {
                   "' names no language table; texts stay as the scenes wrote them");
   }
   SaveLoad::Load();
+}
+
+void GameManager::Update() {
+  // F11 and Alt+Enter flip the window without the settings screen; what is shown is what is kept.
+  const bool shown = engine().display().fullscreen;
+  if (shown == savedFullscreen_) return;
+  savedFullscreen_ = shown;
+  engine().store().Set(kFullscreenKey, shown ? 1 : 0);
 }
 
 void GameManager::Pause() { engine().time().timeScale = 0.0f; }

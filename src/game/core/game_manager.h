@@ -22,13 +22,14 @@ class GameManager : public GenericSingletonClass<GameManager> {
   eng::Ref<LanguageSettings> _engSettings;
   std::vector<std::string> _scenes;
   int target = 60;
-  // The player's settings as this run started: the language and the renderer stay so until the
+  // The player's settings as this run started: the language stays so until the
   // next start, whatever the settings screen saves.
   PlayerSettings startSettings;
 
   void DoAwake() override;
   // It lives through every level, so the floor under them is its to keep.
   void FixedUpdate() override { fallGuard_.Step(engine()); }
+  void Update() override;
   void Pause();
   void Play();
   void NextLevel();
@@ -37,6 +38,7 @@ class GameManager : public GenericSingletonClass<GameManager> {
 
  private:
   FallGuard fallGuard_;
+  bool savedFullscreen_ = false;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
+#include "engine/render/render_system.h"
 #include "engine/render/renderer_choice.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/button.h"
@@ -60,8 +61,7 @@ void SettingsScreen::Refresh() {
   SetText(_rendererValue, Say(kRenderers[static_cast<int>(InEffect(s.renderer, engine()))]));
   SetText(_timerValue, onOff(s.speedrunTimer));
   GameManager* manager = GameManager::Instance.get();
-  const bool waits = manager != nullptr && (s.language != manager->startSettings.language ||
-                                            s.renderer != manager->startSettings.renderer);
+  const bool waits = manager != nullptr && s.language != manager->startSettings.language;
   SetText(_note, waits ? Say("settingsNextStart") : std::string());
 }
 
@@ -133,6 +133,10 @@ void SettingsScreen::NextRenderer() {
   const int current = static_cast<int>(InEffect(s.renderer, engine()));
   s.renderer = static_cast<Renderer>(current % 3 + 1);
   Save(s);
+  // The window and every picture are made again before the next frame.
+  static constexpr eng::RendererChoice kChoices[] = {eng::RendererChoice::Auto, eng::RendererChoice::Gpu,
+                                                     eng::RendererChoice::Software};
+  if (auto* render = engine().system<eng::RenderSystem>()) render->RequestRenderer(kChoices[static_cast<int>(s.renderer) - 1]);
 }
 
 void SettingsScreen::ToggleTimer() {

@@ -15,8 +15,8 @@ class Text;
 namespace game {
 
 // The settings screen of the main menu and of the pause pop-up. Every change is saved at once and
-// applied at once, but the language and the renderer: the language tables are read once per run
-// and the window opens once, so those two apply from the next start, and the screen says so.
+// applied at once, but the language: the language tables are read once per run, so it applies
+// from the next start, and the screen says so. A new renderer opens the window again.
 class SettingsScreen : public MyButton {
  public:
   using SettingsChanged = Handler<>;

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "game/ui/control_names.h"
 #include "game/ui/return_to_screen.h"
 #include "game/ui/screen_text.h"
 
@@ -58,8 +59,8 @@ void ControlsScreen::Refresh() {
     conflicts = conflicts || key || pad;
     const bool keyWaited = waiting_ == Waiting::Key && action_ == a;
     const bool padWaited = waiting_ == Waiting::Pad && action_ == a;
-    Paint(KeyText(a), keyWaited ? std::string("...") : eng::KeyName(bindings_.key(a)), key);
-    Paint(PadText(a), padWaited ? std::string("...") : std::string(eng::PadButtonName(bindings_.button(a))), pad);
+    Paint(KeyText(a), keyWaited ? std::string("...") : game::KeyText(bindings_.key(a)), key);
+    Paint(PadText(a), padWaited ? std::string("...") : ButtonText(bindings_.button(a)), pad);
   }
   std::string hint = waiting_ == Waiting::Key   ? WithAction(ScreenText("controlsPressKey"), action_)
                      : waiting_ == Waiting::Pad ? WithAction(ScreenText("controlsPressButton"), action_)

@@ -2,17 +2,42 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
+#include "game/core/scene_controller.h"
 #include "game/ui/continue_play_button.h"
 #include "game/ui/pause_button.h"
 
 namespace game {
+
+namespace {
+// A button of a result screen that is up: its canvas shown and the button taking clicks.
+bool Shown(const eng::Ref<eng::Button>& button) {
+  if (!button || !button->reacts()) return false;
+  const auto* canvas = button->gameObject().GetComponentInParent<eng::Canvas>();
+  return canvas == nullptr || canvas->enabled();
+}
+}  // namespace
+
+void PauseOnPad::ContinueFromResult() {
+  for (const auto* button : {&_wonContinue, &_failedContinue}) {
+    if (!Shown(*button)) continue;
+    (*button)->Click();
+    return;
+  }
+}
 
 void PauseOnPad::Update() {
   const auto* input = engine().system<eng::Input>();
   if (input == nullptr) return;
   const bool start = input->GetButtonDown(eng::PadButton::Start);
   if (!start && !input->padUnplugged()) return;
+  const SceneController* level = SceneController::Instance.get();
+  if (level != nullptr && level->hasOutcome()) {
+    if (start) ContinueFromResult();
+    return;
+  }
   auto* pause = engine().FindFirst<PauseButton>();
   if (pause == nullptr) return;
   pause->EnsureStarted();

@@ -1,4 +1,5 @@
 #include "engine/content/type_builder.h"
+#include "engine/ui/button.h"
 #include "game/core/loading.h"
 #include "game/ui/assign_canvas_ui_methods.h"
 #include "game/ui/assign_text.h"
@@ -52,7 +53,9 @@ void RegisterUiTypes(eng::TypeRegistry& registry) {
       .Operation("LoadGame", &LoadLevelButton::LoadGame);
   registry.Component<PauseButton>("PauseButton").Base<MyButton>().Field("popup_menu", &PauseButton::popup_menu);
   registry.Component<PauseOnBackground>("PauseOnBackground");
-  registry.Component<PauseOnPad>("PauseOnPad");
+  registry.Component<PauseOnPad>("PauseOnPad")
+      .Field("_wonContinue", &PauseOnPad::_wonContinue)
+      .Field("_failedContinue", &PauseOnPad::_failedContinue);
   registry.Component<ControlsScreen>("ControlsScreen")
       .Base<MyButton>()
       .Field("_leftKey", &ControlsScreen::_leftKey, eng::Required)
