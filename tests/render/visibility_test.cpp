@@ -90,14 +90,11 @@ TEST_F(VisibilityTest, ComingIntoAndLeavingTheViewAreReportedOnceEachAfterDrawin
 }
 
 TEST_F(VisibilityTest, ContentSetsTheFlagAndTheDumpAndClonesCarryIt) {
-  // The reader keeps pointers into the document until the fields are set.
   const eng::Json doc = eng::Json::parse(
-      R"({"name": "lamp", "components": [{"type": "RenderVisibilityHandler", "isVisible": true}]})");
-  eng::ObjectReader reader(*engine, "test.json");
-  reader.Create(doc, nullptr);
-  reader.SetFields();
-  engine->Commit(reader.roots());
-  eng::GameObject& lamp = *reader.roots().front();
+      R"([{"name": "lamp", "components": [{"type": "RenderVisibilityHandler", "isVisible": true}]}])");
+  const std::vector<eng::GameObject*> roots = eng::ReadObjects(*engine, "test.json", doc);
+  engine->Commit(roots);
+  eng::GameObject& lamp = *roots.front();
   EXPECT_TRUE(lamp.GetComponent<game::RenderVisibilityHandler>()->isVisible());
   EXPECT_TRUE(engine->Instantiate(lamp).GetComponent<game::RenderVisibilityHandler>()->isVisible());
 

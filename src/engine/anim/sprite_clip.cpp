@@ -29,7 +29,7 @@ Sprite SpriteClip::SpriteAt(int frame) const {
 
 void FieldTraits<SpriteClip>::Read(SpriteClip& v, const Json& j, ReadContext& ctx) {
   SpriteClip clip;
-  ReadStruct(&clip, StructTypeOf(typeid(SpriteClip), ctx.engine), j, ctx);
+  ReadFields(&clip, StructTypeOf(typeid(SpriteClip), ctx.engine), j, ctx);
   for (std::size_t i = 0; i < clip.events.size(); ++i) {
     // Past the end an event would fall into the next pass of a loop, or never be reached.
     if (clip.events[i].time > clip.length() + 1e-4f) {

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/content/content_variants.h"
 #include "engine/core/engine.h"
 
 namespace eng {
@@ -19,11 +20,13 @@ std::unique_ptr<StateMachineBehaviour> BehaviourPrototype::Instantiate() const {
   return std::unique_ptr<StateMachineBehaviour>(behaviour);
 }
 
-void FieldTraits<BehaviourPrototype>::Read(BehaviourPrototype& v, const Json& j, ReadContext& ctx) {
+void FieldTraits<BehaviourPrototype>::Read(BehaviourPrototype& v, const Json& raw, ReadContext& ctx) {
+  Json scratch;
+  const Json& j = raw.is_object() ? ResolveVariants(raw, scratch, ctx) : raw;
   if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
     ctx.Fail("a state behaviour is {\"type\": \"...\", <field>: <value>, ...}");
   }
-  const std::string name = j["type"].get<std::string>();
+  const std::string& name = j["type"].get_ref<const std::string&>();
   const TypeInfo* base = ctx.engine.types().Of<StateMachineBehaviour>();
   const TypeInfo* type = ctx.engine.types().Find(name);
   if (type == nullptr || type->kind != TypeKind::Owned || base == nullptr || !type->IsA(*base) || !type->create) {
@@ -34,15 +37,7 @@ void FieldTraits<BehaviourPrototype>::Read(BehaviourPrototype& v, const Json& j,
   assert(behaviour != nullptr && "a registered behaviour type must derive from StateMachineBehaviour");
   made.release();
   std::shared_ptr<StateMachineBehaviour> owned(behaviour);
-  const std::string field = ctx.field;
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    if (it.key() == "type") continue;
-    ctx.field = field + "." + it.key();
-    const FieldInfo* f = type->FindField(it.key());
-    if (f == nullptr) ctx.Fail("'" + type->name + "' has no field '" + it.key() + "'");
-    f->read(static_cast<Object*>(behaviour), it.value(), ctx);
-  }
-  ctx.field = field;
+  ReadFields(static_cast<Object*>(behaviour), *type, j, ctx, {"type"});
   v.type = type;
   v.prototype = std::move(owned);
 }

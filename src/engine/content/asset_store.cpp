@@ -48,6 +48,7 @@ DataAsset& AssetStore::Load(const std::string& path) {
   asset->assetPath_ = path;
   // In the table before its fields are read, so assets may refer to each other.
   assets_[path] = std::unique_ptr<DataAsset>(asset);
+  ctx.field.clear();
   try {
     ReadFields(static_cast<Object*>(asset), *type, j, ctx, {"type"});
     CheckRequiredFields(static_cast<const Object*>(asset), *type, ctx);

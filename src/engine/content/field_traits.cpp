@@ -1,5 +1,6 @@
 #include "engine/content/field_traits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -160,18 +161,20 @@ Json WriteRefTarget(const Object* target) {
   return "?";
 }
 
-void ReadStruct(void* self, const TypeInfo& type, const Json& raw, ReadContext& ctx) {
+void ReadFields(void* holder, const TypeInfo& type, const Json& raw, ReadContext& ctx,
+                std::initializer_list<std::string_view> skip) {
   if (!raw.is_object()) ctx.Fail("expected an object" + Got(raw));
   Json scratch;
   const Json& j = ResolveVariants(raw, scratch, ctx);
-  std::string field = ctx.field;
+  const std::string outer = ctx.field;
   for (auto it = j.begin(); it != j.end(); ++it) {
+    if (std::find(skip.begin(), skip.end(), it.key()) != skip.end()) continue;
+    ctx.field = outer.empty() ? it.key() : outer + "." + it.key();
     const FieldInfo* f = type.FindField(it.key());
-    ctx.field = field + "." + it.key();
-    if (f == nullptr) ctx.Fail("'" + type.name + "' has no field '" + it.key() + "'");
-    f->read(self, it.value(), ctx);
+    if (f == nullptr) ctx.Fail("type '" + type.name + "' has no field '" + it.key() + "'");
+    f->read(holder, it.value(), ctx);
   }
-  ctx.field = field;
+  ctx.field = outer;
 }
 
 Json WriteStruct(const void* self, const TypeInfo& type, const WriteContext& w) {

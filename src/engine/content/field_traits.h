@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -190,14 +192,20 @@ struct FieldTraits<Ref<T>> {
   }
 };
 
+// The one way fields are read, for every holder of fields: components, data assets, state
+// behaviours and plain content structs. Sets the fields named in the object `j` on a holder of
+// `type`; keys in `skip` are not fields. A field is named by its key, or as "outer.key" when
+// `ctx.field` already names the field that holds the object.
+void ReadFields(void* holder, const TypeInfo& type, const Json& j, ReadContext& ctx,
+                std::initializer_list<std::string_view> skip = {});
+
 // Plain content structs registered with TypeRegistry::Struct (nested objects in content).
-void ReadStruct(void* self, const TypeInfo& type, const Json& j, ReadContext& ctx);
 Json WriteStruct(const void* self, const TypeInfo& type, const WriteContext& w);
 const TypeInfo& StructTypeOf(std::type_index type, const Engine& engine);
 
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_class_v<T> && requires { typename T::ContentStruct; }>> {
-  static void Read(T& v, const Json& j, ReadContext& ctx) { ReadStruct(&v, StructTypeOf(typeid(T), ctx.engine), j, ctx); }
+  static void Read(T& v, const Json& j, ReadContext& ctx) { ReadFields(&v, StructTypeOf(typeid(T), ctx.engine), j, ctx); }
   static Json Write(const T& v, const WriteContext& w) { return WriteStruct(&v, StructTypeOf(typeid(T), w.engine), w); }
   // Handles inside plain structs keep their targets in a clone.
   static void Copy(const T& src, T& dst, const CloneMap&) { dst = src; }

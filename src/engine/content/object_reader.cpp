@@ -1,13 +1,14 @@
 #include "engine/content/object_reader.h"
 
-#include <algorithm>
+#include <cassert>
+#include <deque>
 
 #include "engine/content/content_files.h"
 #include "engine/content/content_variants.h"
 #include "engine/content/field_traits.h"
+#include "engine/content/project_settings.h"
 #include "engine/content/required_fields.h"
 #include "engine/core/engine.h"
-#include "engine/content/project_settings.h"
 
 namespace eng {
 
@@ -17,32 +18,67 @@ constexpr int kMaxObjectDepth = 64;
 // Past a thousandfold, bodies and sprites leave what Box2D and the drawing can hold.
 constexpr Range kScaleRange{-1000.0, 1000.0};
 
+int ProjectIndex(const Json& v, ReadContext& ctx, const char* what, int (ProjectSettings::*find)(std::string_view) const) {
+  std::string name;
+  FieldTraits<std::string>::Read(name, v, ctx);
+  int index = (ctx.engine.project().*find)(name);
+  if (index < 0) ctx.Fail("unknown " + std::string(what) + " '" + name + "' (" + what + "s are listed in project.json)");
+  return index;
+}
+
+void ReadTransform(GameObject& o, const std::string& key, const Json& v, ReadContext& ctx) {
+  if (key == "position") {
+    FieldTraits<Vec3>::Read(o.localPosition, v, ctx);
+  } else if (key == "scale") {
+    FieldTraits<Vec3>::Read(o.localScale, v, ctx);
+    if (v.size() == 2) o.localScale.z = 1.0f;
+    CheckInRange(o.localScale, kScaleRange, ctx);
+  } else {
+    FieldTraits<float>::Read(o.localRotation, v, ctx);
+  }
+}
+
+// The keys of an object in the order they are read; "name" comes first, as the object is made
+// with it, and "components" and "children" last.
 constexpr const char* kObjectKeys[] = {"name", "tag", "layer", "active", "position", "scale", "rotation",
                                        "components", "children"};
 
 bool IsObjectKey(const std::string& key) {
-  return std::find_if(std::begin(kObjectKeys), std::end(kObjectKeys), [&](const char* k) { return key == k; }) !=
-         std::end(kObjectKeys);
-}
-}  // namespace
-
-void ReadFields(void* holder, const TypeInfo& type, const Json& raw, ReadContext& ctx,
-                std::initializer_list<const char*> skip) {
-  Json scratch;
-  const Json& j = ResolveVariants(raw, scratch, ctx);
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    if (std::find_if(skip.begin(), skip.end(), [&](const char* k) { return it.key() == k; }) != skip.end()) continue;
-    ctx.field = it.key();
-    const FieldInfo* f = type.FindField(it.key());
-    if (f == nullptr) ctx.Fail("type '" + type.name + "' has no field '" + it.key() + "'");
-    f->read(holder, it.value(), ctx);
+  for (const char* k : kObjectKeys) {
+    if (key == k) return true;
   }
-  ctx.field.clear();
+  return false;
 }
 
-ContentError WrongKind(const std::string& file, const Json::exception& e) {
-  return ContentError(file, "", "", std::string("a value of the wrong kind: ") + e.what());
-}
+// Holds pointers into the JSON it reads until the fields are set: it lives only inside
+// ReadObjects, so the document it was given outlives it.
+class ObjectReader {
+ public:
+  ObjectReader(Engine& engine, const std::string& file) : engine_(engine), file_(file) {}
+
+  // Creates the object (and its subtree) without setting component fields yet.
+  void Create(const Json& j, GameObject* parent);
+  // Sets every component field of everything created so far.
+  void SetFields();
+  const std::vector<GameObject*>& roots() const { return roots_; }
+
+ private:
+  struct PendingFields {
+    Component* component;
+    const TypeInfo* type;
+    const Json* json;
+  };
+
+  // `j`, or a copy with its platform variants resolved, kept as long as the reader.
+  const Json& Resolved(const Json& j, ReadContext& ctx);
+  void CreateComponents(GameObject& o, const Json& list, ReadContext& ctx);
+
+  Engine& engine_;
+  const std::string& file_;
+  std::deque<Json> resolved_;
+  std::vector<GameObject*> roots_;
+  std::vector<PendingFields> pending_;
+};
 
 const Json& ObjectReader::Resolved(const Json& j, ReadContext& ctx) {
   Json scratch;
@@ -52,7 +88,7 @@ const Json& ObjectReader::Resolved(const Json& j, ReadContext& ctx) {
   return resolved_.back();
 }
 
-GameObject& ObjectReader::Create(const Json& raw, GameObject* parent) {
+void ObjectReader::Create(const Json& raw, GameObject* parent) {
   ReadContext ctx{engine_, file_, parent ? parent->Path() + "/?" : "?", ""};
   if (!raw.is_object()) ctx.Fail("expected an object");
   int depth = 0;
@@ -68,7 +104,6 @@ GameObject& ObjectReader::Create(const Json& raw, GameObject* parent) {
     FieldTraits<std::string>::Read(name, j["name"], ctx);
   }
   GameObject& o = engine_.CreateStagedObject(name, parent);
-  staged_.push_back(&o);
   if (parent == nullptr) roots_.push_back(&o);
   ctx.object = o.Path();
   for (auto it = j.begin(); it != j.end(); ++it) {
@@ -76,73 +111,43 @@ GameObject& ObjectReader::Create(const Json& raw, GameObject* parent) {
     if (!IsObjectKey(it.key())) ctx.Fail("unknown key (an object has name, tag, layer, active, position, scale, "
                                          "rotation, components, children)");
   }
-  if (j.contains("tag")) {
-    ctx.field = "tag";
-    std::string tag;
-    FieldTraits<std::string>::Read(tag, j["tag"], ctx);
-    int index = engine_.project().TagIndex(tag);
-    if (index < 0) ctx.Fail("unknown tag '" + tag + "' (tags are listed in project.json)");
-    o.SetTag(index);
-  }
-  if (j.contains("layer")) {
-    ctx.field = "layer";
-    std::string layer;
-    FieldTraits<std::string>::Read(layer, j["layer"], ctx);
-    int index = engine_.project().LayerIndex(layer);
-    if (index < 0) ctx.Fail("unknown layer '" + layer + "' (layers are listed in project.json)");
-    o.SetLayer(index);
-  }
-  if (j.contains("active")) {
-    ctx.field = "active";
-    bool active = true;
-    FieldTraits<bool>::Read(active, j["active"], ctx);
-    o.SetActive(active);
-  }
-  if (j.contains("position")) {
-    ctx.field = "position";
-    FieldTraits<Vec3>::Read(o.localPosition, j["position"], ctx);
-  }
-  if (j.contains("scale")) {
-    ctx.field = "scale";
-    FieldTraits<Vec3>::Read(o.localScale, j["scale"], ctx);
-    if (j["scale"].size() == 2) o.localScale.z = 1.0f;
-    CheckInRange(o.localScale, kScaleRange, ctx);
-  }
-  if (j.contains("rotation")) {
-    ctx.field = "rotation";
-    FieldTraits<float>::Read(o.localRotation, j["rotation"], ctx);
-  }
-  if (j.contains("components")) {
-    const Json& list = j["components"];
-    ctx.field = "components";
-    if (!list.is_array()) ctx.Fail("expected a list of components");
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      ctx.field = "components[" + std::to_string(i) + "]";
-      const Json& cj = Resolved(list[i], ctx);
-      if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
-        ctx.Fail("a component needs a \"type\" string");
-      }
-      const std::string typeName = cj["type"].get<std::string>();
-      const TypeInfo* type = engine_.types().Find(typeName);
-      if (type == nullptr || type->kind != TypeKind::Component || !type->create) {
-        ctx.Fail("unknown component type '" + typeName + "'");
-      }
-      Component& c = engine_.AddComponent(o, *type);
-      if (cj.contains("enabled")) {
-        bool enabled = true;
-        ctx.field = "components[" + std::to_string(i) + "].enabled";
-        FieldTraits<bool>::Read(enabled, cj["enabled"], ctx);
-        c.SetEnabled(enabled);
-      }
-      pending_.push_back({&c, type, &cj});
+  for (const char* key : kObjectKeys) {
+    auto it = j.find(key);
+    if (it == j.end() || it.key() == "name") continue;
+    ctx.field = key;
+    if (it.key() == "components") {
+      CreateComponents(o, *it, ctx);
+    } else if (it.key() == "children") {
+      if (!it->is_array()) ctx.Fail("expected a list of objects");
+      for (const auto& child : *it) Create(child, &o);
+    } else if (!ReadObjectSetting(o, it.key(), *it, ctx)) {
+      ReadTransform(o, it.key(), *it, ctx);
     }
   }
-  if (j.contains("children")) {
-    ctx.field = "children";
-    if (!j["children"].is_array()) ctx.Fail("expected a list of objects");
-    for (const auto& child : j["children"]) Create(child, &o);
+}
+
+void ObjectReader::CreateComponents(GameObject& o, const Json& list, ReadContext& ctx) {
+  if (!list.is_array()) ctx.Fail("expected a list of components");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    ctx.field = "components[" + std::to_string(i) + "]";
+    const Json& cj = Resolved(list[i], ctx);
+    if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+      ctx.Fail("a component needs a \"type\" string");
+    }
+    const std::string& typeName = cj["type"].get_ref<const std::string&>();
+    const TypeInfo* type = engine_.types().Find(typeName);
+    if (type == nullptr || type->kind != TypeKind::Component || !type->create) {
+      ctx.Fail("unknown component type '" + typeName + "'");
+    }
+    Component& c = engine_.AddComponent(o, *type);
+    if (cj.contains("enabled")) {
+      bool enabled = true;
+      ctx.field += ".enabled";
+      FieldTraits<bool>::Read(enabled, cj["enabled"], ctx);
+      c.SetEnabled(enabled);
+    }
+    pending_.push_back({&c, type, &cj});
   }
-  return o;
 }
 
 void ObjectReader::SetFields() {
@@ -154,43 +159,67 @@ void ObjectReader::SetFields() {
   }
   pending_.clear();
 }
+}  // namespace
 
-std::vector<GameObject*> ReadSceneFile(Engine& engine, const std::string& path) {
-  Json j = engine.content().ReadJson(path);
-  ObjectReader reader(engine, path);
+bool ReadObjectSetting(GameObject& o, const std::string& key, const Json& value, ReadContext& ctx) {
+  if (key == "tag") {
+    o.SetTag(ProjectIndex(value, ctx, "tag", &ProjectSettings::TagIndex));
+  } else if (key == "layer") {
+    o.SetLayer(ProjectIndex(value, ctx, "layer", &ProjectSettings::LayerIndex));
+  } else if (key == "active") {
+    bool active = true;
+    FieldTraits<bool>::Read(active, value, ctx);
+    o.SetActive(active);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+ContentError WrongKind(const std::string& file, const Json::exception& e) {
+  return ContentError(file, "", "", std::string("a value of the wrong kind: ") + e.what());
+}
+
+namespace {
+// Every read of objects ends here, so a fault discards all that was staged.
+template <class Fn>
+std::vector<GameObject*> ReadWith(Engine& engine, const std::string& file, const Fn& create) {
+  ObjectReader reader(engine, file);
   try {
-    if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
-      throw ContentError(path, "", "objects", "a scene file holds {\"objects\": [...]}");
-    }
-    for (const auto& o : j["objects"]) reader.Create(o, nullptr);
+    create(reader);
     reader.SetFields();
   } catch (const Json::exception& e) {
     engine.DiscardStaged(reader.roots());
-    throw WrongKind(path, e);
+    throw WrongKind(file, e);
   } catch (...) {
     engine.DiscardStaged(reader.roots());
     throw;
   }
   return reader.roots();
 }
+}  // namespace
+
+std::vector<GameObject*> ReadObjects(Engine& engine, const std::string& file, const Json& objects) {
+  assert(objects.is_array());
+  return ReadWith(engine, file, [&](ObjectReader& reader) {
+    for (const auto& o : objects) reader.Create(o, nullptr);
+  });
+}
+
+std::vector<GameObject*> ReadSceneFile(Engine& engine, const std::string& path) {
+  Json j = engine.content().ReadJson(path);
+  if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
+    throw ContentError(path, "", "objects", "a scene file holds {\"objects\": [...]}");
+  }
+  return ReadObjects(engine, path, j["objects"]);
+}
 
 GameObject& ReadTemplateFile(Engine& engine, const std::string& path) {
   Json j = engine.content().ReadJson(path);
-  ObjectReader reader(engine, path);
-  try {
-    if (!j.is_object() || !j.contains("object")) {
-      throw ContentError(path, "", "object", "a template file holds {\"object\": {...}}");
-    }
-    reader.Create(j["object"], nullptr);
-    reader.SetFields();
-  } catch (const Json::exception& e) {
-    engine.DiscardStaged(reader.roots());
-    throw WrongKind(path, e);
-  } catch (...) {
-    engine.DiscardStaged(reader.roots());
-    throw;
+  if (!j.is_object() || !j.contains("object")) {
+    throw ContentError(path, "", "object", "a template file holds {\"object\": {...}}");
   }
-  return *reader.roots().front();
+  return *ReadWith(engine, path, [&](ObjectReader& reader) { reader.Create(j["object"], nullptr); }).front();
 }
 
 }  // namespace eng

@@ -555,19 +555,7 @@ void MapReader::ApplyProperty(GameObject& root, const std::string& label, const 
   if (name == "components") return;
   Json value = PropertyValue(label, name, prop);
   ReadContext ctx{engine_, file_, label, name, &root, &roots_};
-  if (name == "tag" || name == "layer") {
-    if (!value.is_string()) ctx.Fail("expected a name");
-    const std::string s = value.get<std::string>();
-    int index = name == "tag" ? engine_.project().TagIndex(s) : engine_.project().LayerIndex(s);
-    if (index < 0) ctx.Fail("unknown " + name + " '" + s + "' (listed in project.json)");
-    name == "tag" ? root.SetTag(index) : root.SetLayer(index);
-    return;
-  }
-  if (name == "active") {
-    if (!value.is_boolean()) ctx.Fail("expected true or false");
-    root.SetActive(value.get<bool>());
-    return;
-  }
+  if (ReadObjectSetting(root, name, value, ctx)) return;
   GameObject* target = &root;
   std::string rest = name;
   if (auto slash = name.rfind('/'); slash != std::string::npos) {
