@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -51,6 +52,32 @@ TEST(AppTest, AnUnknownSceneOrBrokenContentExitsNonZero) {
   dir.Write("content/project.json", "{}");
   dir.Write("content/scenes/Start.json", R"({"objects": [{"name": "x", "components": [{"type": "Nope"}]}]})");
   EXPECT_EQ(RunGame("--headless --frames 1 --data-dir " + dir.File("d") + " --content " + dir.File("content")), 1);
+}
+
+// The shipped start scene without its English table: refused at start-up in one message, not the
+// log's line and then the same again as the program's last word.
+TEST(AppTest, RefusedContentIsToldOnce) {
+  testing_support::TempDir dir;
+  std::filesystem::copy(RIDGERUN_SOURCE_CONTENT, dir.File("content"), std::filesystem::copy_options::recursive);
+  auto start = nlohmann::json::parse(dir.Read("content/scenes/Start.json"));
+  bool removed = false;
+  for (auto& o : start["objects"]) {
+    for (auto& c : o["components"]) {
+      if (c["type"] == "GameManager") removed = c.erase("_engSettings") == 1;
+    }
+  }
+  ASSERT_TRUE(removed);
+  dir.Write("content/scenes/Start.json", start.dump(1));
+  const std::string cmd = std::string(RIDGERUN_EXE) + " --headless --frames 5 --lang en --data-dir " + dir.File("d") +
+                          " --content " + dir.File("content") + " 2>" + dir.File("err.txt");
+  int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const std::string err = dir.Read("err.txt");
+  const std::string named = "scenes/Start.json, object 'GameManager', field '_engSettings'";
+  const auto first = err.find(named);
+  ASSERT_NE(first, std::string::npos) << err;
+  EXPECT_EQ(err.find(named, first + 1), std::string::npos) << err;
 }
 
 TEST(AppTest, ADamagedStoreStartsTheGameFromScratch) {

@@ -105,7 +105,10 @@ std::string FindContentRoot(const std::string& option) {
   return {};
 }
 
-bool StartApplication(Engine& engine, const AppOptions& options, const GameHooks& hooks, std::string& error) {
+namespace {
+// `logged` tells whether the log has given the error already.
+bool StartUp(Engine& engine, const AppOptions& options, const GameHooks& hooks, std::string& error, bool& logged) {
+  logged = false;
   try {
     RegisterEngineTypes(engine.types());
     if (hooks.registerTypes) hooks.registerTypes(engine.types());
@@ -128,10 +131,24 @@ bool StartApplication(Engine& engine, const AppOptions& options, const GameHooks
       if (auto* audio = engine.system<AudioSystem>()) audio->SetInBackground(inBackground);
     });
   }
-  if (!engine.LoadSceneNow(hooks.firstScene, &error, hooks.firstSceneHolds)) return false;
+  // The engine's log gives a refused scene itself.
+  if (!engine.LoadSceneNow(hooks.firstScene, &error, hooks.firstSceneHolds)) {
+    logged = true;
+    return false;
+  }
   if (hooks.started && !hooks.started(engine, error)) return false;
-  if (!options.scene.empty() && !engine.LoadSceneNow(options.scene, &error)) return false;
+  if (!options.scene.empty() && !engine.LoadSceneNow(options.scene, &error)) {
+    logged = true;
+    return false;
+  }
   return true;
+}
+
+}  // namespace
+
+bool StartApplication(Engine& engine, const AppOptions& options, const GameHooks& hooks, std::string& error) {
+  bool logged = false;
+  return StartUp(engine, options, hooks, error, logged);
 }
 
 bool FinishApplication(Engine& engine, const AppOptions& options, std::string& error) {
@@ -186,8 +203,10 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
       std::fprintf(stderr, "ridgerun: %s\n", e.what());
       return 1;
     }
-    if (!StartApplication(*engine, options, hooks, error)) {
-      std::fprintf(stderr, "ridgerun: %s\n", error.c_str());
+    bool logged = false;
+    if (!StartUp(*engine, options, hooks, error, logged)) {
+      // Said once: a content error told twice reads as two faults.
+      if (!logged) std::fprintf(stderr, "ridgerun: %s\n", error.c_str());
       return 1;
     }
     // After start-up: the video system, once up, would take Ctrl+C for a quit event of its own.

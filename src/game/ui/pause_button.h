@@ -15,6 +15,9 @@ class PauseButton : public MyButton {
   // The pause without the click, for pausing that no button press asked for (a pad's Start, a pad
   // unplugged, the app going to the background).
   void Pause();
+
+ private:
+  bool toldNoPopup_ = false;
 };
 
 }  // namespace game
