@@ -1,19 +1,10 @@
 #include "engine/content/type_builder.h"
 #include "game/combat/bomber_pools.h"
 #include "game/combat/bomber_spawner.h"
+#include "game/combat/register_pool.h"
 #include "game/combat/shake_on_explosion.h"
 
 namespace game {
-
-namespace {
-template <class Pool, class Item>
-void RegisterBomberPool(eng::TypeRegistry& r, const char* name) {
-  r.Component<Pool>(name)
-      .Field("size", &ObjectPool<Item>::size)
-      .Field("templateObject", &ObjectPool<Item>::templateObject)
-      .Field("item", &ObjectPool<Item>::item);
-}
-}  // namespace
 
 void RegisterBomberTypes(eng::TypeRegistry& registry) {
   registry.Component<BomberSpawner>("BomberSpawner")
@@ -42,8 +33,8 @@ void RegisterBomberTypes(eng::TypeRegistry& registry) {
       .Field("explodeEffect", &BombController::explodeEffect)
       .Field("speed", &BombController::speed);
   registry.Component<ShakeOnExplosion>("ShakeOnExplosion").Operation("Shake", &ShakeOnExplosion::Shake);
-  RegisterBomberPool<BomberPool, BomberController>(registry, "BomberPool");
-  RegisterBomberPool<BombPool, BombController>(registry, "BombPool");
+  RegisterPool<BomberPool, BomberController>(registry, "BomberPool");
+  RegisterPool<BombPool, BombController>(registry, "BombPool");
 }
 
 }  // namespace game

@@ -2,20 +2,11 @@
 #include "engine/core/type_registry.h"
 #include "game/combat/player_bullet.h"
 #include "game/combat/pools.h"
+#include "game/combat/register_pool.h"
 
 namespace game {
 
 void RegisterBomberTypes(eng::TypeRegistry& registry);
-
-namespace {
-template <class Pool, class Item>
-void RegisterPool(eng::TypeRegistry& r, const char* name) {
-  r.Component<Pool>(name)
-      .Field("size", &ObjectPool<Item>::size)
-      .Field("templateObject", &ObjectPool<Item>::templateObject)
-      .Field("item", &ObjectPool<Item>::item);
-}
-}  // namespace
 
 void RegisterCombatTypes(eng::TypeRegistry& registry) {
   registry.Component<Effect>("Effect")

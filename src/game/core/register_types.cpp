@@ -75,8 +75,8 @@ void RegisterCoreTypes(eng::TypeRegistry& registry) {
   registry.Component<SaveLoad>("SaveLoad");
   registry.Component<SceneController>("SceneController")
       .Field("IsDontDestroyOnLoad", &SceneController::IsDontDestroyOnLoad)
-      .Field("won_canvas", &SceneController::won_canvas)
-      .Field("failed_canvas", &SceneController::failed_canvas)
+      .Field("won_canvas", &SceneController::won_canvas, eng::Required)
+      .Field("failed_canvas", &SceneController::failed_canvas, eng::Required)
       .Operation("DoLevelWon", &SceneController::DoLevelWon)
       .Operation("DoLevelFailed", &SceneController::DoLevelFailed);
   registry.Component<GoToScene>("GoToScene").Field("sceneName", &GoToScene::sceneName);
