@@ -52,6 +52,20 @@ TEST(BotBrain, DecidesFromWhatItSees) {
          Beam(v, 5.5f, State::on);
        },
        {true, false, false, false}},
+      {"falling onto a stone with a gap past it: let go",
+       [](BotView& v) {
+         v.grounded = false;
+         v.velocity = {1.8f, -2.0f};
+         GapFrom(v, 0.2f);
+       },
+       {false, false, false, false}},
+      {"rising over a stone: keep going",
+       [](BotView& v) {
+         v.grounded = false;
+         v.velocity = {1.8f, 2.0f};
+         GapFrom(v, 0.2f);
+       },
+       {true, false, false, false}},
       {"beam on ahead: wait", [](BotView& v) { Beam(v, 5.4f, State::on); }, {false, false, false, false}},
       {"beam getting ready ahead: wait", [](BotView& v) { Beam(v, 5.45f, State::getting_ready); },
        {false, false, false, false}},
@@ -71,6 +85,8 @@ TEST(BotBrain, DecidesFromWhatItSees) {
        {true, false, false, true}},
       {"enemy close ahead: stand and fire", [](BotView& v) { v.enemies.Add({{5.8f, 1.2f}, {}}); },
        {false, false, false, true}},
+      {"enemy close ahead up on a bank: fire and run on", [](BotView& v) { v.enemies.Add({{5.8f, 1.5f}, {}}); },
+       {true, false, false, true}},
       {"enemy behind: ignore", [](BotView& v) { v.enemies.Add({{4.0f, 1.2f}, {}}); }, {true, false, false, false}},
       {"enemy on a ledge far above: ignore", [](BotView& v) { v.enemies.Add({{6.0f, 2.4f}, {}}); },
        {true, false, false, false}},
@@ -113,7 +129,7 @@ TEST(BotBrain, JumpsWhenPressingOnGoesNowhere) {
   BotView free = Flat();
   for (int frame = 0; frame < 120; ++frame) {
     free.time = 10.0f + static_cast<float>(frame) / 60.0f;
-    free.hero.x += 1.6f / 60.0f;
+    free.hero.x += 2.1f / 60.0f;
     EXPECT_FALSE(moving.Decide(free).jump) << frame;
   }
 }

@@ -14,7 +14,9 @@ constexpr float kBeamStop = 0.42f;      // wait this far before a live beam
 constexpr float kBeamCommit = 0.2f;     // closer than this a beam getting ready is run through
 constexpr float kFireRange = 2.6f;
 constexpr float kHoldRange = 1.1f;      // an enemy this close is shot at from where the hero stands
+constexpr float kSameLevel = 0.2f;      // ...when it stands this close to the hero's own height
 constexpr float kStuckTime = 0.35f;
+constexpr float kLandLook = 0.32f;      // falling, a gap this close ahead of solid ground is not flown into
 
 bool Live(Trap::TrapState s) { return s == Trap::TrapState::on || s == Trap::TrapState::getting_ready; }
 
@@ -28,6 +30,19 @@ bool BotBrain::GapAhead(const BotView& view) const {
     if (at > kEdgeLook) break;
     const float ground = view.groundAhead[static_cast<std::size_t>(i)];
     if (ground == BotView::kNoGround || view.Feet() - ground > kDropIsGap) return true;
+  }
+  return false;
+}
+
+bool BotBrain::OvershootsLanding(const BotView& view) const {
+  // Falling with ground under the toes and a gap just past it: let go, as a player does to land
+  // on a stepping stone instead of flying over it.
+  if (view.grounded || view.velocity.y >= 0.0f) return false;
+  if (view.groundAhead[0] == BotView::kNoGround) return false;
+  for (int i = 1; i < BotView::kProbes; ++i) {
+    const float at = BotView::kProbeStep * static_cast<float>(i + 1);
+    if (at > kLandLook) break;
+    if (view.groundAhead[static_cast<std::size_t>(i)] == BotView::kNoGround) return true;
   }
   return false;
 }
@@ -110,10 +125,14 @@ BotIntent BotBrain::Decide(const BotView& view) {
 
   const BotView::Thing* enemy = EnemyAhead(view, kFireRange);
   intent.fire = enemy != nullptr;
-  if (enemy != nullptr && Ahead(view, enemy->position.x) < kHoldRange && view.grounded) intent.forward = false;
+  // Standing to shoot only pays on the enemy's own level: one up on a bank is behind its wall.
+  if (enemy != nullptr && Ahead(view, enemy->position.x) < kHoldRange && view.grounded &&
+      std::fabs(enemy->position.y - view.hero.y) < kSameLevel)
+    intent.forward = false;
 
   // Stopping in the air would drop the hero where he is: only stand still on the ground.
   if (view.grounded && BeamBlocks(view)) intent.forward = false;
+  if (OvershootsLanding(view)) intent.forward = false;
 
   if (view.grounded && view.time - lastJump_ > 0.15f) {
     bool jump = false;

@@ -18,8 +18,8 @@ struct BotIntent {
 // waits out a laser that is on and jumps for what lies just above its path.
 class BotBrain {
  public:
-  // Reach of a jump from flat ground, for the hero's default movement (4 units/s up, 1.28 across).
-  static constexpr float kJumpReach = 1.05f;
+  // Reach of a jump from flat ground, for the hero's default movement (5.4 units/s up at 1.5 gravity, 1.79 across).
+  static constexpr float kJumpReach = 1.31f;
 
   BotIntent Decide(const BotView& view);
   void Reset() { *this = BotBrain{}; }
@@ -27,6 +27,7 @@ class BotBrain {
  private:
   bool GapAhead(const BotView& view) const;
   bool StepAhead(const BotView& view) const;
+  bool OvershootsLanding(const BotView& view) const;
   bool LandingIsSafe(const BotView& view) const;
   // A beam on or about to be, that the hero must not walk into yet.
   bool BeamBlocks(const BotView& view) const;
