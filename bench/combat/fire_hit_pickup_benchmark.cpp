@@ -58,8 +58,8 @@ void BM_FireHitPickupFrame(benchmark::State& state) {
     t.AddComponent<eng::BoxCollider2D>().size = {0.1f, 0.4f};
     t.AddComponent<Target>();
   }
-  eng::GameObject& star = Place(engine, "templates/Star.json", 8.75f, kGroundY);
-  eng::GameObject& box = Place(engine, "templates/HealthBox.json", 8.25f, kGroundY - 0.16f);
+  eng::GameObject& star = Place(engine, "Star", 8.75f, kGroundY);
+  eng::GameObject& box = Place(engine, "HealthBox", 8.25f, kGroundY - 0.16f);
   auto* starItem = star.GetComponent<game::Collectibles>();
   auto* boxItem = box.GetComponent<game::Collectibles>();
   auto* rifle = engine.FindObject("Hero")->GetComponent<game::PlayerAKWeapon>();

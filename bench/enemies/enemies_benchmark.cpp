@@ -23,11 +23,7 @@ namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 
-eng::GameObject& Place(eng::Engine& engine, const char* templ, float x, float y) {
-  eng::GameObject& o = engine.Instantiate(engine.assets().Template(std::string("templates/") + templ + ".json"));
-  o.SetPosition({x, y, 0.0f});
-  return o;
-}
+using bench_support::Place;
 
 // The ground of test_level: flat at 0.96 but for the pit (6.4 to 7.36) and the block (9.6 to 12.16).
 float GroundY(float x) { return x >= 9.6f && x <= 12.16f ? 1.9f : 1.2f; }

@@ -33,6 +33,7 @@
 #include "game/player/player_health_behaviour.h"
 #include "game/register_types.h"
 #include "support/alloc_counter.h"
+#include "support/shipped_level.h"
 
 namespace {
 
@@ -89,18 +90,6 @@ class PartsSink : public eng::ProfileSink {
   }
   std::vector<std::array<double, kParts>> rows_;
 };
-
-std::unique_ptr<eng::Engine> MakeEngine(bool pixels, std::string& error) {
-  eng::EngineConfig config;
-  config.contentRoot = kContent;
-  config.language = "en";
-  auto engine = eng::CreateEngine(config);
-  eng::AppOptions options;
-  options.headless = true;
-  options.pixels = pixels;
-  if (!eng::StartApplication(*engine, options, {game::RegisterGameTypes, "Start", {"GameManager"}}, error)) return nullptr;
-  return engine;
-}
 
 double LoadMs(eng::Engine& engine, const std::string& level, std::string& error) {
   const auto start = std::chrono::steady_clock::now();
@@ -163,7 +152,7 @@ constexpr std::uint64_t kWarmFrames = 300;
 void BM_LevelRun(benchmark::State& state, const std::string& level, bool pixels) {
   for (auto _ : state) {
     std::string error;
-    auto engine = MakeEngine(pixels, error);
+    auto engine = bench_support::StartShippedScene(nullptr, pixels, error);
     const double loadMs = engine ? LoadMs(*engine, level, error) : -1.0;
     if (loadMs < 0.0) {
       state.SkipWithError(error.c_str());
@@ -215,11 +204,7 @@ bool GroundAt(eng::Engine& engine, float x, float& y) {
   return true;
 }
 
-eng::GameObject& Place(eng::Engine& engine, const char* templ, float x, float y) {
-  eng::GameObject& o = engine.Instantiate(engine.assets().Template(std::string("templates/") + templ + ".json"));
-  o.SetPosition({x, y, 0.0f});
-  return o;
-}
+using bench_support::Place;
 
 constexpr int kStressEnemies = 300, kStressBullets = 2000, kStressTraps = 50, kStressBombers = 10;
 
@@ -272,7 +257,7 @@ int TopUpBullets(eng::Engine& engine, std::vector<eng::Ref<game::EnemyBullet>>& 
 void BM_StressLevel(benchmark::State& state) {
   for (auto _ : state) {
     std::string error;
-    auto engine = MakeEngine(state.range(0) != 0, error);
+    auto engine = bench_support::StartShippedScene(nullptr, state.range(0) != 0, error);
     if (!engine || LoadMs(*engine, "level_04", error) < 0.0) {
       state.SkipWithError(error.c_str());
       return;
@@ -320,7 +305,7 @@ long PeakRssKiB() {
 void BM_FullRunPeakMemory(benchmark::State& state) {
   for (auto _ : state) {
     std::string error;
-    auto engine = MakeEngine(false, error);
+    auto engine = bench_support::StartShippedScene(nullptr, false, error);
     if (!engine) {
       state.SkipWithError(error.c_str());
       return;

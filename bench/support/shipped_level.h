@@ -11,7 +11,9 @@
 
 namespace bench_support {
 
-// Null with `error` set when the content does not load.
+// Null with `error` set when the content does not load. `scene` follows the start scene, which
+// keeps its GameManager through every later load; null stays in the start scene, for a caller
+// that loads levels itself.
 inline std::unique_ptr<eng::Engine> StartShippedScene(const char* scene, bool pixels, std::string& error) {
   eng::EngineConfig config;
   config.contentRoot = RIDGERUN_SOURCE_CONTENT;
@@ -20,16 +22,16 @@ inline std::unique_ptr<eng::Engine> StartShippedScene(const char* scene, bool pi
   eng::AppOptions options;
   options.headless = true;
   options.pixels = pixels;
-  if (!eng::StartApplication(*engine, options, {game::RegisterGameTypes, "Start"}, error) ||
-      !engine->LoadSceneNow(scene, &error)) {
+  if (!eng::StartApplication(*engine, options, {game::RegisterGameTypes, "Start", {"GameManager"}}, error) ||
+      (scene != nullptr && !engine->LoadSceneNow(scene, &error))) {
     return nullptr;
   }
   return engine;
 }
 
-// An instance of a template (named as the asset store names it) at (x, y).
-inline eng::GameObject& Place(eng::Engine& engine, const char* templ, float x, float y) {
-  eng::GameObject& o = engine.Instantiate(engine.assets().Template(templ));
+// An instance of the shipped template `templates/NAME.json` at (x, y).
+inline eng::GameObject& Place(eng::Engine& engine, const char* name, float x, float y) {
+  eng::GameObject& o = engine.Instantiate(engine.assets().Template(std::string("templates/") + name + ".json"));
   o.SetPosition({x, y, 0.0f});
   return o;
 }
