@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/storage/key_value_store.h"
 
 namespace game {
@@ -22,8 +21,7 @@ bool ConflictIn(const std::array<T, kControlActionCount>& bound, ControlAction a
 }
 
 void Refuse(eng::Logger& log, const eng::KeyValueStore& store, const std::string& key, int value) {
-  const std::string file = store.path().empty() ? std::string("the store") : store.path();
-  log.Warning(file + ": " + key + " = " + std::to_string(value) + " is no control the game can bind; the default is used");
+  WarnStoredValueRefused(log, store, key, value, "is no control the game can bind");
 }
 }  // namespace
 
@@ -82,7 +80,7 @@ void ControlBindingStore::Save(eng::KeyValueStore& store, const ControlBindings&
     store.Set(KeyOf("key", action), static_cast<int>(bindings.key(action)));
     store.Set(KeyOf("pad", action), static_cast<int>(bindings.button(action)));
   }
-  _changedHandler.Raise();
+  TellChanged();
 }
 
 }  // namespace game

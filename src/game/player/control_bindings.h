@@ -5,12 +5,7 @@
 
 #include "engine/input/key.h"
 #include "engine/input/pad_button.h"
-#include "game/core/event.h"
-
-namespace eng {
-class KeyValueStore;
-class Logger;
-}  // namespace eng
+#include "game/core/stored_choice.h"
 
 namespace game {
 
@@ -50,19 +45,11 @@ bool BindableButton(eng::PadButton button);
 // The bindings kept in the store ("bind_key_ACTION", "bind_pad_ACTION"). A value that is no key
 // or button the game can bind (a damaged store) gives that binding its default, with a warning
 // naming the store file and the key.
-class ControlBindingStore {
+class ControlBindingStore : public StoredChoice<ControlBindingStore> {
  public:
-  using ChangeHandler = Handler<>;
-
   static ControlBindings Load(const eng::KeyValueStore& store, eng::Logger& log);
   // Writes them and tells every input component to read them again.
   static void Save(eng::KeyValueStore& store, const ControlBindings& bindings);
-
-  static void Subscribe(const ChangeHandler& h) { _changedHandler.Subscribe(h); }
-  static void Unsubscribe(const ChangeHandler& h) { _changedHandler.Unsubscribe(h); }
-
- private:
-  static inline Event<ControlBindingStore> _changedHandler;
 };
 
 }  // namespace game

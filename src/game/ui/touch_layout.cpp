@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/storage/key_value_store.h"
 
 namespace game {
@@ -17,9 +16,8 @@ int Read(const eng::KeyValueStore& store, eng::Logger& log, const char* key, int
   if (!store.Has(key)) return fallback;
   const int value = store.Get(key);
   if (value >= low && value <= high) return value;
-  const std::string file = store.path().empty() ? std::string("the store") : store.path();
-  log.Warning(file + ": " + key + " = " + std::to_string(value) + " is out of its range " + std::to_string(low) +
-              ".." + std::to_string(high) + "; the default is used");
+  WarnStoredValueRefused(log, store, key, value,
+                         "is out of its range " + std::to_string(low) + ".." + std::to_string(high));
   return fallback;
 }
 }  // namespace
@@ -36,7 +34,7 @@ void TouchLayoutStore::Save(eng::KeyValueStore& store, const TouchLayout& layout
   store.Set(kSize, layout.size);
   store.Set(kOpacity, layout.opacity);
   store.Set(kHidden, layout.hidden ? 1 : 0);
-  _changedHandler.Raise();
+  TellChanged();
 }
 
 }  // namespace game

@@ -1,10 +1,5 @@
 #pragma once
-#include "game/core/event.h"
-
-namespace eng {
-class KeyValueStore;
-class Logger;
-}  // namespace eng
+#include "game/core/stored_choice.h"
 
 namespace game {
 
@@ -24,19 +19,11 @@ struct TouchLayout {
 // The layout kept in the store ("touch_size", "touch_opacity", "touch_hidden"). A value out of
 // its range (a damaged store) gives that setting its default, with a warning naming the store
 // file and the key.
-class TouchLayoutStore {
+class TouchLayoutStore : public StoredChoice<TouchLayoutStore> {
  public:
-  using ChangeHandler = Handler<>;
-
   static TouchLayout Load(const eng::KeyValueStore& store, eng::Logger& log);
   // Writes it and tells the controls of a level in play to follow it.
   static void Save(eng::KeyValueStore& store, const TouchLayout& layout);
-
-  static void Subscribe(const ChangeHandler& h) { _changedHandler.Subscribe(h); }
-  static void Unsubscribe(const ChangeHandler& h) { _changedHandler.Unsubscribe(h); }
-
- private:
-  static inline Event<TouchLayoutStore> _changedHandler;
 };
 
 }  // namespace game
