@@ -37,7 +37,8 @@ void DrawList::AddTo(FrameHash& hash) const {
     hash.Add(c.dst.w);
     hash.Add(c.dst.h);
     hash.Add((static_cast<std::uint64_t>(c.color.r) << 32) | (static_cast<std::uint64_t>(c.color.g) << 24) |
-             (static_cast<std::uint64_t>(c.color.b) << 16) | (static_cast<std::uint64_t>(c.color.a) << 8) | c.opaque);
+             (static_cast<std::uint64_t>(c.color.b) << 16) | (static_cast<std::uint64_t>(c.color.a) << 8) |
+             (static_cast<std::uint64_t>(c.mirrored) << 1) | c.opaque);
   }
 }
 
@@ -54,27 +55,32 @@ void DrawList::AddQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], con
   keys_.push_back(Key{sortBase_ | keys_.size(), quad, texture});
 }
 
-void DrawList::AddCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color, bool opaque) {
+void DrawList::AddCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color, bool opaque,
+                       bool mirrored, const SDL_FRect* whole) {
   auto copy = static_cast<std::uint32_t>(copies_.size());
   bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
-  copies_.push_back(Copy{src, dst, color, opaque && white});
+  copies_.push_back(Copy{src, dst, whole != nullptr ? *whole : dst, color, opaque && white, mirrored});
   keys_.push_back(Key{sortBase_ | keys_.size(), copy | kCopy, texture});
 }
 
 void DrawList::DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c) {
   if (texture == nullptr) return;
+  if (!c.mirrored && scaled_.Draw(texture, c.src, c.dst, c.whole, c.color, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND)) {
+    ++batches_;
+    return;
+  }
   bool tinted = c.color.r != 255 || c.color.g != 255 || c.color.b != 255 || c.color.a != 255;
   if (tinted) {
     SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
     SDL_SetTextureAlphaMod(texture, c.color.a);
   }
-  if (c.opaque) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopyF(renderer, texture, &c.src, &c.dst);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (c.opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  if (c.mirrored) {
+    SDL_RenderCopyExF(renderer, texture, &c.src, &c.dst, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
   } else {
     SDL_RenderCopyF(renderer, texture, &c.src, &c.dst);
   }
+  if (c.opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   if (tinted) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
@@ -98,6 +104,7 @@ void DrawList::DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture) {
 
 void DrawList::Flush(SDL_Renderer* renderer) {
   batches_ = 0;
+  scaled_.Begin(renderer);
   std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.order < b.order; });
   SDL_Texture* current = nullptr;
   for (const Key& k : keys_) {

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "engine/render/scaled_copy.h"
+
 namespace eng {
 
 class FrameHash;
@@ -21,9 +23,13 @@ class DrawList {
   // Corners in view pixels, clockwise from the top-left; uv in 0..1. A null texture draws a
   // flat-coloured quad.
   void AddQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4], SDL_Color color);
-  // An upright picture: a whole-texel source rectangle copied to `dst` (view pixels), exact. An
-  // `opaque` copy (every source pixel opaque, no tint) is drawn without blending: same pixels, less work.
-  void AddCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color, bool opaque = false);
+  // An upright picture: a whole-texel source rectangle copied to `dst` (view pixels), exact;
+  // `mirrored` flips it left to right. An `opaque` copy (every source pixel opaque, no tint) is
+  // drawn without blending: same pixels, less work. A piece of a larger picture names `whole`,
+  // where all of it goes: SDL scales a picture one way or another by whether it all fits on the
+  // screen, and its pieces must go the same way to give the same pixels.
+  void AddCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color, bool opaque = false,
+               bool mirrored = false, const SDL_FRect* whole = nullptr);
   void Flush(SDL_Renderer* renderer);
   // Everything Flush would draw, before it sorts.
   void AddTo(FrameHash& hash) const;
@@ -42,8 +48,10 @@ class DrawList {
   struct Copy {
     SDL_Rect src;
     SDL_FRect dst;
+    SDL_FRect whole;
     SDL_Color color;
     bool opaque;
+    bool mirrored;
   };
   void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture);
   void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c);
@@ -53,6 +61,7 @@ class DrawList {
   std::vector<Key> keys_;
   std::vector<SDL_Vertex> batchVertices_;
   std::vector<int> batchIndices_;
+  ScaledCopier scaled_;
   std::uint64_t sortBase_ = 0;
   int batches_ = 0;
 };

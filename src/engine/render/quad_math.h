@@ -73,10 +73,6 @@ inline void FrameUv(const AtlasFrame& f, const TextureAtlas& atlas, SDL_FPoint (
 }
 
 inline SDL_Rect FrameRect(const AtlasFrame& f) { return {f.x, f.y, f.w, f.h}; }
-// Where a frame sits in the sheet's mirrored copy.
-inline SDL_Rect MirroredFrameRect(const AtlasFrame& f, const TextureAtlas& atlas) {
-  return {atlas.width() - f.x - f.w, f.y, f.w, f.h};
-}
 
 // Mirrored upright quads are turned to run left-to-right and top-to-bottom with their texture
 // coordinates swapped instead: the software renderer copies those exactly, pixel for pixel.

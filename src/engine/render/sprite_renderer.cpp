@@ -25,20 +25,20 @@ bool SpriteRenderer::SetFrame(std::string_view frameName) {
   return true;
 }
 
-bool SpriteRenderer::SubmitPieces(DrawList& list, const SDL_FRect& dst, bool mirrored, SDL_Color tint,
+bool SpriteRenderer::SubmitPieces(DrawList& list, const SDL_FRect& dst, int scale, bool mirrored, SDL_Color tint,
                                   SDL_Renderer* target) {
   const std::vector<PicturePiece>& pieces = sprite.atlas->PiecesOf(sprite.frame);
   if (pieces.empty()) return false;
   const AtlasFrame& f = sprite.Frame();
-  SDL_Texture* texture = mirrored ? sprite.atlas->MirroredTextureFor(target) : sprite.atlas->TextureFor(target);
-  SDL_Rect frame = mirrored ? MirroredFrameRect(f, *sprite.atlas) : FrameRect(f);
+  SDL_Texture* texture = sprite.atlas->TextureFor(target);
+  const auto k = static_cast<float>(scale);
   for (const PicturePiece& p : pieces) {
     // Mirrored, a piece sits as far from the right edge as it sat from the left.
     int x = mirrored ? f.w - p.rect.x - p.rect.w : p.rect.x;
-    SDL_Rect src{frame.x + x, frame.y + p.rect.y, p.rect.w, p.rect.h};
-    SDL_FRect to{dst.x + static_cast<float>(x), dst.y + static_cast<float>(p.rect.y), static_cast<float>(p.rect.w),
-                 static_cast<float>(p.rect.h)};
-    list.AddCopy(texture, src, to, tint, p.opaque);
+    SDL_Rect src{f.x + p.rect.x, f.y + p.rect.y, p.rect.w, p.rect.h};
+    SDL_FRect to{dst.x + k * static_cast<float>(x), dst.y + k * static_cast<float>(p.rect.y),
+                 k * static_cast<float>(p.rect.w), k * static_cast<float>(p.rect.h)};
+    list.AddCopy(texture, src, to, tint, p.opaque, mirrored, &dst);
   }
   return true;
 }
@@ -56,18 +56,17 @@ void SpriteRenderer::Submit(DrawList& list, const CameraView& view, SDL_Renderer
   ToScreen(Place(*this), view, upright, corners);
   SDL_Color tint = ToSdlColor(color);
   if (upright && corners[3].y > corners[0].y) {
-    // Upright: an exact copy, from the sheet's mirrored copy when mirrored.
+    // Upright: an exact copy, flipped when mirrored.
     bool mirrored = corners[1].x < corners[0].x;
     float left = std::min(corners[0].x, corners[1].x), width = std::fabs(corners[1].x - corners[0].x);
     SDL_FRect dst{left, corners[0].y, width, corners[3].y - corners[0].y};
     const AtlasFrame& f = sprite.Frame();
-    if (dst.w == static_cast<float>(f.w) && dst.h == static_cast<float>(f.h) && SubmitPieces(list, dst, mirrored, tint, target))
+    // Drawn a whole number of times its size (1 or, in the closer view, 2): piece by piece.
+    const int scale = static_cast<int>(dst.w) / f.w;
+    if (scale >= 1 && dst.w == static_cast<float>(scale * f.w) && dst.h == static_cast<float>(scale * f.h) &&
+        SubmitPieces(list, dst, scale, mirrored, tint, target))
       return;
-    if (mirrored) {
-      list.AddCopy(sprite.atlas->MirroredTextureFor(target), MirroredFrameRect(sprite.Frame(), *sprite.atlas), dst, tint);
-    } else {
-      list.AddCopy(sprite.atlas->TextureFor(target), FrameRect(sprite.Frame()), dst, tint);
-    }
+    list.AddCopy(sprite.atlas->TextureFor(target), FrameRect(sprite.Frame()), dst, tint, false, mirrored);
     return;
   }
   FrameUv(sprite.Frame(), *sprite.atlas, uv);

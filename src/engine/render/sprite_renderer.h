@@ -23,8 +23,9 @@ class SpriteRenderer : public Renderer {
   void Submit(DrawList& list, const CameraView& view, SDL_Renderer* target) override;
 
  private:
-  // A large picture drawn 1:1 goes as its non-empty pieces; false when it has none to cut.
-  bool SubmitPieces(DrawList& list, const SDL_FRect& dst, bool mirrored, SDL_Color tint, SDL_Renderer* target);
+  // A large picture drawn `scale` times its size goes as its non-empty pieces; false when it has
+  // none to cut.
+  bool SubmitPieces(DrawList& list, const SDL_FRect& dst, int scale, bool mirrored, SDL_Color tint, SDL_Renderer* target);
 };
 
 }  // namespace eng

@@ -34,22 +34,6 @@ SDL_Texture* TextureAtlas::TextureFor(SDL_Renderer* renderer) {
   return texture_;
 }
 
-SDL_Texture* TextureAtlas::MirroredTextureFor(SDL_Renderer* renderer) {
-  if (mirrored_ != nullptr && textureOwner_ == renderer) return mirrored_;
-  if (TextureFor(renderer) == nullptr) return nullptr;
-  SDL_Surface* flipped = SDL_CreateRGBSurfaceWithFormat(0, image_->w, image_->h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (flipped == nullptr) return nullptr;
-  for (int y = 0; y < image_->h; ++y) {
-    auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image_->pixels) + y * image_->pitch);
-    auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(flipped->pixels) + y * flipped->pitch);
-    for (int x = 0; x < image_->w; ++x) dst[image_->w - 1 - x] = src[x];
-  }
-  mirrored_ = SDL_CreateTextureFromSurface(renderer, flipped);
-  SDL_FreeSurface(flipped);
-  if (mirrored_ != nullptr) SDL_SetTextureBlendMode(mirrored_, SDL_BLENDMODE_BLEND);
-  return mirrored_;
-}
-
 const std::vector<PicturePiece>& TextureAtlas::PiecesOf(int frame) {
   auto i = static_cast<std::size_t>(frame);
   if (pieces_.size() != frames_.size()) {
@@ -66,9 +50,7 @@ const std::vector<PicturePiece>& TextureAtlas::PiecesOf(int frame) {
 
 void TextureAtlas::DropTexture() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (mirrored_ != nullptr) SDL_DestroyTexture(mirrored_);
   texture_ = nullptr;
-  mirrored_ = nullptr;
   textureOwner_ = nullptr;
 }
 

@@ -42,10 +42,6 @@ class TextureAtlas {
   // The sheet as a texture of this renderer, made on first use (ARGB8888, blended); null for a
   // null renderer.
   SDL_Texture* TextureFor(SDL_Renderer* renderer);
-  // The sheet mirrored left to right, made on first use: mirrored sprites drawn from it are plain
-  // copies, which the software renderer does several times faster than flipped geometry. Frame f
-  // sits at x = width - f.x - f.w in it.
-  SDL_Texture* MirroredTextureFor(SDL_Renderer* renderer);
   void DropTexture();
   // The frame's non-empty parts (see CutIntoPieces), cut on first use; empty for small frames.
   const std::vector<PicturePiece>& PiecesOf(int frame);
@@ -63,7 +59,6 @@ class TextureAtlas {
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> byName_;
   SDL_Renderer* textureOwner_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  SDL_Texture* mirrored_ = nullptr;
   std::vector<std::vector<PicturePiece>> pieces_;
   std::vector<bool> piecesCut_;
 };

@@ -112,8 +112,8 @@ void TileLayerRenderer::Submit(DrawList& list, const CameraView& view, SDL_Rende
         }
         list.AddQuad(image->TextureFor(target), corners, uv, tint);
       } else if (flipH) {
-        SDL_Rect src{image->width() - sx - set->tileWidth, sy, set->tileWidth, set->tileHeight};
-        list.AddCopy(image->MirroredTextureFor(target), src, dst, tint, opaque);
+        list.AddCopy(image->TextureFor(target), SDL_Rect{sx, sy, set->tileWidth, set->tileHeight}, dst, tint, opaque,
+                     true);
       } else {
         list.AddCopy(image->TextureFor(target), SDL_Rect{sx, sy, set->tileWidth, set->tileHeight}, dst, tint, opaque);
       }

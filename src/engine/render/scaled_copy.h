@@ -1,0 +1,43 @@
+#pragma once
+#include <SDL.h>
+
+namespace eng {
+
+// Copies drawn a whole number of times larger on SDL's software renderer. A scaled copy that
+// reaches past the screen's edge is scaled by SDL into a temporary surface of its whole size,
+// made and filled every time though most of it is never seen (a background strip at twice its
+// size: 4096x800 pixels for a screenful). This scales only the texels in view, into one kept
+// scratch texture, and puts them on the screen as SDL would have: the same pixels, no heap.
+class ScaledCopier {
+ public:
+  ScaledCopier() = default;
+  ~ScaledCopier();
+  ScaledCopier(const ScaledCopier&) = delete;
+  ScaledCopier& operator=(const ScaledCopier&) = delete;
+  ScaledCopier(ScaledCopier&& other) noexcept;
+  ScaledCopier& operator=(ScaledCopier&& other) noexcept;
+
+  // Once per flush: what the renderer is and where its view lies.
+  void Begin(SDL_Renderer* renderer);
+  // True when it drew the copy (or found nothing of it in view); false leaves it to SDL: not the
+  // software renderer, not a whole factor, or inside the screen, where SDL scales it straight on.
+  // `color` and `blend` are what the copy is drawn with; the texture's own are left as they were.
+  // `whole` is the picture the copy is a piece of (or the copy itself): where it lies decides.
+  bool Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, const SDL_FRect& whole, SDL_Color color,
+            SDL_BlendMode blend);
+  // Before the renderer goes away.
+  void Drop();
+
+ private:
+  bool Scratch(int w, int h);
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Renderer* owner_ = nullptr;  // the scratch texture's
+  SDL_Texture* scratch_ = nullptr;
+  int scratchW_ = 0, scratchH_ = 0;
+  bool active_ = false;  // this flush may use it
+  SDL_Rect viewport_{};  // in output pixels
+  int outputW_ = 0, outputH_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "engine/render/scaled_copy.h"
+
+namespace {
+
+// A sheet with every kind of pixel: clear, opaque and half-seen, in stripes no two alike.
+SDL_Surface* Sheet() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 97, 61, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 alpha = (x * 7 + y * 3) % 5 == 0 ? 0u : (x + y) % 3 == 0 ? 255u : static_cast<Uint32>(40 + (x * 13 + y) % 200);
+      static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+          (alpha << 24) | static_cast<Uint32>((x * 37) % 256 << 16) | static_cast<Uint32>((y * 53) % 256 << 8) |
+          static_cast<Uint32>((x * y) % 256);
+    }
+  return s;
+}
+
+// One software renderer over its own frame, with a background that is not flat.
+struct Frame {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  Frame(int w, SDL_Surface* sheet, bool letterboxed) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    if (letterboxed) SDL_RenderSetLogicalSize(renderer, 1280, 720);
+    texture = SDL_CreateTextureFromSurface(renderer, sheet);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    for (int y = 0; y < surface->h; ++y)
+      for (int x = 0; x < surface->w; ++x)
+        static_cast<Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x] =
+            0xFF000000u | static_cast<Uint32>((x * 5) % 256 << 8) | static_cast<Uint32>((y * 3) % 256);
+  }
+  ~Frame() {
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+};
+
+struct Case {
+  const char* what;
+  SDL_Rect src;
+  SDL_FRect dst;
+  SDL_Color color;
+  bool opaque;
+  int surfaceWidth;  // 1600: the phone's frame, the 1280 view between bars
+  bool taken;        // by the copier; the rest SDL scales straight onto the frame
+};
+
+// Drawn through the copier, a scaled copy gives the frame SDL's own copy gives, to the byte,
+// wherever it reaches past the frame; inside the frame it is left to SDL.
+TEST(ScaledCopy, PutsTheSamePixelsAsSdlWherePartOfTheCopyIsOutOfView) {
+  const SDL_Color white{255, 255, 255, 255}, tint{200, 120, 255, 170};
+  const Case cases[] = {
+      {"past the left edge, even", {0, 0, 97, 61}, {-40, 100, 194, 122}, white, false, 1280, true},
+      {"past the left edge, odd", {0, 0, 97, 61}, {-41, 100, 194, 122}, white, false, 1280, true},
+      {"past the top, odd", {3, 5, 80, 50}, {300, -77, 160, 100}, white, false, 1280, true},
+      {"past the right and bottom", {0, 0, 97, 61}, {1201, 653, 194, 122}, white, false, 1280, true},
+      {"over the whole view", {10, 10, 70, 40}, {-101, -95, 1400, 800}, white, false, 1280, true},
+      {"tinted", {0, 0, 97, 61}, {-33, 700, 194, 122}, tint, false, 1280, true},
+      {"opaque, unblended", {0, 0, 97, 61}, {-3, -3, 291, 183}, white, true, 1280, true},
+      {"three times, past the right", {0, 0, 97, 61}, {1100, 200, 291, 183}, white, false, 1280, true},
+      {"twice as tall only", {0, 0, 97, 61}, {-20, 10, 97, 122}, white, false, 1280, true},
+      {"out of view altogether", {0, 0, 97, 61}, {-500, 10, 194, 122}, white, false, 1280, true},
+      {"inside: left to SDL", {0, 0, 97, 61}, {500, 300, 194, 122}, white, false, 1280, false},
+      {"phone: past the view, into the bar", {0, 0, 97, 61}, {-51, 300, 194, 122}, white, false, 1600, false},
+      {"phone: past the frame's edge", {0, 0, 97, 61}, {-301, 300, 194, 122}, white, false, 1600, true},
+  };
+  SDL_Surface* sheet = Sheet();
+  for (const Case& c : cases) {
+    Frame sdl(c.surfaceWidth, sheet, c.surfaceWidth != 1280), ours(c.surfaceWidth, sheet, c.surfaceWidth != 1280);
+    SDL_BlendMode blend = c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_SetTextureBlendMode(sdl.texture, blend);
+    SDL_SetTextureColorMod(sdl.texture, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(sdl.texture, c.color.a);
+    SDL_RenderCopyF(sdl.renderer, sdl.texture, &c.src, &c.dst);
+    SDL_RenderFlush(sdl.renderer);
+
+    eng::ScaledCopier copier;
+    copier.Begin(ours.renderer);
+    bool taken = copier.Draw(ours.texture, c.src, c.dst, c.dst, c.color, blend);
+    EXPECT_EQ(taken, c.taken) << c.what;
+    SDL_RenderFlush(ours.renderer);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetTextureColorMod(ours.texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(ours.texture, &a);
+    EXPECT_TRUE(r == 255 && g == 255 && b == 255 && a == 255) << c.what << ": the texture's own tint was changed";
+    if (!taken) {
+      SDL_SetTextureBlendMode(ours.texture, blend);
+      SDL_SetTextureColorMod(ours.texture, c.color.r, c.color.g, c.color.b);
+      SDL_SetTextureAlphaMod(ours.texture, c.color.a);
+      SDL_RenderCopyF(ours.renderer, ours.texture, &c.src, &c.dst);
+      SDL_RenderFlush(ours.renderer);
+    }
+
+    int differing = 0;
+    for (int y = 0; y < 720; ++y)
+      differing += std::memcmp(static_cast<Uint8*>(sdl.surface->pixels) + y * sdl.surface->pitch,
+                               static_cast<Uint8*>(ours.surface->pixels) + y * ours.surface->pitch,
+                               static_cast<std::size_t>(c.surfaceWidth) * 4) != 0;
+    EXPECT_EQ(differing, 0) << c.what << ": rows differ";
+  }
+  SDL_FreeSurface(sheet);
+}
+
+}  // namespace
