@@ -31,6 +31,8 @@ class DrawList {
   void AddCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color, bool opaque = false,
                bool mirrored = false, const SDL_FRect* whole = nullptr);
   void Flush(SDL_Renderer* renderer);
+  // Before the renderer goes away: the scratch texture Flush keeps.
+  void DropTextures() { scaled_.Drop(); }
   // Everything Flush would draw, before it sorts.
   void AddTo(FrameHash& hash) const;
 

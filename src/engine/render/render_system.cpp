@@ -83,9 +83,10 @@ void RenderSystem::AdvanceEffects(Engine&, float deltaTime) {
 }
 
 void RenderSystem::ReplaceRenderer(Engine& engine, RendererChoice choice) {
-  // Between frames nothing holds a texture but the sheets and the overlay.
+  // Between frames nothing holds a texture but the sheets, the lists' scratch and the overlay.
   if (overlay_.dropTextures) overlay_.dropTextures();
   atlases_.DropTextures();
+  for (DrawList& list : lists_) list.DropTextures();
   screen_->ReplaceRenderer(choice);
   ++replacements_;
   forceDraw_ = true;
