@@ -13,8 +13,15 @@ class GameObject;
 class Collider2D;
 class Routine;
 
-// Which per-phase callbacks a component type overrides, so phases skip the rest.
-enum HookBits : std::uint32_t { kHookFixedUpdate = 1u, kHookUpdate = 2u, kHookLateUpdate = 4u };
+// Which per-phase callbacks and notices a component type overrides, so phases skip the rest.
+enum HookBits : std::uint32_t {
+  kHookFixedUpdate = 1u,
+  kHookUpdate = 2u,
+  kHookLateUpdate = 4u,
+  kHookTriggerEnter = 8u,
+  kHookTriggerStay = 16u,
+  kHookTriggerExit = 32u,
+};
 
 // Base of every component. Hooks are public so the engine can tell which ones a type overrides.
 class Component : public Object {
@@ -36,6 +43,8 @@ class Component : public Object {
   // active, after that frame's start steps ran.
   void EnsureStarted();
   std::uint64_t serial() const { return serial_; }
+  // Whether the component's type overrides the callback of a hook bit.
+  bool Overrides(HookBits hook) const { return (hooks_ & hook) != 0; }
 
   template <class T>
   T* GetComponent() const;
@@ -90,6 +99,15 @@ constexpr std::uint32_t HooksOf() {
   if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>) bits |= kHookFixedUpdate;
   if constexpr (!std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>) bits |= kHookUpdate;
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>) bits |= kHookLateUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter2D), decltype(&Component::OnTriggerEnter2D)>) {
+    bits |= kHookTriggerEnter;
+  }
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay2D), decltype(&Component::OnTriggerStay2D)>) {
+    bits |= kHookTriggerStay;
+  }
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit2D), decltype(&Component::OnTriggerExit2D)>) {
+    bits |= kHookTriggerExit;
+  }
   return bits;
 }
 

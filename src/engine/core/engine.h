@@ -59,6 +59,8 @@ class Engine {
   // set-up (content: files, project table, assets, scenes; storage: the store).
   ProjectSettings& project() { return *project_; }
   const ProjectSettings& project() const { return *project_; }
+  // Grows with every object and component made: a stamp for what is known of objects' components.
+  std::uint64_t creations() const { return nextSerial_; }
   ContentFiles& content() { return *content_; }
   AssetStore& assets() { return *assets_; }
   const AssetStore& assets() const { return *assets_; }

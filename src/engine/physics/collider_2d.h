@@ -51,6 +51,12 @@ class Collider2D : public Component {
   Vec2 lastPosition_;  // of the own static body's transform when last in step
   float lastRotation_ = 0.0f;
   bool dirty_ = false;
+  // Trigger notices (hook bits) that no component here or on the attached body's object takes,
+  // all of them started: known while no object or component has been made since `quietAt_` and
+  // the collider is still attached to `quietBody_`. Lets a swarm's stays cost nothing.
+  std::uint64_t quietAt_ = 0;
+  const Rigidbody2D* quietBody_ = nullptr;
+  std::uint32_t quietNotices_ = 0;
 };
 
 }  // namespace eng

@@ -64,6 +64,7 @@ void PhysicsWorld::Leave(Rigidbody2D& body, bool destroyed) {
       MarkDirty(*c);
     }
     if (body.inWorld_) {
+      queriedListed_ = false;
       if (!body.overlapsByQuery_) {
         b2Vec2 v = body.body_->GetLinearVelocity();
         body.velocity_ = {v.x, v.y};
@@ -87,6 +88,7 @@ void PhysicsWorld::Leave(Rigidbody2D& body, bool destroyed) {
 }
 
 void PhysicsWorld::Detach(Collider2D& c) {
+  queriedListed_ = false;
   if (c.ownBody_ != nullptr) {
     world_->DestroyBody(c.ownBody_);
     c.ownBody_ = nullptr;
@@ -111,6 +113,22 @@ void PhysicsWorld::MarkCollidersBelow(GameObject& root) {
   for (GameObject* child : root.children()) MarkCollidersBelow(*child);
 }
 
+void PhysicsWorld::ListQueried() {
+  if (queriedListed_) return;
+  queriedBodies_.clear();
+  queriedShapes_.clear();
+  for (Rigidbody2D* rb : bodies_) {
+    if (!rb->overlapsByQuery_) continue;
+    queriedBodies_.push_back(rb);
+    for (Collider2D* c : rb->colliders_) {
+      for (b2Fixture* f : c->fixtures_) {
+        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) queriedShapes_.push_back({rb, f, child});
+      }
+    }
+  }
+  queriedListed_ = true;
+}
+
 void PhysicsWorld::SyncStructure() {
   // Bodies first, so the colliders that come in after them find them.
   for (std::size_t i = 0; i < dirtyBodies_.size(); ++i) {
@@ -131,6 +149,7 @@ void PhysicsWorld::SyncStructure() {
     if (rb->inSimulation()) ApplyMass(*rb);
   }
   massDirty_.clear();
+  ListQueried();
 }
 
 void PhysicsWorld::ApplyBody(Rigidbody2D& rb) {
@@ -151,6 +170,7 @@ void PhysicsWorld::ApplyBody(Rigidbody2D& rb) {
     rb.body_->SetEnabled(true);
   }
   if (entering) {
+    queriedListed_ = false;
     rb.inWorld_ = true;
     bodies_.push_back(&rb);
     rb.lastPosition_ = p;
@@ -192,6 +212,7 @@ void PhysicsWorld::ApplyCollider(Collider2D& c) {
     c.lastRotation_ = o.rotation();
     staticColliders_.push_back(&c);
   }
+  queriedListed_ = false;
   ShapeContext shapes(c, *body, *bodyObject);
   c.BuildShapes(shapes);
   c.builtScale_ = scale;
@@ -221,6 +242,7 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
   // the engine moves them and finds their overlaps itself (CollectQueriedPairs).
   bool queried = triggersOnly && rb.bodyType == BodyType::Kinematic;
   if (queried != rb.overlapsByQuery_) {
+    queriedListed_ = false;
     if (queried) {
       b2Vec2 v = body.GetLinearVelocity();
       rb.velocity_ = {v.x, v.y};

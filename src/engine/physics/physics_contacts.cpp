@@ -1,5 +1,6 @@
 // Trigger contacts, found by Box2D or by queries of the engine's own, and their notices.
 #include <algorithm>
+#include <array>
 
 #include <box2d/box2d.h>
 
@@ -16,16 +17,76 @@ bool SameKey(std::uint64_t a1, std::uint64_t a2, std::uint64_t b1, std::uint64_t
 bool KeyLess(std::uint64_t a1, std::uint64_t a2, std::uint64_t b1, std::uint64_t b2) {
   return a1 != b1 ? a1 < b1 : a2 < b2;
 }
+
+// Sorts pairs by (first, second) without most of the mispredicted branches of a comparison sort,
+// which cost a frame with a thousand touching bullets more than their queries: stable passes over
+// `first` a byte at a time, then each run of one `first` by `second` (runs are short: a collider
+// touches few others at once).
+template <class Pair>
+void SortPairs(std::vector<Pair>& pairs, std::vector<Pair>& scratch) {
+  const std::size_t n = pairs.size();
+  if (n < 2) return;
+  std::uint64_t maxFirst = 0;
+  for (const Pair& p : pairs) maxFirst = std::max(maxFirst, p.first);
+  scratch.resize(n);
+  for (int shift = 0; shift < 64 && (maxFirst >> shift) != 0; shift += 8) {
+    std::array<std::size_t, 257> start{};
+    for (const Pair& p : pairs) ++start[((p.first >> shift) & 0xFFu) + 1];
+    for (std::size_t d = 0; d < 256; ++d) start[d + 1] += start[d];
+    for (const Pair& p : pairs) scratch[start[(p.first >> shift) & 0xFFu]++] = p;
+    pairs.swap(scratch);
+  }
+  auto bySecond = [](const Pair& x, const Pair& y) { return x.second < y.second; };
+  for (std::size_t i = 0; i < n;) {
+    std::size_t j = i + 1;
+    while (j < n && pairs[j].first == pairs[i].first) ++j;
+    if (j - i > 16) {
+      std::sort(pairs.begin() + static_cast<std::ptrdiff_t>(i), pairs.begin() + static_cast<std::ptrdiff_t>(j), bySecond);
+    } else {
+      for (std::size_t k = i + 1; k < j; ++k) {
+        Pair p = pairs[k];
+        std::size_t m = k;
+        for (; m > i && bySecond(p, pairs[m - 1]); --m) pairs[m] = pairs[m - 1];
+        pairs[m] = p;
+      }
+    }
+    i = j;
+  }
+}
+constexpr std::uint32_t kTriggerHooks = kHookTriggerEnter | kHookTriggerStay | kHookTriggerExit;
+constexpr std::uint32_t kAllStarted = 1u << 31;
+
+// The notices whose delivery to the object would do nothing: none of its components takes them,
+// and none is waiting for its start step (a notice starts it); with kAllStarted when that holds.
+std::uint32_t QuietNotices(const GameObject& object) {
+  std::uint32_t quiet = kTriggerHooks | kAllStarted;
+  for (const auto& c : object.components()) {
+    if (!c->started()) return 0;
+    for (HookBits hook : {kHookTriggerEnter, kHookTriggerStay, kHookTriggerExit}) {
+      if (c->Overrides(hook)) quiet &= ~static_cast<std::uint32_t>(hook);
+    }
+  }
+  return quiet;
+}
 }  // namespace
+
+HookBits PhysicsWorld::HookOf(Notice notice) {
+  switch (notice) {
+    case Notice::Enter: return kHookTriggerEnter;
+    case Notice::Stay: return kHookTriggerStay;
+    case Notice::Exit: return kHookTriggerExit;
+  }
+  return kHookTriggerExit;
+}
 
 // What one fixture of a queried trigger body overlaps, as Box2D would judge a sensor contact.
 class TriggerQuery : public b2QueryCallback {
  public:
   TriggerQuery(PhysicsWorld& world, b2Fixture* fixture, int32 child)
-      : world_(world), fixture_(fixture), child_(child) {}
+      : world_(world), fixture_(fixture), child_(child), layer_(LayerOf(fixture)) {}
   bool ReportFixture(b2Fixture* other) override {
     if (other->GetBody() == fixture_->GetBody()) return true;
-    if (!world_.LayersMeet(LayerOf(fixture_), LayerOf(other))) return true;
+    if (!world_.LayersMeet(layer_, LayerOf(other))) return true;
     const b2Shape* shape = other->GetShape();
     for (int32 child = 0; child < shape->GetChildCount(); ++child) {
       if (b2TestOverlap(fixture_->GetShape(), child_, shape, child, fixture_->GetBody()->GetTransform(),
@@ -41,6 +102,7 @@ class TriggerQuery : public b2QueryCallback {
   PhysicsWorld& world_;
   b2Fixture* fixture_;
   int32 child_;
+  int layer_;
 };
 
 void PhysicsWorld::CollectTriggerPairs() {
@@ -53,9 +115,7 @@ void PhysicsWorld::CollectTriggerPairs() {
     AddPair(ColliderOf(fa), ColliderOf(fb));
   }
   CollectQueriedPairs();
-  std::sort(current_.begin(), current_.end(), [](const TriggerPair& x, const TriggerPair& y) {
-    return KeyLess(x.first, x.second, y.first, y.second);
-  });
+  SortPairs(current_, sortScratch_);
   // Colliders made of several fixtures touch as one.
   auto end = std::unique(current_.begin(), current_.end(), [](const TriggerPair& x, const TriggerPair& y) {
     return SameKey(x.first, x.second, y.first, y.second);
@@ -70,24 +130,15 @@ void PhysicsWorld::AddPair(Collider2D* a, Collider2D* b) {
 }
 
 void PhysicsWorld::CollectQueriedPairs() {
-  for (Rigidbody2D* rb : bodies_) {
-    if (!rb->overlapsByQuery_) continue;
-    const b2Transform& xf = rb->body_->GetTransform();
-    for (Collider2D* c : rb->colliders_) {
-      for (b2Fixture* f : c->fixtures_) {
-        const b2Shape* shape = f->GetShape();
-        for (int32 child = 0; child < shape->GetChildCount(); ++child) {
-          b2AABB box;
-          shape->ComputeAABB(&box, xf, child);
-          TriggerQuery query(*this, f, child);
-          world_->QueryAABB(&query, box);
-        }
-      }
-    }
+  for (const QueriedShape& q : queriedShapes_) {
+    b2AABB box;
+    q.fixture->GetShape()->ComputeAABB(&box, q.fixture->GetBody()->GetTransform(), q.child);
+    TriggerQuery query(*this, q.fixture, q.child);
+    world_->QueryAABB(&query, box);
   }
 }
 
-void PhysicsWorld::DeliverTriggerNotices() {
+void PhysicsWorld::DeliverTriggerNotices(const Engine& engine) {
   // Both lists are sorted by serials: one merge gives every pair's notice in a fixed order.
   std::size_t i = 0;
   std::size_t j = 0;
@@ -97,23 +148,27 @@ void PhysicsWorld::DeliverTriggerNotices() {
                                                          current_[j].second));
     if (takePrevious) {
       TriggerPair& p = previous_[i++];
-      Deliver(p.a, p.b, Notice::Exit);
-      Deliver(p.b, p.a, Notice::Exit);
+      Deliver(p.a, p.b, Notice::Exit, engine);
+      Deliver(p.b, p.a, Notice::Exit, engine);
       continue;
     }
     TriggerPair& p = current_[j++];
     bool stays = i < previous_.size() && SameKey(previous_[i].first, previous_[i].second, p.first, p.second);
     if (stays) ++i;
     Notice notice = stays ? Notice::Stay : Notice::Enter;
-    Deliver(p.a, p.b, notice);
-    Deliver(p.b, p.a, notice);
+    Deliver(p.a, p.b, notice, engine);
+    Deliver(p.b, p.a, notice, engine);
   }
   std::swap(previous_, current_);
   current_.clear();
 }
 
-void PhysicsWorld::Deliver(Collider2D* self, Collider2D* other, Notice notice) {
+void PhysicsWorld::Deliver(Collider2D* self, Collider2D* other, Notice notice, const Engine& engine) {
   if (self == nullptr || other == nullptr) return;
+  const HookBits hook = HookOf(notice);
+  bool known = self->quietAt_ == engine.creations() && self->quietBody_ == self->attachedRigidbody() &&
+               (self->quietNotices_ & kAllStarted) != 0;
+  if (known && (self->quietNotices_ & hook) != 0) return;
   // Enter and stay only while both are still in; an exit reaches whoever is still there.
   if (notice != Notice::Exit && (!self->inSimulation() || !other->inSimulation())) return;
   GameObject& o = self->gameObject();
@@ -123,15 +178,29 @@ void PhysicsWorld::Deliver(Collider2D* self, Collider2D* other, Notice notice) {
   if (rb != nullptr && &rb->gameObject() != &o && rb->gameObject().activeInHierarchy()) {
     DeliverTo(rb->gameObject(), *other, notice);
   }
+  // What was just delivered may have added components, started some or moved the collider.
+  known = known && self->quietAt_ == engine.creations() && self->quietBody_ == self->attachedRigidbody();
+  if (known) return;
+  rb = self->attachedRigidbody();
+  std::uint32_t quiet = QuietNotices(o);
+  if (rb != nullptr && &rb->gameObject() != &o) quiet &= QuietNotices(rb->gameObject());
+  self->quietAt_ = engine.creations();
+  self->quietBody_ = rb;
+  self->quietNotices_ = quiet;
 }
 
 void PhysicsWorld::DeliverTo(GameObject& object, Collider2D& other, Notice notice) {
+  const HookBits hook = HookOf(notice);
   // Index loop: a callback may add components.
   for (std::size_t k = 0; k < object.components().size(); ++k) {
     Component* c = object.components()[k].get();
     if (!c->isActiveAndEnabled() || c->markedForDestruction()) continue;
-    c->EnsureStarted();
-    if (!c->isActiveAndEnabled() || c->markedForDestruction()) continue;
+    // Every component of the object is started by a notice, whether it takes notices or not.
+    if (!c->started()) {
+      c->EnsureStarted();
+      if (!c->isActiveAndEnabled() || c->markedForDestruction()) continue;
+    }
+    if (!c->Overrides(hook)) continue;
     switch (notice) {
       case Notice::Enter: c->OnTriggerEnter2D(other); break;
       case Notice::Stay: c->OnTriggerStay2D(other); break;

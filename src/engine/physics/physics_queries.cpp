@@ -80,18 +80,12 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
   if (countTriggers) {
     // Queried trigger bodies are not in Box2D's tree.
     b2RayCastInput in{{origin.x, origin.y}, {end.x, end.y}, cb.fraction};
-    for (Rigidbody2D* rb : bodies_) {
-      if (!rb->overlapsByQuery_) continue;
-      for (Collider2D* c : rb->colliders_) {
-        for (b2Fixture* f : c->fixtures_) {
-          for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-            b2RayCastOutput out;
-            if (!f->RayCast(&out, in, child)) continue;
-            const float kept = cb.ReportFixture(f, in.p1 + out.fraction * (in.p2 - in.p1), out.normal, out.fraction);
-            if (kept >= 0.0f) in.maxFraction = kept;
-          }
-        }
-      }
+    for (const QueriedShape& q : queriedShapes_) {
+      b2RayCastOutput out;
+      if (!q.fixture->RayCast(&out, in, q.child)) continue;
+      const float kept =
+          cb.ReportFixture(q.fixture, in.p1 + out.fraction * (in.p2 - in.p1), out.normal, out.fraction);
+      if (kept >= 0.0f) in.maxFraction = kept;
     }
   }
   if (cb.hit == nullptr) return hit;
@@ -114,11 +108,8 @@ int PhysicsWorld::OverlapCircle(Vec2 center, float radius, LayerMask mask, std::
   box.upperBound = {center.x + radius, center.y + radius};
   world_->QueryAABB(&cb, box);
   // Queried trigger bodies are not in Box2D's tree.
-  for (Rigidbody2D* rb : bodies_) {
-    if (!rb->overlapsByQuery_) continue;
-    for (Collider2D* c : rb->colliders_) {
-      for (b2Fixture* f : c->fixtures_) cb.ReportFixture(f);
-    }
+  for (const QueriedShape& q : queriedShapes_) {
+    if (q.child == 0) cb.ReportFixture(q.fixture);
   }
   std::sort(overlapScratch_.begin(), overlapScratch_.end(),
             [](const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); });

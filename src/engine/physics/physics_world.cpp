@@ -39,7 +39,10 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings)
   massDirty_.reserve(256);
   previous_.reserve(4096);
   current_.reserve(4096);
+  sortScratch_.reserve(4096);
   overlapScratch_.reserve(256);
+  queriedBodies_.reserve(2048);
+  queriedShapes_.reserve(2048);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -59,7 +62,7 @@ PhysicsWorld::Stats PhysicsWorld::stats() const {
 
 // ---- The step --------------------------------------------------------------------------------
 
-void PhysicsWorld::SimulatePhysics(Engine&, float dt) {
+void PhysicsWorld::SimulatePhysics(Engine& engine, float dt) {
   // A collider whose object was scaled (turned round) is rebuilt for its new outline.
   for (Rigidbody2D* rb : bodies_) {
     for (Collider2D* c : rb->colliders_) {
@@ -75,7 +78,7 @@ void PhysicsWorld::SimulatePhysics(Engine&, float dt) {
   MoveQueriedBodies(dt);
   PullTransforms();
   CollectTriggerPairs();
-  DeliverTriggerNotices();
+  DeliverTriggerNotices(engine);
 }
 
 void PhysicsWorld::PushTransforms() {
@@ -86,8 +89,7 @@ void PhysicsWorld::PushTransforms() {
 }
 
 void PhysicsWorld::MoveQueriedBodies(float dt) {
-  for (Rigidbody2D* rb : bodies_) {
-    if (!rb->overlapsByQuery_) continue;
+  for (Rigidbody2D* rb : queriedBodies_) {
     b2Body& body = *rb->body_;
     b2Vec2 p = body.GetPosition() + dt * b2Vec2{rb->velocity_.x, rb->velocity_.y};
     body.SetTransform(p, body.GetAngle());

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/subsystem.h"
@@ -13,6 +14,7 @@
 
 class b2World;
 class b2Body;
+class b2Fixture;
 
 namespace eng {
 
@@ -82,8 +84,16 @@ class PhysicsWorld : public Subsystem {
     Collider2D* b = nullptr;
   };
   enum class Notice { Enter, Stay, Exit };
+  // A child shape of a fixture on a body whose overlaps the engine finds itself.
+  struct QueriedShape {
+    Rigidbody2D* body = nullptr;
+    b2Fixture* fixture = nullptr;
+    int child = 0;
+  };
 
   void SyncStructure();
+  // The queried bodies and their shapes, in the order of bodies_, listed again after a change.
+  void ListQueried();
   void ApplyBody(Rigidbody2D& body);
   void ApplyCollider(Collider2D& collider);
   void ApplyMass(Rigidbody2D& body);
@@ -94,9 +104,10 @@ class PhysicsWorld : public Subsystem {
   void PullTransforms();
   void CollectTriggerPairs();
   void CollectQueriedPairs();
-  void DeliverTriggerNotices();
-  void Deliver(Collider2D* self, Collider2D* other, Notice notice);
+  void DeliverTriggerNotices(const Engine& engine);
+  static void Deliver(Collider2D* self, Collider2D* other, Notice notice, const Engine& engine);
   static void DeliverTo(GameObject& object, Collider2D& other, Notice notice);
+  static HookBits HookOf(Notice notice);
 
   PhysicsSettings settings_;
   std::unique_ptr<b2World> world_;
@@ -108,7 +119,13 @@ class PhysicsWorld : public Subsystem {
   std::vector<Rigidbody2D*> massDirty_;
   std::vector<TriggerPair> previous_;
   std::vector<TriggerPair> current_;
+  std::vector<TriggerPair> sortScratch_;
   std::vector<Collider2D*> overlapScratch_;
+  // Walked by the step and the queries instead of every body, collider and fixture: a swarm of
+  // bullets is then one plain list.
+  std::vector<Rigidbody2D*> queriedBodies_;
+  std::vector<QueriedShape> queriedShapes_;
+  bool queriedListed_ = false;
 };
 
 }  // namespace eng
