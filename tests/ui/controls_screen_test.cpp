@@ -5,6 +5,7 @@
 #include "engine/input/input_script.h"
 #include "engine/render/render_system.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/player/character.h"
 #include "game/player/control_bindings.h"
@@ -142,12 +143,27 @@ TEST_F(ControlsScreenTest, TheTouchLayoutScreenChangesTheLayoutInSteps) {
   Tap("Settings/TouchLayout/Open");
   ASSERT_TRUE(Shown("TouchLayoutScreen"));
   EXPECT_EQ(Label("TouchLayoutScreen/Size/Value"), "100 %");
+  // The preview shows the controls as a level would: bigger about the corner each sits by, and
+  // as see-through as chosen.
+  const eng::Rect back = eng::RectOf(*Find("TouchLayoutScreen/Preview/Back"));
+  const eng::Rect pause = eng::RectOf(*Find("TouchLayoutScreen/Preview/Pause"));
+  const eng::Rect frame = eng::RectOf(*Find("TouchLayoutScreen/Preview"));
   for (int i = 0; i < 8; ++i) Tap("TouchLayoutScreen/Size/More");
   Tap("TouchLayoutScreen/Opacity/Less");
+  const eng::Rect bigBack = eng::RectOf(*Find("TouchLayoutScreen/Preview/Back"));
+  const eng::Rect bigPause = eng::RectOf(*Find("TouchLayoutScreen/Preview/Pause"));
+  EXPECT_FLOAT_EQ(bigBack.w, back.w * 1.6f);
+  EXPECT_FLOAT_EQ(bigBack.x, frame.x + (back.x - frame.x) * 1.6f) << "grown from the left edge";
+  EXPECT_FLOAT_EQ(bigBack.y + bigBack.h, frame.y + frame.h - (frame.y + frame.h - back.y - back.h) * 1.6f)
+      << "and from the bottom";
+  EXPECT_FLOAT_EQ(bigPause.Center().x, pause.Center().x) << "the pause stays centred";
+  EXPECT_FLOAT_EQ(Find("TouchLayoutScreen/Preview/Jump")->GetComponent<eng::Image>()->color.a, 0.75f);
   Tap("TouchLayoutScreen/Shown/Value");
   EXPECT_EQ(Label("TouchLayoutScreen/Size/Value"), "160 %") << "no bigger than the largest";
   EXPECT_EQ(Label("TouchLayoutScreen/Opacity/Value"), "75 %");
   EXPECT_EQ(Label("TouchLayoutScreen/Shown/Value/Label"), "Off");
+  EXPECT_FALSE(Find("TouchLayoutScreen/Preview/Jump")->activeInHierarchy());
+  EXPECT_TRUE(Find("TouchLayoutScreen/Preview")->activeInHierarchy());
   game::TouchLayout expected;
   expected.size = 160;
   expected.opacity = 75;

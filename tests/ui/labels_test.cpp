@@ -1,4 +1,5 @@
 #include "engine/content/asset_store.h"
+#include "engine/ui/glyph_cache.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/language_settings.h"
@@ -36,3 +37,30 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, LabelsTest, ::testing::Values("ru", "en"
 
 }  // namespace
 }  // namespace ui_test
+
+namespace {
+
+// Texts drawn character by character read their UTF-8 one character at a time; a broken sequence
+// is one replacement character and the reading goes on after its first byte.
+TEST(GlyphText, Utf8IsReadOneCharacterAtATime) {
+  struct Case {
+    const char* text;
+    std::u32string want;
+  } cases[] = {
+      {"1:05.3", U"1:05.3"},
+      {"Время 0:07", U"Время 0:07"},
+      {"\xE2\x82\xAC!", U"\u20AC!"},
+      {"\xF0\x9F\x8F\x81", U"\U0001F3C1"},
+      {"a\xD0", U"a\uFFFD"},              // cut short at the end
+      {"\xD0" "a", U"\uFFFDa"},           // not followed by a continuation byte
+      {"\x80x", U"\uFFFDx"},              // a continuation byte alone
+  };
+  for (const Case& c : cases) {
+    std::u32string got;
+    const std::string text = c.text;
+    for (std::size_t at = 0; at < text.size();) got += eng::NextCodePoint(text.data(), text.size(), at);
+    EXPECT_EQ(got, c.want) << c.text;
+  }
+}
+
+}  // namespace

@@ -1,11 +1,15 @@
 // The player's layout of the on-screen controls over the shipped level: size, opacity, hiding,
 // hit areas larger than the pictures, and the platform's safe area.
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/app/application.h"
 #include "engine/input/input_script.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
+#include "game/register_types.h"
 #include "game/ui/touch_layout.h"
 #include "support/run_game.h"
 #include "ui_fixture.h"
@@ -152,6 +156,47 @@ TEST(TouchLayoutRun, APhoneRunPlacesTheControlsInsideItsSafeArea) {
   EXPECT_EQ(touch["offsetMin"], nlohmann::json::array({10.0, 500.0}));
   EXPECT_EQ(phone["offsetMin"][0].get<float>(), 10.0f + eng::kSimulatedPhoneSafeArea.left);
   EXPECT_EQ(phone["offsetMax"][1].get<float>(), 700.0f - eng::kSimulatedPhoneSafeArea.bottom);
+}
+
+// A phone build's insets reach the controls through the application's hook, in view pixels: on a
+// 20:9 frame the bars already keep 160 window pixels clear at each side. Turning the phone round
+// moves the notch, and the controls follow in the next frame.
+TEST(TouchLayoutRun, ThePlatformsInsetsMoveTheControlsAndAreFollowed) {
+  testing_support::TempDir dir;
+  eng::EngineConfig config;
+  config.contentRoot = RIDGERUN_SOURCE_CONTENT;
+  config.dataDir = dir.path();
+  config.language = "en";
+  config.headless = true;
+  auto engine = eng::CreateEngine(config);
+  eng::AppOptions options;
+  options.headless = true;
+  options.phone = true;
+  options.pixels = true;
+  options.scene = "test_level";
+  eng::platform::WindowInsets insets{0.15f, 0.05f, 0.0f, 0.0f};  // the notch on the left
+  eng::GameHooks hooks{game::RegisterGameTypes, "Start"};
+  hooks.windowInsets = [&insets] { return insets; };
+  std::string error;
+  ASSERT_TRUE(eng::StartApplication(*engine, options, hooks, error)) << error;
+  testing_support::RunFrames(*engine, 2);
+  auto* ui = engine->system<eng::UiSystem>();
+  auto near = [](const eng::SafeArea& a, const eng::SafeArea& b) {
+    return std::abs(a.left - b.left) < 0.01f && std::abs(a.top - b.top) < 0.01f && std::abs(a.right - b.right) < 0.01f &&
+           std::abs(a.bottom - b.bottom) < 0.01f;
+  };
+  // 0.15 of 1600 is 240 window pixels, 80 past the bar; 0.05 of 720 is 36.
+  EXPECT_TRUE(near(ui->safeArea(), {80.0f, 36.0f, 0.0f, 0.0f})) << ui->safeArea().left << " " << ui->safeArea().top;
+  auto back = [&] {
+    for (eng::GameObject* o : engine->objects())
+      if (o->name == "Back" && o->parent() != nullptr && o->parent()->name == "Controls") return eng::RectOf(*o);
+    return eng::Rect{};
+  };
+  EXPECT_NEAR(back().x, 10.0f + 80.0f, 0.01f);
+  insets = {0.0f, 0.05f, 0.15f, 0.0f};
+  testing_support::RunFrames(*engine, 1);
+  EXPECT_TRUE(near(ui->safeArea(), {0.0f, 36.0f, 80.0f, 0.0f})) << ui->safeArea().right;
+  EXPECT_NEAR(back().x, 10.0f, 0.01f);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/platform/stop_signal.h"
 #include "engine/platform/system_language.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/ui_system.h"
 
 namespace eng {
 
@@ -115,6 +116,8 @@ bool StartUp(Engine& engine, const AppOptions& options, const GameHooks& hooks, 
     AppOptions adjusted = options;
     if (hooks.beforeModules) hooks.beforeModules(engine, adjusted);
     InstallEngineModules(engine, adjusted);
+    if (hooks.windowInsets)
+      if (auto* ui = engine.system<UiSystem>()) ui->SetInsetsSource(hooks.windowInsets);
     if (hooks.afterModules) hooks.afterModules(engine, adjusted);
   } catch (const StartupError& e) {
     error = e.what();

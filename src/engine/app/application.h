@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+
+#include "engine/platform/window_insets.h"
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@ struct GameHooks {
   std::function<void(Engine&, AppOptions&)> beforeModules;
   // After the areas are set up, before the first scene: the game's own subsystems.
   std::function<void(Engine&, const AppOptions&)> afterModules;
+  // A phone build's safe area (see window_insets.h); empty on desktop, where it is zero. It wins
+  // over what --phone simulates.
+  platform::WindowInsetsSource windowInsets;
 };
 
 // Finds the content folder: the option, then beside the executable, then the source tree.

@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/ui/font_library.h"
+#include "engine/ui/glyph_cache.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_texture.h"
@@ -79,9 +80,36 @@ void SdlUiPainter::DrawImage(const Image& image, const Rect& rect) {
   SDL_SetTextureAlphaMod(texture, 255);
 }
 
+void SdlUiPainter::DrawGlyphs(const Text& text, TTF_Font* font, const Rect& rect) {
+  const char* s = text.text.data();
+  const std::size_t n = text.text.size();
+  int width = 0, height = 0;
+  for (std::size_t at = 0; at < n;) {
+    const GlyphCache::Glyph& g = glyphs_.Get(renderer_, font, text.fontSize, NextCodePoint(s, n, at));
+    width += g.advance;
+    height = std::max(height, g.h);
+  }
+  float x = rect.x + (rect.w - static_cast<float>(width)) * 0.5f * static_cast<float>(Column(text.alignment));
+  const float y = rect.y + (rect.h - static_cast<float>(height)) * 0.5f * static_cast<float>(Row(text.alignment));
+  for (std::size_t at = 0; at < n;) {
+    const GlyphCache::Glyph& g = glyphs_.Get(renderer_, font, text.fontSize, NextCodePoint(s, n, at));
+    if (g.texture != nullptr) {
+      const SDL_Rect dst = Pixels(x, y, static_cast<float>(g.w), static_cast<float>(g.h));
+      SDL_SetTextureColorMod(g.texture, Byte(text.color.r), Byte(text.color.g), Byte(text.color.b));
+      SDL_SetTextureAlphaMod(g.texture, Byte(text.color.a));
+      SDL_RenderCopy(renderer_, g.texture, nullptr, &dst);
+    }
+    x += static_cast<float>(g.advance);
+  }
+}
+
 void SdlUiPainter::DrawText(Text& text, const Rect& rect) {
   TTF_Font* font = fonts_.Get(text.fontSize);
   if (font == nullptr) return;
+  if (text.glyphs) {
+    DrawGlyphs(text, font, rect);
+    return;
+  }
   const int wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::lround(rect.w))) : 0;
   const int align = WrappedAlign(text.alignment);
   auto& cache = text.cache();

@@ -2,22 +2,28 @@
 #include "engine/ui/ui_painter.h"
 
 struct SDL_Renderer;
+typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
 
 class FontLibrary;
+class GlyphCache;
 
 // Draws UI elements with an SDL renderer whose logical size is the UI view.
 class SdlUiPainter : public UiPainter {
  public:
-  SdlUiPainter(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+  SdlUiPainter(SDL_Renderer* renderer, FontLibrary& fonts, GlyphCache& glyphs)
+      : renderer_(renderer), fonts_(fonts), glyphs_(glyphs) {}
 
   void DrawImage(const Image& image, const Rect& rect) override;
   void DrawText(Text& text, const Rect& rect) override;
 
  private:
+  void DrawGlyphs(const Text& text, TTF_Font* font, const Rect& rect);
+
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
+  GlyphCache& glyphs_;
 };
 
 }  // namespace eng

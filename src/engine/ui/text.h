@@ -25,6 +25,9 @@ class Text : public Component {
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool wrap = true;
   bool raycastTarget = false;
+  // Drawn character by character from kept pictures, on one line without kerning: for a text that
+  // changes every few frames (a clock), which then takes nothing from the heap.
+  bool glyphs = false;
 
   // The cached picture, for the painter; rebuilt on demand.
   std::unique_ptr<TextTexture>& cache() { return cache_; }

@@ -41,6 +41,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
       .Field("color", &Text::color)
       .Field("alignment", &Text::alignment)
       .Field("wrap", &Text::wrap)
+      .Field("glyphs", &Text::glyphs)
       .Field("raycastTarget", &Text::raycastTarget);
   registry.Component<Button>("Button")
       .Field("interactable", &Button::interactable)

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/font_library.h"
+#include "engine/ui/glyph_cache.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sdl_ui_painter.h"
@@ -112,6 +113,7 @@ void UiSystem::HookIntoDrawing(Engine& engine) {
     }
   }
   fonts_ = std::make_unique<FontLibrary>(FindUiFont(configured), engine.log());
+  glyphs_ = std::make_unique<GlyphCache>();
   // Every frame the looks follow the pointer and what would be painted is taken down; only a
   // frame that is drawn paints.
   RenderSystem::Overlay overlay;
@@ -121,11 +123,12 @@ void UiSystem::HookIntoDrawing(Engine& engine) {
     return digest.hash.value();
   };
   overlay.paint = [this](SDL_Renderer* target) {
-    SdlUiPainter painter(target, *fonts_);
+    SdlUiPainter painter(target, *fonts_, *glyphs_);
     DrawCanvases(painter);
   };
   // Pictures of texts are made again by the next renderer; pooled and hidden ones too.
-  overlay.dropTextures = [&engine] {
+  overlay.dropTextures = [this, &engine] {
+    glyphs_->Drop();
     for (GameObject* o : engine.objects())
       for (const auto& c : o->components())
         if (auto* text = dynamic_cast<Text*>(c.get())) text->cache().reset();
@@ -145,8 +148,25 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
   std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
 }
 
+void UiSystem::FollowInsets(Engine& engine) {
+  const platform::WindowInsets now = insetsSource_();
+  if (insets_ == now) return;
+  insets_ = now;
+  // Window points in view pixels: beyond the view's edges where bars letterbox it.
+  auto* render = engine.system<RenderSystem>();
+  const Screen* screen = render != nullptr && render->screen().drawsPixels() ? &render->screen() : nullptr;
+  auto at = [&](float nx, float ny) {
+    return screen != nullptr ? screen->ViewPointFromWindow(nx, ny) : Vec2{nx * kUiViewSize.x, ny * kUiViewSize.y};
+  };
+  const Vec2 topLeft = at(now.left, now.top);
+  const Vec2 bottomRight = at(1.0f - now.right, 1.0f - now.bottom);
+  settings_.safeArea = {std::max(0.0f, topLeft.x), std::max(0.0f, topLeft.y),
+                        std::max(0.0f, kUiViewSize.x - bottomRight.x), std::max(0.0f, kUiViewSize.y - bottomRight.y)};
+}
+
 void UiSystem::ReadEvents(Engine& engine) {
   if (!hooked_) HookIntoDrawing(engine);
+  if (insetsSource_) FollowInsets(engine);
   const Input* input = engine.system<Input>();
   if (input == nullptr) return;
   for (const PointerEvent& e : input->pointerEvents()) HandlePointer(e);
@@ -154,6 +174,10 @@ void UiSystem::ReadEvents(Engine& engine) {
 }
 
 void UiSystem::OnSceneLoaded(Engine&, const std::string&) { selected_ = nullptr; }
+
+void UiSystem::Shutdown(Engine&) {
+  if (glyphs_) glyphs_->Drop();
+}
 
 GameObject* UiSystem::HandlerAt(Vec2 position) const {
   for (std::size_t i = canvases_.size(); i-- > 0;) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/subsystem.h"
 #include "engine/input/input_event.h"
+#include "engine/platform/window_insets.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/safe_area.h"
@@ -15,6 +17,7 @@
 namespace eng {
 
 class FontLibrary;
+class GlyphCache;
 class GameObject;
 class Input;
 class UiPainter;
@@ -35,11 +38,16 @@ class UiSystem : public Subsystem {
 
   void ReadEvents(Engine& engine) override;
   void OnSceneLoaded(Engine& engine, const std::string& scene) override;
+  // The glyph pictures go while their renderer is still there.
+  void Shutdown(Engine& engine) override;
 
   bool touchScreen() const { return settings_.touchScreen; }
   // What the on-screen controls keep clear of.
   const SafeArea& safeArea() const { return settings_.safeArea; }
   void SetSafeArea(const SafeArea& area) { settings_.safeArea = area; }
+  // The platform's insets, asked at the start of every frame and turned into the safe area in view
+  // pixels (letterbox bars count as clear).
+  void SetInsetsSource(platform::WindowInsetsSource source) { insetsSource_ = std::move(source); }
 
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);
@@ -83,7 +91,12 @@ class UiSystem : public Subsystem {
   std::vector<Ref<Canvas>> canvases_;
   std::array<PointerState, 11> pointers_{};  // the mouse and ten fingers
   Ref<Button> selected_;
+  void FollowInsets(Engine& engine);
+
+  platform::WindowInsetsSource insetsSource_;
+  std::optional<platform::WindowInsets> insets_;
   std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<GlyphCache> glyphs_;
   bool hooked_ = false;
 };
 

@@ -22,6 +22,7 @@
 #include "game/ui/controls_screen.h"
 #include "game/ui/input_screens.h"
 #include "game/ui/pause_on_pad.h"
+#include "game/ui/touch_layout_preview.h"
 #include "game/ui/touch_layout_screen.h"
 #include "game/ui/touch_controls_layout.h"
 #include "game/ui/restart_game_button.h"
@@ -86,6 +87,7 @@ void RegisterUiTypes(eng::TypeRegistry& registry) {
   registry.Component<InputScreens>("InputScreens")
       .Field("controlsScreen", &InputScreens::controlsScreen)
       .Field("touchLayoutScreen", &InputScreens::touchLayoutScreen);
+  registry.Component<TouchLayoutPreview>("TouchLayoutPreview").Field("frame", &TouchLayoutPreview::frame, eng::Required);
   registry.Component<TouchControlsLayout>("TouchControlsLayout").Field("controls", &TouchControlsLayout::controls, eng::Required);
   registry.Component<ContinuePlayButton>("ContinuePlayButton")
       .Base<MyButton>()

@@ -9,15 +9,6 @@
 namespace game {
 
 namespace {
-// Where a control grows from along one axis, as a share of the view: its edge when it sits in
-// the outer third, else where it stands.
-float PivotShare(float centre, float length) {
-  const float share = centre / length;
-  if (share < 1.0f / 3.0f) return 0.0f;
-  if (share > 2.0f / 3.0f) return 1.0f;
-  return share;
-}
-
 void CollectImages(eng::GameObject& o, std::vector<eng::Ref<eng::Image>>& out) {
   if (auto* image = o.GetComponent<eng::Image>()) out.emplace_back(*image);
   for (std::size_t i = 0; i < o.children().size(); ++i) CollectImages(*o.children()[i], out);
@@ -61,7 +52,8 @@ void TouchControlsLayout::Place(const Placed& p, float scale) const {
   const eng::Vec2 view = eng::kUiViewSize;
   const eng::Vec2 safeMin{safe.left, safe.top};
   const eng::Vec2 safeSize{view.x - safe.left - safe.right, view.y - safe.top - safe.bottom};
-  const eng::Vec2 share{PivotShare((p.min.x + p.max.x) * 0.5f, view.x), PivotShare((p.min.y + p.max.y) * 0.5f, view.y)};
+  const eng::Vec2 share{TouchPivotShare((p.min.x + p.max.x) * 0.5f, view.x),
+                        TouchPivotShare((p.min.y + p.max.y) * 0.5f, view.y)};
   const eng::Vec2 from{share.x * view.x, share.y * view.y};
   const eng::Vec2 to{safeMin.x + share.x * safeSize.x, safeMin.y + share.y * safeSize.y};
   const eng::Vec2 min{to.x + (p.min.x - from.x) * scale, to.y + (p.min.y - from.y) * scale};
@@ -77,6 +69,7 @@ void TouchControlsLayout::Place(const Placed& p, float scale) const {
 void TouchControlsLayout::Apply() {
   if (!managing_) return;
   layout_ = TouchLayoutStore::Load(engine().store(), engine().log());
+  placedIn_ = engine().system<eng::UiSystem>()->safeArea();
   const float scale = static_cast<float>(layout_.size) / 100.0f;
   for (const Placed& p : placed_) Place(p, scale);
   for (const Inset& in : insets_) {
@@ -93,6 +86,8 @@ void TouchControlsLayout::Apply() {
 
 void TouchControlsLayout::Update() {
   if (!managing_) return;
+  // A phone turned round moves its notch to the other side.
+  if (engine().system<eng::UiSystem>()->safeArea() != placedIn_) Apply();
   const auto* input = engine().system<eng::Input>();
   Show(!layout_.hidden && !(input != nullptr && input->padInUse()));
 }

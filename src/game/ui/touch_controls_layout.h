@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/safe_area.h"
 #include "game/ui/touch_layout.h"
 
 namespace game {
@@ -41,6 +42,7 @@ class TouchControlsLayout : public eng::Component {
   std::vector<Inset> insets_;
   std::vector<eng::Ref<eng::Image>> images_;
   TouchLayout layout_;
+  eng::SafeArea placedIn_;
   bool managing_ = false;
 };
 

@@ -22,6 +22,13 @@ int Read(const eng::KeyValueStore& store, eng::Logger& log, const char* key, int
 }
 }  // namespace
 
+float TouchPivotShare(float centre, float length) {
+  const float share = centre / length;
+  if (share < 1.0f / 3.0f) return 0.0f;
+  if (share > 2.0f / 3.0f) return 1.0f;
+  return share;
+}
+
 TouchLayout TouchLayoutStore::Load(const eng::KeyValueStore& store, eng::Logger& log) {
   TouchLayout layout;
   layout.size = Read(store, log, kSize, TouchLayout::kMinSize, TouchLayout::kMaxSize, layout.size);

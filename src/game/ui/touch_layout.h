@@ -16,6 +16,10 @@ struct TouchLayout {
   friend bool operator==(const TouchLayout&, const TouchLayout&) = default;
 };
 
+// Where a control grows from along one axis, as a share of the view's `length`: its edge when its
+// `centre` sits in the outer third, else where it stands.
+float TouchPivotShare(float centre, float length);
+
 // The layout kept in the store ("touch_size", "touch_opacity", "touch_hidden"). A value out of
 // its range (a damaged store) gives that setting its default, with a warning naming the store
 // file and the key.
