@@ -10,6 +10,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tiled/tilemap_layer.h"
+#include "render_fixture.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -87,7 +88,7 @@ int CheckJoins(eng::Engine& engine, const std::string& where) {
     if (x < 4 || x > 1275 || std::abs(x - heroX) < 100) continue;
     // Only the rows where the strip's art reaches its edge: elsewhere the join is open sky.
     const eng::AtlasFrame& f = look->sprite.Frame();
-    SDL_Surface* image = look->sprite.atlas->image();
+    SDL_Surface* image = RenderFixture::SheetPixels(*look->sprite.atlas);
     int top = ScreenY(view, box.maxY), rowsOnScreen = ScreenY(view, box.minY) - top, rows = 0, lines = 0;
     for (int ay = 0; ay < f.h; ++ay) {
       auto alpha = static_cast<const std::uint32_t*>(image->pixels)[(f.y + ay) * (image->pitch / 4) + f.x] >> 24;

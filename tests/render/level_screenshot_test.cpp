@@ -55,13 +55,16 @@ TEST(LevelScreenshot, TheTestLevelDrawsItsGroundAndTheHeroPixelForPixel) {
   int left = static_cast<int>(std::lround(at.x)) - 20 * k, top = static_cast<int>(std::lround(at.y)) - 32 * k;
   const auto& frame = look.sprite.Frame();
   int same = 0, opaque = 0;
+  SDL_Surface* heroSheet = look.sprite.atlas->ReadPixels();
+  ASSERT_NE(heroSheet, nullptr);
   for (int y = 0; y < frame.h; ++y)
     for (int x = 0; x < frame.w; ++x) {
-      std::uint32_t art = SheetPixel(look.sprite.atlas->image(), frame.x + x, frame.y + y);
+      std::uint32_t art = SheetPixel(heroSheet, frame.x + x, frame.y + y);
       if ((art >> 24) != 0xFF) continue;
       ++opaque;
       same += screen.PixelAt(left + x * k + k / 2, top + y * k + k / 2) == art;
     }
+  SDL_FreeSurface(heroSheet);
   EXPECT_GT(opaque, 300);
   EXPECT_EQ(same, opaque);
 
@@ -80,6 +83,8 @@ TEST(LevelScreenshot, TheTestLevelDrawsItsGroundAndTheHeroPixelForPixel) {
   const eng::TilesetInfo* set = layer->TilesetOf(layer->GidAt(col, row));
   int id = static_cast<int>(layer->GidAt(col, row)) - set->firstGid;
   eng::TextureAtlas& tiles = render->atlases().LoadImage(set->image);
+  SDL_Surface* sheet = tiles.ReadPixels();
+  ASSERT_NE(sheet, nullptr);
   eng::Vec2 cell = view.ToScreen(origin + eng::Vec2{col * layer->tileSize.x, (layer->height - row) * layer->tileSize.y});
   int cx = static_cast<int>(std::lround(cell.x)), cy = static_cast<int>(std::lround(cell.y));
   EXPECT_GT(cy, top + 40 * k);  // the ground is below the hero's middle
@@ -89,11 +94,12 @@ TEST(LevelScreenshot, TheTestLevelDrawsItsGroundAndTheHeroPixelForPixel) {
     for (int x = 0; x < 64; ++x) {
       int sx = cx + x * k + k / 2, sy = cy + y * k + k / 2;
       if (sx >= left && sx < left + frame.w * k && sy >= top && sy < top + frame.h * k) continue;
-      std::uint32_t art = SheetPixel(tiles.image(), (id % set->columns) * 64 + x, (id / set->columns) * 64 + y);
+      std::uint32_t art = SheetPixel(sheet, (id % set->columns) * 64 + x, (id / set->columns) * 64 + y);
       if ((art >> 24) != 0xFF) continue;
       ++checked;
       matching += screen.PixelAt(sx, sy) == art;
     }
+  SDL_FreeSurface(sheet);
   EXPECT_GT(checked, 2000);
   EXPECT_EQ(matching, checked);
 }

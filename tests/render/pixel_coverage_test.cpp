@@ -13,6 +13,8 @@ TEST_F(RenderFixture, PiecesOfTheBackgroundsHoldEveryVisiblePixelOnceAndOpaqueOn
   for (const char* name : {"bg_sky", "bg_far_hills", "bg_near_hills", "bg_clouds", "bg_foreground"}) {
     eng::Sprite s = SpriteOf(std::string("art/") + name + ".json", name);
     const eng::AtlasFrame& f = s.Frame();
+    EXPECT_TRUE(s.atlas->PiecesOf(s.frame).empty()) << name << ": cut before its pixels were read";
+    ASSERT_NE(s.atlas->TextureFor(render->screen().renderer()), nullptr) << name;  // cut from the pixels it is made of
     const std::vector<eng::PicturePiece>& pieces = s.atlas->PiecesOf(s.frame);
     ASSERT_FALSE(pieces.empty()) << name;
     std::vector<int> cover(static_cast<std::size_t>(f.w * f.h), 0);
@@ -41,6 +43,7 @@ TEST_F(RenderFixture, PiecesOfTheBackgroundsHoldEveryVisiblePixelOnceAndOpaqueOn
   }
   // A small picture is drawn whole.
   eng::Sprite hero = SpriteOf("art/hero.json", "idle_0");
+  ASSERT_NE(hero.atlas->TextureFor(render->screen().renderer()), nullptr);
   EXPECT_TRUE(hero.atlas->PiecesOf(hero.frame).empty());
 }
 

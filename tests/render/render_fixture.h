@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -42,9 +43,20 @@ class RenderFixture : public ::testing::Test {
   void Frame(int n = 1) { testing_support::RunFrames(*engine, n); }
   std::uint32_t Pixel(int x, int y) const { return render->screen().PixelAt(x, y); }
 
+  // The sheet's own pixels, decoded once per test program (the atlas keeps none once drawn).
+  static SDL_Surface* SheetPixels(const eng::TextureAtlas& atlas) {
+    struct Free {
+      void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+    static std::map<std::string, std::unique_ptr<SDL_Surface, Free>> sheets;
+    auto& kept = sheets[atlas.path()];
+    if (!kept) kept.reset(atlas.ReadPixels());
+    return kept.get();
+  }
+
   // The sheet's own pixel, as ARGB.
   static std::uint32_t SheetPixel(const eng::Sprite& s, int x, int y) {
-    SDL_Surface* img = s.atlas->image();
+    SDL_Surface* img = SheetPixels(*s.atlas);
     const auto& f = s.Frame();
     return static_cast<const std::uint32_t*>(img->pixels)[(f.y + y) * (img->pitch / 4) + f.x + x];
   }

@@ -98,11 +98,9 @@ TEST_F(RenderFixture, TileLayerDrawsCellsEdgeToEdgeFlipsAndSkipsEmptyOnes) {
   o.localPosition = {-3.2f, -0.32f, 0.0f};  // the lower-left corner: the top row starts at screen y 232
   o.AddComponent<eng::TileLayerRenderer>();
   Frame();
-  eng::TextureAtlas& sheet = render->atlases().LoadImage("art/tiles.png");
-  auto art = [&](int x, int y) {
-    SDL_Surface* img = sheet.image();
-    return static_cast<const std::uint32_t*>(img->pixels)[y * (img->pitch / 4) + x];
-  };
+  SDL_Surface* img = render->atlases().LoadImage("art/tiles.png").ReadPixels();
+  ASSERT_NE(img, nullptr);
+  auto art = [&](int x, int y) { return static_cast<const std::uint32_t*>(img->pixels)[y * (img->pitch / 4) + x]; };
   for (int c : {0, 5, 19}) {
     EXPECT_EQ(Pixel(c * 64, 232), art(64, 0));
     EXPECT_EQ(Pixel(c * 64 + 63, 232 + 63), art(127, 63));
@@ -112,6 +110,7 @@ TEST_F(RenderFixture, TileLayerDrawsCellsEdgeToEdgeFlipsAndSkipsEmptyOnes) {
   EXPECT_EQ(Pixel(2 * 64 + 20, 232 + 64 + 20), kBlack);
   EXPECT_EQ(Pixel(20, 232 - 1), kBlack);
   EXPECT_EQ(Pixel(20, 232 + 192), kBlack);
+  SDL_FreeSurface(img);
   // Only the cells in view are drawn: 20 columns of 40 are on screen.
   EXPECT_EQ(render->lastQuadCount(), 20u * 3u - 1u);
 }

@@ -29,8 +29,13 @@ class AssetStore::ChainStep {
 };
 
 DataAsset& AssetStore::Load(const std::string& path) {
-  if (auto it = assets_.find(path); it != assets_.end()) return *it->second;
+  AssetUse& use = engine_.content().use();
+  if (auto it = assets_.find(path); it != assets_.end()) {
+    use.NameAgain(named_[path]);
+    return *it->second;
+  }
   ChainStep step(*this, path);
+  AssetUse::Recording recording(use, named_[path]);
   Json raw = engine_.content().ReadJson(path);
   ReadContext ctx{engine_, path, "", "type"};
   Json scratch;
@@ -65,8 +70,13 @@ DataAsset& AssetStore::Load(const std::string& path) {
 }
 
 GameObject& AssetStore::LoadTemplate(const std::string& path) {
-  if (auto it = templates_.find(path); it != templates_.end()) return *it->second;
+  AssetUse& use = engine_.content().use();
+  if (auto it = templates_.find(path); it != templates_.end()) {
+    use.NameAgain(named_[path]);
+    return *it->second;
+  }
   ChainStep step(*this, path);
+  AssetUse::Recording recording(use, named_[path]);
   GameObject& original = ReadTemplateFile(engine_, path);
   templates_[path] = &original;
   return original;
@@ -79,6 +89,7 @@ void AssetStore::Clear() {
   engine_.DiscardStaged(roots);
   order_.clear();
   assets_.clear();
+  named_.clear();
 }
 
 }  // namespace eng

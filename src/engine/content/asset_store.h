@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/asset_use.h"
 #include "engine/content/field_traits.h"
 #include "engine/core/data_asset.h"
 #include "engine/core/ref.h"
@@ -49,6 +50,9 @@ class AssetStore {
   std::map<std::string, std::unique_ptr<DataAsset>> assets_;
   std::vector<DataAsset*> order_;
   std::map<std::string, GameObject*> templates_;
+  // What each file named (pictures, clips) when it was read: served again from the cache, it
+  // names the same for the scene asking.
+  std::map<std::string, std::vector<NamedAsset*>> named_;
 };
 
 template <class T>

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/asset_use.h"
 #include "engine/content/content_variants.h"
 
 namespace eng {
@@ -30,10 +31,13 @@ class ContentFiles {
   // Which platform variants of content values apply in this run; set before anything is read.
   ContentVariants& variants() { return variants_; }
   const ContentVariants& variants() const { return variants_; }
+  // Which scene names which loaded resource (kept here: every loader reaches the content folder).
+  AssetUse& use() { return use_; }
 
  private:
   std::string root_;
   ContentVariants variants_;
+  AssetUse use_;
 };
 
 std::string DirectoryOf(std::string_view path);

@@ -40,6 +40,8 @@ bool SceneFiles::Read(Engine& engine, const std::string& name, std::vector<GameO
     for (std::size_t i = 0; i < readers_.size(); ++i) error += (i > 0 ? " or " : "") + PathIn(readers_[i], name);
     return false;
   }
+  // What this read names is the new scene's; the scene before lets go of the rest once this is in.
+  engine.content().use().BeginScene();
   try {
     roots = reader->read(engine, path);
   } catch (const ContentError& e) {

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "engine/content/content_error.h"
 #include "engine/content/content_files.h"
@@ -27,7 +29,7 @@ float PivotField(const nlohmann::json& f, const char* key, const std::string& fi
 }
 }  // namespace
 
-SDL_Surface* AtlasLibrary::ReadImage(const std::string& path, const std::string& listedIn) {
+SDL_Surface* AtlasLibrary::ReadImage(const std::string& path, const std::string& listedIn) const {
   std::string bytes = files_.ReadText(path);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* loaded = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
@@ -39,9 +41,39 @@ SDL_Surface* AtlasLibrary::ReadImage(const std::string& path, const std::string&
   return argb;
 }
 
+void AtlasLibrary::ReadSize(const std::string& path, const std::string& listedIn, int& width, int& height) const {
+  std::string bytes = files_.ReadText(path);
+  static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  auto word = [&](std::size_t i) {
+    return (std::uint32_t{byte(i)} << 24) | (std::uint32_t{byte(i + 1)} << 16) | (std::uint32_t{byte(i + 2)} << 8) | byte(i + 3);
+  };
+  bool png = bytes.size() >= 24 && std::equal(std::begin(kPng), std::end(kPng), bytes.begin(),
+                                              [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); });
+  if (png && bytes.compare(12, 4, "IHDR") == 0 && word(16) > 0 && word(16) <= 0x7FFFFFFF && word(20) > 0 &&
+      word(20) <= 0x7FFFFFFF) {
+    width = static_cast<int>(word(16));
+    height = static_cast<int>(word(20));
+    return;
+  }
+  SDL_Surface* image = ReadImage(path, listedIn);
+  width = image->w;
+  height = image->h;
+  SDL_FreeSurface(image);
+}
+
+TextureAtlas::PixelSource AtlasLibrary::PixelsOf(std::string path, std::string listedIn) const {
+  return [this, path = std::move(path), listedIn = std::move(listedIn)] { return ReadImage(path, listedIn); };
+}
+
+TextureAtlas& AtlasLibrary::Named(TextureAtlas& atlas) {
+  files_.use().Name(atlas);
+  return atlas;
+}
+
 TextureAtlas& AtlasLibrary::Load(const std::string& rawPath) {
   std::string path = files_.Normalize(rawPath);
-  if (auto it = atlases_.find(path); it != atlases_.end()) return *it->second;
+  if (auto it = atlases_.find(path); it != atlases_.end()) return Named(*it->second);
 
   nlohmann::json doc = files_.ReadJson(path);
   if (!doc.is_object()) throw ContentError(path, "", "", "expected an object with image, pixelsPerUnit and frames");
@@ -56,9 +88,10 @@ TextureAtlas& AtlasLibrary::Load(const std::string& rawPath) {
   if (frames == doc.end() || !frames->is_object()) throw ContentError(path, "", "frames", "expected an object of frames");
 
   std::string imagePath = files_.Normalize(image->get<std::string>(), path);
-  SDL_Surface* surface = ReadImage(imagePath, path);
+  int width = 0, height = 0;
+  ReadSize(imagePath, path, width, height);
   std::vector<AtlasFrame> list;
-  try {
+  {
     for (auto it = frames->begin(); it != frames->end(); ++it) {
       const auto& f = it.value();
       const std::string field = "frames." + it.key();
@@ -66,30 +99,44 @@ TextureAtlas& AtlasLibrary::Load(const std::string& rawPath) {
       const std::int64_t x = IntField(f, "x", path, field), y = IntField(f, "y", path, field);
       const std::int64_t w = IntField(f, "w", path, field), h = IntField(f, "h", path, field);
       const float pivotX = PivotField(f, "pivotX", path, field), pivotY = PivotField(f, "pivotY", path, field);
-      if (w == 0 || h == 0 || x > surface->w - w || y > surface->h - h)
-        throw ContentError(path, "", field, "the frame lies outside the " + std::to_string(surface->w) + "x" +
-                                                std::to_string(surface->h) + " image");
+      if (w == 0 || h == 0 || x > width - w || y > height - h)
+        throw ContentError(path, "", field, "the frame lies outside the " + std::to_string(width) + "x" +
+                                                std::to_string(height) + " image");
       list.push_back(AtlasFrame{it.key(), static_cast<int>(x), static_cast<int>(y), static_cast<int>(w),
                                 static_cast<int>(h), pivotX, pivotY});
     }
-  } catch (...) {
-    SDL_FreeSurface(surface);
-    throw;
   }
-  auto atlas = std::make_unique<TextureAtlas>(path, surface, ppu, std::move(list));
-  return *atlases_.emplace(path, std::move(atlas)).first->second;
+  auto atlas = std::make_unique<TextureAtlas>(path, width, height, PixelsOf(imagePath, path), ppu, std::move(list));
+  return Named(*atlases_.emplace(path, std::move(atlas)).first->second);
 }
 
 TextureAtlas& AtlasLibrary::LoadImage(const std::string& rawPath) {
   std::string path = files_.Normalize(rawPath);
-  if (auto it = atlases_.find(path); it != atlases_.end()) return *it->second;
-  SDL_Surface* surface = ReadImage(path, path);
-  auto atlas = std::make_unique<TextureAtlas>(path, surface, 200.0f, std::vector<AtlasFrame>{});
-  return *atlases_.emplace(path, std::move(atlas)).first->second;
+  if (auto it = atlases_.find(path); it != atlases_.end()) return Named(*it->second);
+  int width = 0, height = 0;
+  ReadSize(path, path, width, height);
+  auto atlas = std::make_unique<TextureAtlas>(path, width, height, PixelsOf(path, path), 200.0f, std::vector<AtlasFrame>{});
+  return Named(*atlases_.emplace(path, std::move(atlas)).first->second);
 }
 
 void AtlasLibrary::DropTextures() {
   for (auto& [path, atlas] : atlases_) atlas->DropTexture();
+}
+
+int AtlasLibrary::ReleaseUnnamed() {
+  int released = 0;
+  for (auto& [path, atlas] : atlases_) {
+    if (files_.use().NamedNow(*atlas) || !atlas->hasTexture()) continue;
+    atlas->DropTexture();
+    ++released;
+  }
+  return released;
+}
+
+std::vector<const TextureAtlas*> AtlasLibrary::loaded() const {
+  std::vector<const TextureAtlas*> all;
+  for (const auto& [path, atlas] : atlases_) all.push_back(atlas.get());
+  return all;
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/texture_atlas.h"
 
@@ -9,10 +10,11 @@ namespace eng {
 
 class ContentFiles;
 
-// Every sheet of the run, loaded once by content path and kept until the drawing subsystem goes.
+// Every sheet of the run by content path. A sheet's frames and size stay until the drawing
+// subsystem goes (sprites point at them); its texture lives as long as the scenes that name it.
 class AtlasLibrary {
  public:
-  explicit AtlasLibrary(const ContentFiles& files) : files_(files) {}
+  explicit AtlasLibrary(ContentFiles& files) : files_(files) {}
 
   // A sheet from its JSON frame list ("art/hero.json"). Throws ContentError naming the file and
   // field when the list or its image is missing or malformed.
@@ -21,11 +23,19 @@ class AtlasLibrary {
   TextureAtlas& LoadImage(const std::string& path);
   // Drops every texture (the renderer that made them is going away).
   void DropTextures();
+  // Drops the textures of the sheets the scene now in does not name; returns how many.
+  int ReleaseUnnamed();
+  // Every sheet loaded so far (for tests and measurements).
+  std::vector<const TextureAtlas*> loaded() const;
 
  private:
-  SDL_Surface* ReadImage(const std::string& path, const std::string& listedIn);
+  SDL_Surface* ReadImage(const std::string& path, const std::string& listedIn) const;
+  // The image's size from its header (a PNG's IHDR), decoding it only for other formats.
+  void ReadSize(const std::string& path, const std::string& listedIn, int& width, int& height) const;
+  TextureAtlas::PixelSource PixelsOf(std::string path, std::string listedIn) const;
+  TextureAtlas& Named(TextureAtlas& atlas);
 
-  const ContentFiles& files_;
+  ContentFiles& files_;
   std::map<std::string, std::unique_ptr<TextureAtlas>> atlases_;
 };
 

@@ -144,7 +144,11 @@ void RenderSystem::Draw(Engine& engine) {
   timer.Lap("draw.visibility");
 }
 
-void RenderSystem::OnSceneLoaded(Engine&, const std::string&) { forceDraw_ = true; }
+void RenderSystem::OnSceneLoaded(Engine&, const std::string&) {
+  forceDraw_ = true;
+  // After the new scene is in, so what both scenes show is kept.
+  atlases_.ReleaseUnnamed();
+}
 
 bool RenderSystem::SameAsShown(std::uint64_t overlayDigest) {
   FrameHash hash;

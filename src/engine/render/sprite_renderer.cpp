@@ -27,10 +27,11 @@ bool SpriteRenderer::SetFrame(std::string_view frameName) {
 
 bool SpriteRenderer::SubmitPieces(DrawList& list, const SDL_FRect& dst, int scale, bool mirrored, SDL_Color tint,
                                   SDL_Renderer* target) {
+  // The pieces are cut while the texture is made.
+  SDL_Texture* texture = sprite.atlas->TextureFor(target);
   const std::vector<PicturePiece>& pieces = sprite.atlas->PiecesOf(sprite.frame);
   if (pieces.empty()) return false;
   const AtlasFrame& f = sprite.Frame();
-  SDL_Texture* texture = sprite.atlas->TextureFor(target);
   const auto k = static_cast<float>(scale);
   for (const PicturePiece& p : pieces) {
     // Mirrored, a piece sits as far from the right edge as it sat from the left.

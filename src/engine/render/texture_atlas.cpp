@@ -2,50 +2,89 @@
 
 #include <SDL.h>
 
+#include "engine/content/content_error.h"
+
 namespace eng {
 
-TextureAtlas::TextureAtlas(std::string path, SDL_Surface* image, float pixelsPerUnit, std::vector<AtlasFrame> frames)
-    : path_(std::move(path)), image_(image), pixelsPerUnit_(pixelsPerUnit), frames_(std::move(frames)) {
+TextureAtlas::TextureAtlas(std::string path, int width, int height, PixelSource pixels, float pixelsPerUnit,
+                           std::vector<AtlasFrame> frames)
+    : path_(std::move(path)),
+      width_(width),
+      height_(height),
+      pixels_(std::move(pixels)),
+      pixelsPerUnit_(pixelsPerUnit),
+      frames_(std::move(frames)) {
   for (std::size_t i = 0; i < frames_.size(); ++i) byName_.emplace(frames_[i].name, static_cast<int>(i));
 }
 
 TextureAtlas::~TextureAtlas() {
   DropTexture();
-  if (image_ != nullptr) SDL_FreeSurface(image_);
+  if (pending_ != nullptr) SDL_FreeSurface(pending_);
 }
-
-int TextureAtlas::width() const { return image_->w; }
-int TextureAtlas::height() const { return image_->h; }
 
 int TextureAtlas::FrameIndex(std::string_view name) const {
   auto it = byName_.find(name);
   return it == byName_.end() ? -1 : it->second;
 }
 
+SDL_Surface* TextureAtlas::Decode() const {
+  if (!pixels_) return nullptr;
+  try {
+    SDL_Surface* image = pixels_();
+    // The file changed under the run: its frames were checked against the old size.
+    if (image != nullptr && (image->w != width_ || image->h != height_)) {
+      SDL_FreeSurface(image);
+      return nullptr;
+    }
+    return image;
+  } catch (const ContentError& e) {
+    SDL_Log("%s", e.what());
+    return nullptr;
+  }
+}
+
+SDL_Surface* TextureAtlas::ReadPixels() const { return Decode(); }
+
 SDL_Texture* TextureAtlas::TextureFor(SDL_Renderer* renderer) {
   if (renderer == nullptr) return nullptr;  // a run without pixels needs no textures
   if (texture_ != nullptr && textureOwner_ == renderer) return texture_;
   DropTexture();  // another renderer's textures are of no use here
-  texture_ = SDL_CreateTextureFromSurface(renderer, image_);
+  SDL_Surface* image = pending_ != nullptr ? pending_ : Decode();
+  pending_ = nullptr;
+  if (image == nullptr) return nullptr;
+  ++decodes_;
+  texture_ = SDL_CreateTextureFromSurface(renderer, image);
   if (texture_ != nullptr) {
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     textureOwner_ = renderer;
+    pieces_.resize(frames_.size());
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+      const AtlasFrame& f = frames_[i];
+      pieces_[i] = CutIntoPieces(image, SDL_Rect{f.x, f.y, f.w, f.h});
+    }
   }
+  SDL_FreeSurface(image);
   return texture_;
 }
 
-const std::vector<PicturePiece>& TextureAtlas::PiecesOf(int frame) {
+const std::vector<PicturePiece>& TextureAtlas::PiecesOf(int frame) const {
+  static const std::vector<PicturePiece> kNone;
   auto i = static_cast<std::size_t>(frame);
-  if (pieces_.size() != frames_.size()) {
-    pieces_.assign(frames_.size(), {});
-    piecesCut_.assign(frames_.size(), false);
+  return i < pieces_.size() ? pieces_[i] : kNone;
+}
+
+std::vector<bool> TextureAtlas::OpaqueCells(const std::vector<SDL_Rect>& cells) {
+  std::vector<bool> opaque(cells.size(), false);
+  if (pending_ == nullptr && texture_ == nullptr) pending_ = Decode();
+  SDL_Surface* image = pending_ != nullptr ? pending_ : Decode();
+  if (image == nullptr) return opaque;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const SDL_Rect& c = cells[i];
+    bool inside = c.x >= 0 && c.y >= 0 && c.w > 0 && c.h > 0 && c.x + c.w <= image->w && c.y + c.h <= image->h;
+    opaque[i] = inside && CoverageOf(image, c) == Coverage::Opaque;
   }
-  if (!piecesCut_[i]) {
-    const AtlasFrame& f = frames_[i];
-    pieces_[i] = CutIntoPieces(image_, SDL_Rect{f.x, f.y, f.w, f.h});
-    piecesCut_[i] = true;
-  }
-  return pieces_[i];
+  if (image != pending_) SDL_FreeSurface(image);
+  return opaque;
 }
 
 void TextureAtlas::DropTexture() {

@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/content/asset_use.h"
 #include "engine/render/pixel_coverage.h"
 
 struct SDL_Surface;
@@ -21,34 +23,51 @@ struct AtlasFrame {
 };
 
 // A sheet image with its frame list: `{"image", "pixelsPerUnit", "frames": {name: {...}}}`. A
-// plain image (a tileset) is a sheet with no named frames.
-class TextureAtlas {
+// plain image (a tileset) is a sheet with no named frames. Its size and frames are known from the
+// start; its pixels are read from the file only to make a texture, and let go of once it exists,
+// so a run without pixels never decodes an image.
+class TextureAtlas : public NamedAsset {
  public:
-  TextureAtlas(std::string path, SDL_Surface* image, float pixelsPerUnit, std::vector<AtlasFrame> frames);
+  // Decodes the image as ARGB8888; throws ContentError naming the file when it cannot.
+  using PixelSource = std::function<SDL_Surface*()>;
+
+  TextureAtlas(std::string path, int width, int height, PixelSource pixels, float pixelsPerUnit,
+               std::vector<AtlasFrame> frames);
   ~TextureAtlas();
   TextureAtlas(const TextureAtlas&) = delete;
   TextureAtlas& operator=(const TextureAtlas&) = delete;
 
   const std::string& path() const { return path_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
-  int width() const;
-  int height() const;
+  int width() const { return width_; }
+  int height() const { return height_; }
   const std::vector<AtlasFrame>& frames() const { return frames_; }
   // -1 when there is no frame of that name.
   int FrameIndex(std::string_view name) const;
   const AtlasFrame& frame(int index) const { return frames_[static_cast<std::size_t>(index)]; }
-  SDL_Surface* image() const { return image_; }
 
-  // The sheet as a texture of this renderer, made on first use (ARGB8888, blended); null for a
-  // null renderer.
+  // The sheet as a texture of this renderer, made on first use (ARGB8888, blended) from pixels
+  // read for it and dropped right after; null for a null renderer.
   SDL_Texture* TextureFor(SDL_Renderer* renderer);
+  bool hasTexture() const { return texture_ != nullptr; }
+  // How many times pixels were decoded for textures (a scene load that keeps a sheet reads none).
+  int decodes() const { return decodes_; }
   void DropTexture();
-  // The frame's non-empty parts (see CutIntoPieces), cut on first use; empty for small frames.
-  const std::vector<PicturePiece>& PiecesOf(int frame);
+  // The frame's non-empty parts (see CutIntoPieces), cut when the texture is made; empty for
+  // small frames and before there is a texture.
+  const std::vector<PicturePiece>& PiecesOf(int frame) const;
+  // For each rectangle, whether every pixel in it is opaque, read from the pixels (decoded for it
+  // unless a texture is being made from them); all false when the image cannot be read.
+  std::vector<bool> OpaqueCells(const std::vector<SDL_Rect>& cells);
+  // A fresh decoded copy of the image, the caller's to free (tests compare pixels with it).
+  SDL_Surface* ReadPixels() const;
 
  private:
+  SDL_Surface* Decode() const;
+
   std::string path_;
-  SDL_Surface* image_;
+  int width_, height_;
+  PixelSource pixels_;
   float pixelsPerUnit_;
   std::vector<AtlasFrame> frames_;
   // Looked up by string_view without building a string, so swapping pictures never allocates.
@@ -59,8 +78,10 @@ class TextureAtlas {
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> byName_;
   SDL_Renderer* textureOwner_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  // Decoded for OpaqueCells and kept until the texture is made, so one read serves both.
+  SDL_Surface* pending_ = nullptr;
   std::vector<std::vector<PicturePiece>> pieces_;
-  std::vector<bool> piecesCut_;
+  int decodes_ = 0;
 };
 
 }  // namespace eng

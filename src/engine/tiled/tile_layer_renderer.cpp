@@ -20,32 +20,46 @@ const TilemapLayer* TileLayerRenderer::Layer() const {
   return layer != nullptr && layer->visible && layer->width > 0 && layer->height > 0 ? layer : nullptr;
 }
 
-bool TileLayerRenderer::ResolveImages() {
-  if (resolved_) return !broken_;
-  resolved_ = true;
-  const TilemapLayer* layer = Layer();
-  RenderSystem* render = engine().system<RenderSystem>();
-  if (layer == nullptr || render == nullptr) return false;
-  try {
-    images_.clear();
-    opaque_.clear();
-    for (const TilesetInfo& t : layer->tilesets) {
-      TextureAtlas& image = render->atlases().LoadImage(t.image);
-      images_.push_back(&image);
-      std::vector<bool>& opaque = opaque_.emplace_back(static_cast<std::size_t>(std::max(t.tileCount, 0)), false);
-      for (int id = 0; id < t.tileCount && t.columns > 0; ++id) {
-        SDL_Rect cell{t.margin + (id % t.columns) * (t.tileWidth + t.spacing),
-                      t.margin + (id / t.columns) * (t.tileHeight + t.spacing), t.tileWidth, t.tileHeight};
-        bool inside = cell.x + cell.w <= image.width() && cell.y + cell.h <= image.height();
-        opaque[static_cast<std::size_t>(id)] = inside && CoverageOf(image.image(), cell) == Coverage::Opaque;
-      }
+void TileLayerRenderer::Awake() {
+  Renderer::Awake();
+  // Named while the scene loads, so a level after a level keeps the tilesets' textures.
+  if (Layer() != nullptr) ResolveImages(nullptr);
+}
+
+bool TileLayerRenderer::ResolveImages(SDL_Renderer* target) {
+  if (!resolved_) {
+    resolved_ = true;
+    const TilemapLayer* layer = Layer();
+    RenderSystem* render = engine().system<RenderSystem>();
+    if (layer == nullptr || render == nullptr) {
+      broken_ = true;
+      return false;
     }
-  } catch (const ContentError& e) {
-    // The map reader checks its tilesets; this is the last line, so the level still runs.
-    engine().log().Error(std::string("tile layer '") + gameObject().name + "' is not drawn: " + e.what());
-    broken_ = true;
+    try {
+      images_.clear();
+      for (const TilesetInfo& t : layer->tilesets) images_.push_back(&render->atlases().LoadImage(t.image));
+    } catch (const ContentError& e) {
+      // The map reader checks its tilesets; this is the last line, so the level still runs.
+      engine().log().Error(std::string("tile layer '") + gameObject().name + "' is not drawn: " + e.what());
+      broken_ = true;
+    }
   }
-  return !broken_;
+  if (broken_) return false;
+  if (target != nullptr && !opaqueRead_) {
+    // Read from the pixels the texture is about to be made from; a run without pixels needs none.
+    opaqueRead_ = true;
+    opaque_.clear();
+    const TilemapLayer* layer = Layer();
+    for (std::size_t i = 0; i < images_.size(); ++i) {
+      const TilesetInfo& t = layer->tilesets[i];
+      std::vector<SDL_Rect> cells;
+      for (int id = 0; id < t.tileCount && t.columns > 0; ++id)
+        cells.push_back(SDL_Rect{t.margin + (id % t.columns) * (t.tileWidth + t.spacing),
+                                 t.margin + (id / t.columns) * (t.tileHeight + t.spacing), t.tileWidth, t.tileHeight});
+      opaque_.push_back(images_[i]->OpaqueCells(cells));
+    }
+  }
+  return true;
 }
 
 int TileLayerRenderer::EffectiveOrder() const {
@@ -63,7 +77,7 @@ bool TileLayerRenderer::WorldBounds(WorldRect& out) const {
 
 void TileLayerRenderer::Submit(DrawList& list, const CameraView& view, SDL_Renderer* target) {
   const TilemapLayer* layer = Layer();
-  if (layer == nullptr || !ResolveImages()) return;
+  if (layer == nullptr || !ResolveImages(target)) return;
 
   const Vec2 size = layer->tileSize;
   // The object is the map's lower-left corner; row 0 is the top row.
@@ -93,7 +107,8 @@ void TileLayerRenderer::Submit(DrawList& list, const CameraView& view, SDL_Rende
       auto setIndex = static_cast<std::size_t>(set - layer->tilesets.data());
       TextureAtlas* image = images_[setIndex];
       int id = static_cast<int>(gid) - set->firstGid;
-      bool opaque = id >= 0 && static_cast<std::size_t>(id) < opaque_[setIndex].size() && opaque_[setIndex][id];
+      bool opaque = id >= 0 && setIndex < opaque_.size() && static_cast<std::size_t>(id) < opaque_[setIndex].size() &&
+                    opaque_[setIndex][id];
       int sx = set->margin + (id % set->columns) * (set->tileWidth + set->spacing);
       int sy = set->margin + (id / set->columns) * (set->tileHeight + set->spacing);
       float x0 = edgeX(col), x1 = edgeX(col + 1);

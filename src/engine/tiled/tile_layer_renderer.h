@@ -18,20 +18,23 @@ class TileLayerRenderer : public Renderer {
   Color color;
   bool useLayerOrder = true;
 
+  void Awake() override;
   int EffectiveOrder() const override;
   bool WorldBounds(WorldRect& out) const override;
   void Submit(DrawList& list, const CameraView& view, SDL_Renderer* target) override;
 
  private:
   const TilemapLayer* Layer() const;
-  // The tileset images, looked up once; false (and logged once) when one cannot be read.
-  bool ResolveImages();
+  // The tileset images, looked up once, and with a renderer which tiles are opaque; false (and
+  // logged once) when one cannot be read.
+  bool ResolveImages(SDL_Renderer* target);
 
   mutable Ref<TilemapLayer> layer_;
   std::vector<TextureAtlas*> images_;
   // Per tileset, per tile: every pixel opaque, so the cell is copied without blending.
   std::vector<std::vector<bool>> opaque_;
   bool resolved_ = false;
+  bool opaqueRead_ = false;
   bool broken_ = false;
 };
 

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/app/app_options.h"
+#include "engine/app/engine_modules.h"
+#include "engine/render/render_system.h"
+#include "support/test_engine.h"
+
+namespace {
+
+struct SheetState {
+  bool texture;
+  int decodes;
+};
+
+std::map<std::string, SheetState> SheetStates(eng::RenderSystem& render) {
+  std::map<std::string, SheetState> out;
+  for (const eng::TextureAtlas* a : render.atlases().loaded()) out[a->path()] = {a->hasTexture(), a->decodes()};
+  return out;
+}
+
+std::set<std::string> SheetsWithTexture(const std::map<std::string, SheetState>& sheets) {
+  std::set<std::string> out;
+  for (const auto& [path, s] : sheets)
+    if (s.texture) out.insert(path);
+  return out;
+}
+
+void LoadAndDraw(eng::Engine& engine, const std::string& scene) {
+  std::string error;
+  ASSERT_TRUE(engine.LoadSceneNow(scene, &error)) << error;
+  testing_support::RunFrames(engine, 5);
+}
+
+// The shipped menu, two levels and the menu again, drawn: a level's art goes with the level, the
+// menu's comes back, and a sheet two scenes in a row show is neither dropped nor read again.
+TEST(SceneArtLifetime, ALevelsArtGoesWithItAndTheMenusStays) {
+  auto engine = testing_support::MakeFullEngine(RIDGERUN_SOURCE_CONTENT);
+  auto& render = *engine->system<eng::RenderSystem>();
+  ASSERT_NO_FATAL_FAILURE(LoadAndDraw(*engine, "Start"));
+  ASSERT_NO_FATAL_FAILURE(LoadAndDraw(*engine, "MainMenu"));
+  const auto menu = SheetStates(render);
+  const std::set<std::string> menuArt = SheetsWithTexture(menu);
+  ASSERT_FALSE(menuArt.empty());
+
+  ASSERT_NO_FATAL_FAILURE(LoadAndDraw(*engine, "level_01"));
+  const auto level = SheetStates(render);
+  const std::set<std::string> levelArt = SheetsWithTexture(level);
+  ASSERT_TRUE(levelArt.count("art/hero.json")) << "the level draws its hero";
+  ASSERT_TRUE(levelArt.count("art/bg_sky.json"));
+  for (const std::string& path : menuArt) {
+    if (levelArt.count(path) == 0) {
+      EXPECT_FALSE(level.at(path).texture) << path << " outlived the menu";
+    }
+  }
+
+  // The snow level names the hero only through the template the first level read: served from
+  // the cache, it still keeps the hero's sheet; the grassland's hills and tiles go.
+  ASSERT_NO_FATAL_FAILURE(LoadAndDraw(*engine, "level_02"));
+  const auto snow = SheetStates(render);
+  EXPECT_TRUE(snow.at("art/hero.json").texture);
+  EXPECT_EQ(snow.at("art/hero.json").decodes, level.at("art/hero.json").decodes) << "the hero was read again";
+  EXPECT_TRUE(snow.at("art/bg_snow_far_hills.json").texture);
+  EXPECT_FALSE(snow.at("art/bg_far_hills.json").texture);
+  EXPECT_FALSE(snow.at("art/tiles.png").texture);
+
+  ASSERT_NO_FATAL_FAILURE(LoadAndDraw(*engine, "MainMenu"));
+  const auto back = SheetStates(render);
+  EXPECT_EQ(SheetsWithTexture(back), menuArt) << "the menu shows what it showed before, and only that";
+  int shared = 0;
+  for (const std::string& path : SheetsWithTexture(snow)) {
+    if (menuArt.count(path) == 0) {
+      EXPECT_FALSE(back.at(path).texture) << path << " outlived the level";
+    } else {
+      ++shared;
+      EXPECT_EQ(back.at(path).decodes, menu.at(path).decodes) << path << " was read again though both scenes show it";
+    }
+  }
+  EXPECT_GT(shared, 0) << "the menu and the level share no sheet: the test shows less than it should";
+}
+
+// Without pixels nothing is decoded at all: sizes and frames come from the files' headers.
+TEST(SceneArtLifetime, ARunWithoutPixelsDecodesNoImage) {
+  auto engine = testing_support::MakeEngine(RIDGERUN_SOURCE_CONTENT);
+  eng::AppOptions options;
+  options.headless = true;
+  eng::InstallEngineModules(*engine, options);
+  ASSERT_NO_FATAL_FAILURE(LoadAndDraw(*engine, "Start"));
+  ASSERT_NO_FATAL_FAILURE(LoadAndDraw(*engine, "level_01"));
+  const auto sheets = SheetStates(*engine->system<eng::RenderSystem>());
+  EXPECT_TRUE(sheets.count("art/hero.json"));
+  for (const auto& [path, s] : sheets) EXPECT_EQ(s.decodes, 0) << path;
+}
+
+}  // namespace
