@@ -132,4 +132,54 @@ TEST_F(LoopbackMix, AOneShotMixesOverTheLoopAndTheGlobalPauseSilencesBoth) {
   EXPECT_LT(Peak(Render(0.3)), 50) << "music volume 0 silences the music";
 }
 
+// Six seconds of 440 Hz, then six of 660: longer than a clip kept in memory, so it streams.
+std::string TwoToneWav() {
+  std::string first = audiotest::ToneWav(440, 6.0, kRate, 0.5), second = audiotest::ToneWav(660, 6.0, kRate, 0.5);
+  std::string s = first.substr(0, 40);
+  const auto data = static_cast<std::uint32_t>(first.size() - 44 + second.size() - 44);
+  s.replace(4, 4, std::string(4, '\0'));
+  std::string size;
+  audiotest::PutLe(size, 36 + data, 4);
+  s.replace(4, 4, size);
+  audiotest::PutLe(s, data, 4);
+  return s + first.substr(44) + second.substr(44);
+}
+
+// Music streams from its file through a few queued buffers: nothing of it is held in memory, it
+// plays on past the first buffers, loops back to the file's start, and ends when not looping.
+// A short clip keeps no copy of its own once OpenAL holds it.
+TEST_F(LoopbackMix, ALongClipStreamsFromItsFileLoopsAndEnds) {
+  dir.Write("audio/music.wav", TwoToneWav());
+  const eng::AudioClip music = audio->LoadClip("audio/music.wav");
+  ASSERT_TRUE(music.data()->streamed());
+  EXPECT_TRUE(music.data()->samples.empty());
+  EXPECT_NEAR(music.length(), 12.0, 1e-6);
+  EXPECT_FALSE(audio->LoadClip("audio/e660.wav").data()->streamed());
+  EXPECT_TRUE(audio->LoadClip("audio/e660.wav").data()->samples.empty()) << "OpenAL holds the one copy";
+
+  eng::AudioSource& s = engine->CreateObject("speaker").AddComponent<eng::AudioSource>();
+  s.SetMusic(true);
+  s.SetClip(music);
+  s.SetLoop(true);
+  s.Play();
+  const auto start = Render(5.0);
+  EXPECT_GT(Level(start, 440.0), 0.2);
+  EXPECT_LT(Level(start, 660.0), 0.02);
+  Render(2.0);
+  const auto later = Render(4.0);  // 7 to 11 s in: the second half of the file
+  EXPECT_GT(Level(later, 660.0), 0.2);
+  EXPECT_LT(Level(later, 440.0), 0.02);
+  EXPECT_NEAR(s.time(), 11.0, 0.1);
+  Render(1.5);
+  const auto looped = Render(2.0);  // 12.5 to 14.5 s: from the start again
+  EXPECT_GT(Level(looped, 440.0), 0.2);
+  EXPECT_LT(Level(looped, 660.0), 0.02);
+  EXPECT_NEAR(s.time(), 2.5, 0.1);
+
+  s.SetLoop(false);
+  Render(10.5);
+  EXPECT_FALSE(s.isPlaying()) << "played to its end";
+  EXPECT_LT(Peak(Render(0.5)), 50);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "audio/audio_fixture.h"
 #include "audio/tone_ogg.h"
+#include "engine/audio/clip_decoder.h"
 
 namespace {
 
@@ -20,8 +21,12 @@ TEST_F(AudioTest, AnOggVorbisClipDecodesToItsToneAndLength) {
   EXPECT_EQ(clip.data()->channels, 1);
   EXPECT_NEAR(clip.length(), 1.0, 0.001);
 
-  // Rising zero crossings over the middle of the clip count the tone's cycles.
-  const auto& s = clip.data()->samples;
+  EXPECT_TRUE(clip.data()->samples.empty()) << "the silent output plays lengths; it keeps no samples";
+
+  // Rising zero crossings over the middle of the decoded clip count the tone's cycles.
+  const eng::ClipData decoded = eng::DecodeClip(bytes, "audio/tone.ogg");
+  EXPECT_EQ(decoded.frames(), clip.data()->frames());
+  const auto& s = decoded.samples;
   std::size_t from = s.size() / 4, to = 3 * s.size() / 4;
   int crossings = 0;
   int peak = 0;

@@ -27,7 +27,10 @@ TEST(AudioOutputChoice, HeadlessIsSilentAndADeviceRunWorksWithOrWithoutADevice) 
       EXPECT_TRUE(log.Contains("the game runs silent")) << "a missing device is told, not hidden";
     }
     // Whatever was found (a device, the null driver, nothing at all), the game plays on.
-    eng::ClipData beep{"", 22050, 1, std::vector<std::int16_t>(2205, 1000)};
+    eng::ClipData beep;
+    beep.sampleRate = 22050;
+    beep.channels = 1;
+    beep.samples.assign(2205, 1000);
     const eng::AudioClip clip = audio->clips().Add("beep", std::move(beep));
     auto& source = engine->CreateObject("s").AddComponent<eng::AudioSource>();
     source.SetClip(clip);

@@ -30,6 +30,8 @@ class SoundLog final : public eng::AudioOutput {
   std::string name() const override { return "sound log"; }
   bool silent() const override { return true; }
   int voiceCount() const override { return inner_.voiceCount(); }
+  bool NeedsSamples() const override { return inner_.NeedsSamples(); }
+  bool NeedsSamplesAfterUpload() const override { return inner_.NeedsSamplesAfterUpload(); }
   bool Upload(eng::ClipData& clip) override {
     if (!inner_.Upload(clip)) return false;
     clip.uploadedTo = this;  // the player plays only what its own output holds

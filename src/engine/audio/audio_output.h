@@ -17,6 +17,14 @@ class AudioOutput {
 
   // Makes the clip playable here; false when the output refuses it.
   virtual bool Upload(ClipData& clip) = 0;
+  // Frees what Upload made for the clip (the clip is going).
+  virtual void Release(ClipData& /*clip*/) {}
+  // Whether clips need their samples decoded at all (a silent output plays lengths alone).
+  virtual bool NeedsSamples() const { return true; }
+  // Whether a clip's samples must stay in memory after Upload (not once the output copied them).
+  virtual bool NeedsSamplesAfterUpload() const { return true; }
+  // Whether Start plays a clip that streams from its file (ClipData::streamed).
+  virtual bool Streams() const { return false; }
 
   // Starts `voice` on `clip` from its beginning, replacing whatever it played.
   virtual void Start(int voice, const ClipData& clip, bool loop, float pitch, float gain) = 0;

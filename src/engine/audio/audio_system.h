@@ -46,6 +46,8 @@ class AudioSystem : public Subsystem {
   SoundCapture* capture() { return capture_.get(); }
 
   void EndFrame(Engine& engine) override;
+  // After the new scene is in: the clips the scene before alone named go.
+  void OnSceneLoaded(Engine&, const std::string&) override { clips_.ReleaseUnnamed(); }
   void OnAudioPauseChanged(bool paused) override {
     gamePaused_ = paused;
     player_.SetPaused(gamePaused_ || inBackground_);

@@ -35,20 +35,21 @@ void CheckFormat(int channels, int sampleRate, const std::string& path) {
 
 }  // namespace
 
-ClipData DecodeWav(std::string_view s, const std::string& path) {
+bool ReadWavLayout(std::string_view s, std::size_t fileSize, ClipData& clip, WavLayout& layout, const std::string& path) {
   if (s.size() < 12 || s.substr(0, 4) != "RIFF" || s.substr(8, 4) != "WAVE") Fail(path, "not a RIFF/WAVE file");
-  ClipData clip;
   clip.path = path;
   int format = 0;
   int bits = 0;
   std::size_t blockAlign = 0;
-  for (std::size_t at = 12; at + 8 <= s.size();) {
+  for (std::size_t at = 12; at + 8 <= fileSize;) {
+    if (at + 8 > s.size()) return false;  // the headers go on past what was read
     const std::string_view id = s.substr(at, 4);
     const std::uint32_t size = U32(s, at + 4);
     const std::size_t body = at + 8;
-    if (size > s.size() - body) Fail(path, "chunk '" + std::string(id) + "' runs past the end of the file (truncated?)");
+    if (size > fileSize - body) Fail(path, "chunk '" + std::string(id) + "' runs past the end of the file (truncated?)");
     if (id == "fmt ") {
       if (size < 16) Fail(path, "format chunk too short");
+      if (body + size > s.size()) return false;
       format = U16(s, body);
       clip.channels = U16(s, body + 2);
       clip.sampleRate = static_cast<int>(U32(s, body + 4));
@@ -65,28 +66,40 @@ ClipData DecodeWav(std::string_view s, const std::string& path) {
       CheckFormat(clip.channels, clip.sampleRate, path);
       const std::size_t bytesPerSample = static_cast<std::size_t>(bits) / 8;
       if (blockAlign != bytesPerSample * static_cast<std::size_t>(clip.channels)) Fail(path, "inconsistent format chunk");
-      const std::size_t count = size / bytesPerSample;
-      clip.samples.resize(count - count % static_cast<std::size_t>(clip.channels));
-      const char* p = s.data() + body;
-      for (std::size_t i = 0; i < clip.samples.size(); ++i, p += bytesPerSample) {
-        const auto* b = reinterpret_cast<const unsigned char*>(p);
-        if (!pcm) {
-          float f;
-          std::memcpy(&f, p, 4);
-          clip.samples[i] = FromFloat(f);
-        } else if (bits == 8) {
-          clip.samples[i] = static_cast<std::int16_t>((b[0] - 128) << 8);
-        } else {
-          // Keep the top 16 bits of wider samples.
-          clip.samples[i] = static_cast<std::int16_t>(b[bytesPerSample - 2] | (b[bytesPerSample - 1] << 8));
-        }
-      }
-      if (clip.frames() == 0) Fail(path, "no samples");
-      return clip;
+      clip.frameCount = size / bytesPerSample / static_cast<std::size_t>(clip.channels);
+      if (clip.frameCount == 0) Fail(path, "no samples");
+      layout = WavLayout{body, clip.frameCount * blockAlign, pcm, bits};
+      return true;
     }
     at = body + size + (size & 1);
   }
   Fail(path, format == 0 ? "no format chunk" : "no data chunk");
+}
+
+void ConvertWavSamples(const char* p, std::size_t count, const WavLayout& layout, std::int16_t* out) {
+  const std::size_t bytesPerSample = static_cast<std::size_t>(layout.bits) / 8;
+  for (std::size_t i = 0; i < count; ++i, p += bytesPerSample) {
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    if (!layout.pcm) {
+      float f;
+      std::memcpy(&f, p, 4);
+      out[i] = FromFloat(f);
+    } else if (layout.bits == 8) {
+      out[i] = static_cast<std::int16_t>((b[0] - 128) << 8);
+    } else {
+      // Keep the top 16 bits of wider samples.
+      out[i] = static_cast<std::int16_t>(b[bytesPerSample - 2] | (b[bytesPerSample - 1] << 8));
+    }
+  }
+}
+
+ClipData DecodeWav(std::string_view s, const std::string& path) {
+  ClipData clip;
+  WavLayout layout;
+  ReadWavLayout(s, s.size(), clip, layout, path);
+  clip.samples.resize(clip.frameCount * static_cast<std::size_t>(clip.channels));
+  ConvertWavSamples(s.data() + layout.dataOffset, clip.samples.size(), layout, clip.samples.data());
+  return clip;
 }
 
 namespace {
@@ -143,6 +156,7 @@ ClipData DecodeOggVorbis(std::string_view bytes, const std::string& path) {
       clip.samples.resize(old + static_cast<std::size_t>(n) / 2);
       std::memcpy(clip.samples.data() + old, chunk, static_cast<std::size_t>(n) / 2 * 2);
     }
+    clip.frameCount = clip.samples.size() / static_cast<std::size_t>(clip.channels);
     if (clip.frames() == 0) Fail(path, "no samples");
   } catch (...) {
     ov_clear(&vf);

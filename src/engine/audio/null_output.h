@@ -15,6 +15,8 @@ class NullOutput final : public AudioOutput {
   bool silent() const override { return true; }
   int voiceCount() const override { return static_cast<int>(voices_.size()); }
   bool Upload(ClipData& clip) override;
+  bool NeedsSamples() const override { return false; }
+  bool NeedsSamplesAfterUpload() const override { return false; }
   void Start(int voice, const ClipData& clip, bool loop, float pitch, float gain) override;
   void SetLoop(int voice, bool loop) override { voices_[voice].loop = loop; }
   void SetPitch(int voice, float pitch) override { voices_[voice].pitch = pitch; }

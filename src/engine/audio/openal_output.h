@@ -8,11 +8,13 @@
 #include <AL/alc.h>
 
 #include "engine/audio/audio_output.h"
+#include "engine/audio/wav_stream.h"
 
 namespace eng {
 
-// Sound through OpenAL Soft: one AL source per voice, one AL buffer per clip. Every voice is
-// non-spatial (at the listener), since the game is 2D.
+// Sound through OpenAL Soft: one AL source per voice, one AL buffer per clip in memory; a
+// streamed clip plays through a few queued buffers refilled from its file once a frame. Every
+// voice is non-spatial (at the listener), since the game is 2D.
 class OpenAlOutput : public AudioOutput {
  public:
   // The default device; nullptr with the reason in `why` when there is none.
@@ -24,6 +26,9 @@ class OpenAlOutput : public AudioOutput {
   std::string name() const override { return name_; }
   int voiceCount() const override { return static_cast<int>(sources_.size()); }
   bool Upload(ClipData& clip) override;
+  void Release(ClipData& clip) override;
+  bool NeedsSamplesAfterUpload() const override { return false; }
+  bool Streams() const override { return true; }
   void Start(int voice, const ClipData& clip, bool loop, float pitch, float gain) override;
   void SetLoop(int voice, bool loop) override;
   void SetPitch(int voice, float pitch) override;
@@ -34,6 +39,7 @@ class OpenAlOutput : public AudioOutput {
   bool Finished(int voice) const override;
   double Position(int voice) const override;
   void PauseDevice(bool paused) override;
+  void Advance(double seconds) override;
 
  protected:
   OpenAlOutput(ALCdevice* device, std::string name);
@@ -49,6 +55,23 @@ class OpenAlOutput : public AudioOutput {
   std::vector<ALuint> sources_;
   std::vector<ALuint> buffers_;
   std::vector<bool> started_;
+  // A voice playing a streamed clip: its reader, its queued buffers and how far it has played.
+  struct Stream {
+    static constexpr int kBuffers = 4;
+    std::unique_ptr<WavStream> reader;
+    ALuint buffers[kBuffers] = {};
+    std::vector<std::int16_t> chunk;
+    const ClipData* clip = nullptr;
+    bool loop = false;
+    bool ended = false;   // the file has nothing more to queue
+    bool paused = false;  // held by Pause, so a stop for want of data is not resumed
+    std::size_t playedFrames = 0;  // of the buffers played through and taken off the queue
+  };
+  // Queues the next stretch of the clip into `buffer`; false at the end (when not looping).
+  bool Fill(Stream& stream, ALuint buffer);
+  void StartStream(int voice, const ClipData& clip, bool loop);
+  void EndStream(int voice);
+  std::vector<std::unique_ptr<Stream>> streams_;  // per voice; null when it plays from memory
   void (*pauseDevice_)(ALCdevice*) = nullptr;
   void (*resumeDevice_)(ALCdevice*) = nullptr;
 };
