@@ -1,11 +1,14 @@
-// A headless --phone run shows what its 20:9 window shows: a 1600x720 frame with the game's view
-// in the middle, pixel for pixel the view a --touch run draws, and plain bars either side.
+// A headless --phone run draws what a 20:9 phone shows: a 1600x720 view to its very edges, no
+// bars, with the touch controls at the real left and right edges (inside the simulated safe area).
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "support/run_game.h"
 #include "support/temp_dir.h"
@@ -14,10 +17,14 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-Surface Shot(const testing_support::TempDir& dir, const std::string& scene, const std::string& mode) {
-  std::string png = dir.File(scene + mode + ".png");
+// `store`: the store the run starts with (empty: none).
+Surface Shot(const testing_support::TempDir& dir, const std::string& scene, const std::string& name,
+             const std::string& store) {
+  const std::string data = dir.File(scene + name);
+  if (!store.empty()) dir.Write(scene + name + "/store.json", store);
+  std::string png = dir.File(scene + name + ".png");
   EXPECT_EQ(testing_support::RunGame({"--headless", "--lang", "en", "--frames", "60", "--scene", scene, "--data-dir",
-                                      dir.File(scene + mode), mode, "--screenshot", png}),
+                                      data, "--phone", "--screenshot", png}),
             0);
   SDL_Surface* loaded = IMG_Load(png.c_str());
   SDL_Surface* argb = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
@@ -29,27 +36,48 @@ std::uint32_t At(const SDL_Surface& s, int x, int y) {
   return static_cast<const std::uint32_t*>(s.pixels)[y * (s.pitch / 4) + x];
 }
 
+// How many colours one column of the frame holds: a bar has one.
+std::size_t ColoursInColumn(const SDL_Surface& s, int x) {
+  std::set<std::uint32_t> seen;
+  for (int y = 0; y < s.h; ++y) seen.insert(At(s, x, y));
+  return seen.size();
+}
+
 class PhoneScreenshotTest : public testing::TestWithParam<const char*> {};
 
-TEST_P(PhoneScreenshotTest, IsTheWindowsFrameWithTheViewBetweenBars) {
+TEST_P(PhoneScreenshotTest, IsA20By9ViewToTheEdges) {
   testing_support::TempDir dir;
-  Surface phone = Shot(dir, GetParam(), "--phone");
-  Surface touch = Shot(dir, GetParam(), "--touch");
-  ASSERT_TRUE(phone && touch);
+  Surface phone = Shot(dir, GetParam(), "", "");
+  ASSERT_TRUE(phone);
   ASSERT_EQ(phone->w, 1600);
   ASSERT_EQ(phone->h, 720);
-  ASSERT_EQ(touch->w, 1280);
-  constexpr int kBar = 160;
-  // The bars are the frame's clear colour, nothing drawn on them.
-  for (int y = 0; y < 720; y += 7)
-    for (int x : {0, kBar / 2, kBar - 1, 1600 - kBar, 1599}) ASSERT_EQ(At(*phone, x, y), At(*phone, 0, 0)) << x << "," << y;
-  // Between the HUD and the touch controls (which keep clear of a phone's safe area), the view.
-  int differing = 0;
-  for (int y = 120; y < 460; ++y)
-    for (int x = 0; x < 1280; ++x) differing += At(*phone, kBar + x, y) != At(*touch, x, y);
-  EXPECT_EQ(differing, 0);
+  for (int x : {0, 80, 159, 1440, 1520, 1599}) EXPECT_GT(ColoursInColumn(*phone, x), 1u) << "a bar at column " << x;
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedScenes, PhoneScreenshotTest, testing::Values("MainMenu", "level_01"));
+
+// What the on-screen controls draw is what differs from the same frame with them hidden: it
+// reaches from the left edge's safe area to the right edge's.
+TEST(PhoneScreenshot, TheTouchControlsSitAtTheRealEdges) {
+  testing_support::TempDir dir;
+  Surface shown = Shot(dir, "level_01", "shown", "");
+  Surface hidden = Shot(dir, "level_01", "hidden", "{\"touch_hidden\": 1}\n");
+  ASSERT_TRUE(shown && hidden);
+  ASSERT_EQ(shown->w, hidden->w);
+  int left = shown->w, right = -1;
+  for (int y = 480; y < 720; ++y)
+    for (int x = 0; x < shown->w; ++x)
+      if (At(*shown, x, y) != At(*hidden, x, y)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  ASSERT_GE(right, 0) << "the controls drew nothing";
+  // The safe area keeps 64 px clear on the left and 32 on the right; each control's box sits 10 px
+  // in from it and its picture some 25 px further (a 1280 view between bars would end by 1440).
+  EXPECT_GE(left, 64);
+  EXPECT_LT(left, 64 + 50);
+  EXPECT_LE(right, 1600 - 32);
+  EXPECT_GT(right, 1600 - 32 - 50);
+}
 
 }  // namespace

@@ -185,17 +185,17 @@ TEST(TouchLayoutRun, ThePlatformsInsetsMoveTheControlsAndAreFollowed) {
     return std::abs(a.left - b.left) < 0.01f && std::abs(a.top - b.top) < 0.01f && std::abs(a.right - b.right) < 0.01f &&
            std::abs(a.bottom - b.bottom) < 0.01f;
   };
-  // 0.15 of 1600 is 240 window pixels, 80 past the bar; 0.05 of 720 is 36.
-  EXPECT_TRUE(near(ui->safeArea(), {80.0f, 36.0f, 0.0f, 0.0f})) << ui->safeArea().left << " " << ui->safeArea().top;
+  // 0.15 of the 1600 wide view is 240 view pixels; 0.05 of 720 is 36.
+  EXPECT_TRUE(near(ui->safeArea(), {240.0f, 36.0f, 0.0f, 0.0f})) << ui->safeArea().left << " " << ui->safeArea().top;
   auto back = [&] {
     for (eng::GameObject* o : engine->objects())
       if (o->name == "Back" && o->parent() != nullptr && o->parent()->name == "Controls") return eng::RectOf(*o);
     return eng::Rect{};
   };
-  EXPECT_NEAR(back().x, 10.0f + 80.0f, 0.01f);
+  EXPECT_NEAR(back().x, 10.0f + 240.0f, 0.01f);
   insets = {0.0f, 0.05f, 0.15f, 0.0f};
   testing_support::RunFrames(*engine, 1);
-  EXPECT_TRUE(near(ui->safeArea(), {0.0f, 36.0f, 80.0f, 0.0f})) << ui->safeArea().right;
+  EXPECT_TRUE(near(ui->safeArea(), {0.0f, 36.0f, 240.0f, 0.0f})) << ui->safeArea().right;
   EXPECT_NEAR(back().x, 10.0f, 0.01f);
 }
 

@@ -13,8 +13,8 @@ namespace {
 
 using nlohmann::json;
 
-// The centre of a shipped on-screen control in view coordinates, from its place in the level's
-// shared scene (the controls hang from the top-left corner of the 1280 x 720 view).
+// The centre of a shipped on-screen control in the coordinates of a 1280 x 720 view, from its place
+// in the level's shared scene (each hangs from a point on the view's top edge).
 std::string CentreOfControl(const std::string& name) {
   std::ifstream in(std::string(RIDGERUN_SOURCE_CONTENT) + "/scenes/level_base.json");
   const json scene = json::parse(in);
@@ -30,8 +30,9 @@ std::string CentreOfControl(const std::string& name) {
   for (const auto& c : (*found)["components"]) {
     if (c["type"] != "RectTransform") continue;
     EXPECT_EQ(c["anchorMin"], c["anchorMax"]);
-    EXPECT_EQ(c["anchorMin"], json::array({0, 0}));
-    float x = (c["offsetMin"][0].get<float>() + c["offsetMax"][0].get<float>()) / 2.0f;
+    EXPECT_EQ(c["anchorMin"][1], 0);
+    float x = c["anchorMin"][0].get<float>() * 1280.0f +
+              (c["offsetMin"][0].get<float>() + c["offsetMax"][0].get<float>()) / 2.0f;
     float y = (c["offsetMin"][1].get<float>() + c["offsetMax"][1].get<float>()) / 2.0f;
     return std::to_string(x) + " " + std::to_string(y);
   }

@@ -44,7 +44,9 @@ void InstallEngineModules(Engine& engine, const AppOptions& options, std::unique
   input.script = options.inputScript;
   input.record = options.recordInput;
   InstallInput(engine, input);
-  InstallUi(engine, TouchControlsOn(options), options.phone ? kSimulatedPhoneSafeArea : SafeArea{});
+  // A phone's view is as wide as its screen, so the canvases reach its real edges.
+  const Vec2 view{static_cast<float>(Screen::ViewWidth(options.phone)), static_cast<float>(Screen::kViewHeight)};
+  InstallUi(engine, TouchControlsOn(options), options.phone ? kSimulatedPhoneSafeArea : SafeArea{}, view);
   InstallPhysics(engine);
   InstallTiled(engine);
   InstallAnimation(engine);
@@ -61,6 +63,7 @@ void InstallEngineModules(Engine& engine, const AppOptions& options, std::unique
   if (DebugDraw* debug = engine.system<DebugDraw>()) debug->SetSink(&render);
   // Fingers land in window coordinates; the letterboxed view may be narrower than the window.
   if (Input* input = engine.system<Input>()) {
+    input->SetLogicalSize(view);
     const Screen* view = &render.screen();
     input->SetTouchMapper([view](float nx, float ny) { return view->ViewPointFromWindow(nx, ny); });
   }

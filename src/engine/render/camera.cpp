@@ -10,8 +10,6 @@
 namespace eng {
 
 namespace {
-constexpr float kAspect = static_cast<float>(Screen::kViewWidth) / Screen::kViewHeight;
-
 // Repeatable jitter in [-1, 1] from a frame number: the shake never touches the game's random
 // sequence, so a run with and without drawing stays the same run.
 float Jitter(std::uint64_t frame, std::uint32_t salt) {
@@ -24,7 +22,10 @@ float Jitter(std::uint64_t frame, std::uint32_t salt) {
 }  // namespace
 
 void Camera::Awake() {
-  if (RenderSystem* render = engine().system<RenderSystem>()) render->AddCamera(*this);
+  if (RenderSystem* render = engine().system<RenderSystem>()) {
+    render->AddCamera(*this);
+    aspect_ = static_cast<float>(render->screen().viewWidth()) / Screen::kViewHeight;
+  }
 }
 
 void Camera::Start() { SnapToTarget(); }
@@ -39,7 +40,7 @@ void Camera::SnapToTarget() {
 
 Vec2 Camera::Clamp(Vec2 c) const {
   if (!useBounds) return c;
-  float hh = orthographicSize, hw = orthographicSize * kAspect;
+  float hh = orthographicSize, hw = orthographicSize * aspect_;
   auto axis = [](float v, float half, float lo, float hi) {
     if (hi - lo <= 2 * half) return (lo + hi) * 0.5f;  // bounds smaller than the view: centre it
     return std::clamp(v, lo + half, hi - half);

@@ -41,9 +41,12 @@ class Camera : public Component {
   // The view this frame for a logical view of the given size, shake included.
   CameraView View(float viewWidth, float viewHeight) const;
   Vec2 ShakeOffset() const;
+  // Width over height of the screen's view this camera is drawn into.
+  float aspect() const { return aspect_; }
 
  private:
   Vec2 Clamp(Vec2 center) const;
+  float aspect_ = 16.0f / 9.0f;  // the screen's view, width / height, once awake
   float shakeLeft_ = 0.0f;
   float shakeTotal_ = 0.0f;
   float shakeStrength_ = 0.0f;

@@ -181,7 +181,7 @@ bool RenderSystem::SameAsShown(std::uint64_t overlayDigest) {
 void RenderSystem::SubmitCamera(std::size_t index) {
   Camera& camera = *drawOrder_[index];
   DrawList& list = lists_[index];
-  const CameraView view = camera.View(Screen::kViewWidth, Screen::kViewHeight);
+  const CameraView view = camera.View(static_cast<float>(screen_->viewWidth()), Screen::kViewHeight);
   views_[index] = view;
   WorldRect seen = view.rect();
   SDL_Renderer* target = screen_->renderer();

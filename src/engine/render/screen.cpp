@@ -20,8 +20,7 @@ Screen::Screen(const Settings& settings)
     return;
   }
   if (settings.headless) {
-    int w = settings.phone ? kPhoneWidth : kViewWidth;
-    target_ = SDL_CreateRGBSurfaceWithFormat(0, w, kViewHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, viewWidth(), kViewHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     StartOffscreenRenderer();
     return;
   }
@@ -46,13 +45,11 @@ Screen::Screen(const Settings& settings)
 void Screen::StartOffscreenRenderer() {
   renderer_ = target_ != nullptr ? SDL_CreateSoftwareRenderer(target_) : nullptr;
   if (renderer_ == nullptr) throw StartupError(std::string("cannot start the offscreen renderer: ") + SDL_GetError());
-  // A phone's frame is what its window shows: the view between bars, pixel for pixel.
-  if (settings_.phone) SDL_RenderSetLogicalSize(renderer_, kViewWidth, kViewHeight);
   rendererDescription_ = "software (offscreen)";
 }
 
 void Screen::SetUpWindowRenderer() {
-  SDL_RenderSetLogicalSize(renderer_, kViewWidth, kViewHeight);
+  SDL_RenderSetLogicalSize(renderer_, viewWidth(), kViewHeight);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -119,7 +116,7 @@ std::string GlRendererName() {
 void Screen::OpenWindow(const Settings& settings, bool plainFramebuffer) {
   // A GL-backed window surface would bring the software rasteriser back under SDL's own renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, plainFramebuffer ? "0" : "1");
-  int w = settings.phone ? kPhoneWidth : kViewWidth, h = kViewHeight;
+  int w = ViewWidth(settings.phone), h = kViewHeight;
   window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) throw StartupError(std::string("cannot open a window: ") + SDL_GetError());
@@ -191,9 +188,8 @@ void Screen::SetVSync(bool on) {
 
 Vec2 Screen::ViewPointFromWindow(float nx, float ny) const {
   if (window_ == nullptr) {
-    // Headless, the frame is the surface with the view in its middle.
-    auto w = static_cast<float>(target_->w);
-    return {nx * w - (w - kViewWidth) * 0.5f, ny * kViewHeight};
+    // Headless, the frame is the surface, and the surface is the view.
+    return {nx * static_cast<float>(viewWidth()), ny * kViewHeight};
   }
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
@@ -223,7 +219,7 @@ void Screen::EndFrame() {
       // Read the whole output, letterbox bars included.
       SDL_RenderSetLogicalSize(renderer_, 0, 0);
       SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, capture_->pixels, capture_->pitch);
-      SDL_RenderSetLogicalSize(renderer_, kViewWidth, kViewHeight);
+      SDL_RenderSetLogicalSize(renderer_, viewWidth(), kViewHeight);
     }
   }
   SDL_RenderPresent(renderer_);

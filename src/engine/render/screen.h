@@ -11,12 +11,12 @@ namespace eng {
 
 // Where frames go: a resizable window whose 1280x720 logical view is scaled and letterboxed to
 // any size, or an offscreen ARGB8888 surface drawn by SDL's software renderer (headless runs,
-// tests, screenshots). With `phone` both are 1600x720, the view between bars.
+// tests, screenshots). With `phone` the view itself is 20:9, 1600x720.
 class Screen {
  public:
   struct Settings {
     bool headless = true;
-    bool phone = false;         // a 20:9 window, as a wide phone shows the view
+    bool phone = false;         // a 20:9 view in a 20:9 window, as a wide phone shows it
     bool captureFrames = false;  // windowed: keep a copy of each frame for screenshots
     // Headless: put pixels on the surface. Without them a frame still sorts and culls everything
     // (the game sees the same run), it only leaves the surface alone.
@@ -27,6 +27,7 @@ class Screen {
   static constexpr int kViewWidth = 1280;
   static constexpr int kViewHeight = 720;
   static constexpr int kPhoneWidth = 1600;  // 20:9 at the view's height
+  static constexpr int ViewWidth(bool phone) { return phone ? kPhoneWidth : kViewWidth; }
 
   // Throws StartupError when a window is wanted and there is no display to open it on.
   explicit Screen(const Settings& settings);
@@ -37,6 +38,8 @@ class Screen {
   SDL_Renderer* renderer() const { return renderer_; }
   bool windowed() const { return window_ != nullptr; }
   bool drawsPixels() const { return pixels_; }
+  // The logical view's width in view pixels (its height is always kViewHeight).
+  int viewWidth() const { return ViewWidth(settings_.phone); }
   // Which renderer draws and why, for the log: "software (opengl runs on llvmpipe)".
   const std::string& rendererDescription() const { return rendererDescription_; }
   bool fullscreen() const;
@@ -48,7 +51,7 @@ class Screen {
   void SetVSync(bool on);
 
   // A point given in 0..1 of the window (as fingers arrive) in view pixels, letterbox bars
-  // accounted for: in a 20:9 window the view is narrower than the window.
+  // accounted for: in a window of another shape the view is narrower or lower than the window.
   Vec2 ViewPointFromWindow(float normalizedX, float normalizedY) const;
 
   // True once after what the window shows was lost or stretched (exposed, resized, restored),
@@ -61,8 +64,7 @@ class Screen {
   void CaptureThisFrame() { captureOnce_ = true; }
   // The last finished frame as a PNG, exact pixels.
   bool SaveScreenshot(const std::string& path, std::string& error) const;
-  // The last finished frame's pixel (ARGB), for tests, in the frame's pixels (a phone's frame
-  // has its bars); 0 outside the frame.
+  // The last finished frame's pixel (ARGB), for tests, in the frame's pixels; 0 outside the frame.
   std::uint32_t PixelAt(int x, int y) const;
 
  private:

@@ -16,7 +16,8 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-// The UI's logical view; phones with other aspects are letterboxed around it.
+// The UI's logical view on a 16:9 screen; a wider one (a 20:9 phone) is as high and wider, so
+// what is anchored to an edge sits at that screen's edge (UiSystem::viewSize).
 inline constexpr Vec2 kUiViewSize{1280.0f, 720.0f};
 
 }  // namespace eng

@@ -1,13 +1,17 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/ui_system.h"
 
 namespace eng {
 
 namespace {
 Rect ParentRect(const GameObject& object) {
-  const GameObject* parent = object.parent();
-  return parent != nullptr ? RectOf(*parent) : Rect{0.0f, 0.0f, kUiViewSize.x, kUiViewSize.y};
+  if (const GameObject* parent = object.parent()) return RectOf(*parent);
+  const UiSystem* ui = object.engine().system<UiSystem>();
+  const Vec2 view = ui != nullptr ? ui->viewSize() : kUiViewSize;
+  return {0.0f, 0.0f, view.x, view.y};
 }
 }  // namespace
 

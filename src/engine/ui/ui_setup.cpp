@@ -62,8 +62,8 @@ void RegisterUiTypes(TypeRegistry& registry) {
   registry.Component<TouchOnly>("TouchOnly");
 }
 
-void InstallUi(Engine& engine, bool touchScreen, const SafeArea& safeArea) {
-  engine.AddSystem(std::make_unique<UiSystem>(UiSystem::Settings{touchScreen, safeArea}));
+void InstallUi(Engine& engine, bool touchScreen, const SafeArea& safeArea, Vec2 viewSize) {
+  engine.AddSystem(std::make_unique<UiSystem>(UiSystem::Settings{touchScreen, safeArea, viewSize}));
 }
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/rect.h"
 
 namespace eng {
 
@@ -9,7 +10,8 @@ struct SafeArea;
 // Canvases, images, texts, buttons and pointer triggers. `touchScreen` shows the on-screen
 // controls (a phone, --touch or --phone). Reads the "ui" section of project.json.
 void RegisterUiTypes(TypeRegistry& registry);
-// `safeArea`: what the screen keeps clear of notches and rounded corners.
-void InstallUi(Engine& engine, bool touchScreen, const SafeArea& safeArea);
+// `safeArea`: what the screen keeps clear of notches and rounded corners; `viewSize`: the logical
+// view the canvases fill.
+void InstallUi(Engine& engine, bool touchScreen, const SafeArea& safeArea, Vec2 viewSize = kUiViewSize);
 
 }  // namespace eng

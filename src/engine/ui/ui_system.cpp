@@ -156,12 +156,12 @@ void UiSystem::FollowInsets(Engine& engine) {
   auto* render = engine.system<RenderSystem>();
   const Screen* screen = render != nullptr && render->screen().drawsPixels() ? &render->screen() : nullptr;
   auto at = [&](float nx, float ny) {
-    return screen != nullptr ? screen->ViewPointFromWindow(nx, ny) : Vec2{nx * kUiViewSize.x, ny * kUiViewSize.y};
+    return screen != nullptr ? screen->ViewPointFromWindow(nx, ny) : Vec2{nx * settings_.viewSize.x, ny * settings_.viewSize.y};
   };
   const Vec2 topLeft = at(now.left, now.top);
   const Vec2 bottomRight = at(1.0f - now.right, 1.0f - now.bottom);
   settings_.safeArea = {std::max(0.0f, topLeft.x), std::max(0.0f, topLeft.y),
-                        std::max(0.0f, kUiViewSize.x - bottomRight.x), std::max(0.0f, kUiViewSize.y - bottomRight.y)};
+                        std::max(0.0f, settings_.viewSize.x - bottomRight.x), std::max(0.0f, settings_.viewSize.y - bottomRight.y)};
 }
 
 void UiSystem::ReadEvents(Engine& engine) {

@@ -12,6 +12,7 @@
 #include "engine/platform/window_insets.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/safe_area.h"
 
 namespace eng {
@@ -31,6 +32,7 @@ class UiSystem : public Subsystem {
   struct Settings {
     bool touchScreen = false;  // a phone, --touch or --phone: on-screen controls are shown
     SafeArea safeArea;
+    Vec2 viewSize = kUiViewSize;  // the logical view, in view pixels
   };
 
   explicit UiSystem(Settings settings);
@@ -44,6 +46,7 @@ class UiSystem : public Subsystem {
   bool touchScreen() const { return settings_.touchScreen; }
   // What the on-screen controls keep clear of.
   const SafeArea& safeArea() const { return settings_.safeArea; }
+  Vec2 viewSize() const { return settings_.viewSize; }
   void SetSafeArea(const SafeArea& area) { settings_.safeArea = area; }
   // The platform's insets, asked at the start of every frame and turned into the safe area in view
   // pixels (letterbox bars count as clear).

@@ -18,7 +18,6 @@ namespace game {
 
 namespace {
 constexpr float kSurveyEvery = 0.5f;  // game seconds between looks for newly made objects
-constexpr float kAspect = 16.0f / 9.0f;
 constexpr float kProbeFrom = 0.7f;    // the ground rays start this far above the feet...
 constexpr float kProbeDepth = 1.9f;   // ...and reach this far down
 constexpr float kWallRay = 1.0f;
@@ -115,7 +114,7 @@ bool BotEyes::Look(eng::Engine& engine, BotView& view) {
 
   if (eng::Camera* camera = camera_.get()) {
     viewCentre_ = camera->gameObject().position().xy();
-    viewHalf_ = {camera->orthographicSize * kAspect, camera->orthographicSize};
+    viewHalf_ = {camera->orthographicSize * camera->aspect(), camera->orthographicSize};
   } else {
     viewCentre_ = view.hero;
     viewHalf_ = {3.2f, 1.8f};

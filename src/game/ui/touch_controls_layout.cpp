@@ -48,8 +48,9 @@ void TouchControlsLayout::Start() {
 void TouchControlsLayout::Place(const Placed& p, float scale) const {
   eng::RectTransform* rect = p.rect.get();
   if (rect == nullptr) return;
-  const eng::SafeArea& safe = engine().system<eng::UiSystem>()->safeArea();
-  const eng::Vec2 view = eng::kUiViewSize;
+  const eng::UiSystem* ui = engine().system<eng::UiSystem>();
+  const eng::SafeArea& safe = ui->safeArea();
+  const eng::Vec2 view = ui->viewSize();
   const eng::Vec2 safeMin{safe.left, safe.top};
   const eng::Vec2 safeSize{view.x - safe.left - safe.right, view.y - safe.top - safe.bottom};
   const eng::Vec2 share{TouchPivotShare((p.min.x + p.max.x) * 0.5f, view.x),
