@@ -66,6 +66,9 @@ TEST(ScaledCopy, PutsTheSamePixelsAsSdlWherePartOfTheCopyIsOutOfView) {
       {"over the whole view", {10, 10, 70, 40}, {-101, -95, 1400, 800}, white, false, 1280, true},
       {"tinted", {0, 0, 97, 61}, {-33, 700, 194, 122}, tint, false, 1280, true},
       {"opaque, unblended", {0, 0, 97, 61}, {-3, -3, 291, 183}, white, true, 1280, true},
+      {"opaque, cut on every side", {0, 0, 97, 61}, {-41, -33, 1358, 854}, white, true, 1280, true},
+      {"opaque, one pixel of it in view", {0, 0, 97, 61}, {-193, 5, 194, 122}, white, true, 1280, true},
+      {"opaque, past the right and bottom", {0, 0, 97, 61}, {1187, 661, 194, 122}, white, true, 1280, true},
       {"three times, past the right", {0, 0, 97, 61}, {1100, 200, 291, 183}, white, false, 1280, true},
       {"twice as tall only", {0, 0, 97, 61}, {-20, 10, 97, 122}, white, false, 1280, true},
       {"out of view altogether", {0, 0, 97, 61}, {-500, 10, 194, 122}, white, false, 1280, true},
@@ -106,6 +109,51 @@ TEST(ScaledCopy, PutsTheSamePixelsAsSdlWherePartOfTheCopyIsOutOfView) {
                                static_cast<Uint8*>(ours.surface->pixels) + y * ours.surface->pitch,
                                static_cast<std::size_t>(c.surfaceWidth) * 4) != 0;
     EXPECT_EQ(differing, 0) << c.what << ": rows differ";
+  }
+  SDL_FreeSurface(sheet);
+}
+
+}  // namespace
+
+namespace {
+
+int RowsDiffering(const Frame& a, const Frame& b) {
+  int differing = 0;
+  for (int y = 0; y < a.surface->h; ++y)
+    differing += std::memcmp(static_cast<Uint8*>(a.surface->pixels) + y * a.surface->pitch,
+                             static_cast<Uint8*>(b.surface->pixels) + y * b.surface->pitch,
+                             static_cast<std::size_t>(a.surface->w) * 4) != 0;
+  return differing;
+}
+
+// A large unblended picture that stays put is kept scaled from one frame to the next; frame by
+// frame, still, moved, and after the copier forgot it, the frame is SDL's to the byte.
+TEST(ScaledCopy, AKeptPictureShowsWhatSdlWouldInEveryFrame) {
+  SDL_Surface* sheet = Sheet();
+  Frame sdl(1280, sheet, false), ours(1280, sheet, false);
+  SDL_SetTextureBlendMode(sdl.texture, SDL_BLENDMODE_NONE);
+  const SDL_Rect src{0, 0, 97, 61};
+  const SDL_Color white{255, 255, 255, 255};
+  eng::ScaledCopier copier;
+  const SDL_FRect places[] = {{-41, -33, 1358, 854}, {-41, -33, 1358, 854}, {-41, -33, 1358, 854},
+                              {-40, -33, 1358, 854}, {-40, -33, 1358, 854}, {-40, -20, 1358, 854}};
+  for (int frame = 0; frame < 8; ++frame) {
+    const SDL_FRect& at = places[std::min(frame, 5)];
+    if (frame == 6) copier.Forget();
+    // Something else in between, as a frame has.
+    SDL_Rect spot{100 + frame * 10, 100, 50, 50};
+    for (Frame* f : {&sdl, &ours}) {
+      SDL_SetRenderDrawColor(f->renderer, static_cast<Uint8>(frame * 30), 0, 0, 255);
+      SDL_RenderFillRect(f->renderer, nullptr);
+    }
+    SDL_RenderCopyF(sdl.renderer, sdl.texture, &src, &at);
+    SDL_RenderFillRect(sdl.renderer, &spot);
+    SDL_RenderFlush(sdl.renderer);
+    copier.Begin(ours.renderer);
+    ASSERT_TRUE(copier.Draw(ours.texture, src, at, at, white, SDL_BLENDMODE_NONE));
+    SDL_RenderFillRect(ours.renderer, &spot);
+    SDL_RenderFlush(ours.renderer);
+    EXPECT_EQ(RowsDiffering(sdl, ours), 0) << "frame " << frame;
   }
   SDL_FreeSurface(sheet);
 }

@@ -33,6 +33,8 @@ class DrawList {
   void Flush(SDL_Renderer* renderer);
   // Before the renderer goes away: the scratch texture Flush keeps.
   void DropTextures() { scaled_.Drop(); }
+  // After a scene load: a texture may now stand where another one stood.
+  void ForgetKeptPictures() { scaled_.Forget(); }
   // Everything Flush would draw, before it sorts.
   void AddTo(FrameHash& hash) const;
 

@@ -148,6 +148,8 @@ void RenderSystem::OnSceneLoaded(Engine&, const std::string&) {
   forceDraw_ = true;
   // After the new scene is in, so what both scenes show is kept.
   atlases_.ReleaseUnnamed();
+  // A texture made from now on may stand where a released one stood.
+  for (DrawList& list : lists_) list.ForgetKeptPictures();
 }
 
 bool RenderSystem::SameAsShown(std::uint64_t overlayDigest) {

@@ -6,6 +6,32 @@
 
 namespace eng {
 
+namespace {
+// A run of whole texels of one copy along one axis, and the output pixels it covers in view.
+struct Span {
+  int from, to;          // output pixels
+  int texel, texels;     // first texel, how many
+};
+
+// The view's part of a copy at `at`, `k` pixels a texel, cut where texels are partly seen: the
+// middle has whole texels, each end at most one texel shown in part.
+int SpansInView(int at, int k, int lo, int hi, Span (&out)[3]) {
+  const int first = (lo - at) / k, last = (hi - at - 1) / k;  // texels partly or wholly seen
+  const int innerFrom = at + ((lo - at + k - 1) / k) * k, innerTo = at + ((hi - at) / k) * k;
+  if (innerFrom >= innerTo) {
+    // Less than one whole texel at either end and none between: one or two texels cut.
+    int n = 0;
+    for (int t = first; t <= last; ++t) out[n++] = Span{std::max(lo, at + t * k), std::min(hi, at + (t + 1) * k), t, 1};
+    return n;
+  }
+  int n = 0;
+  if (lo < innerFrom) out[n++] = Span{lo, innerFrom, first, 1};
+  out[n++] = Span{innerFrom, innerTo, (innerFrom - at) / k, (innerTo - innerFrom) / k};
+  if (innerTo < hi) out[n++] = Span{innerTo, hi, last, 1};
+  return n;
+}
+}  // namespace
+
 ScaledCopier::~ScaledCopier() { Drop(); }
 
 ScaledCopier::ScaledCopier(ScaledCopier&& other) noexcept { *this = std::move(other); }
@@ -17,20 +43,39 @@ ScaledCopier& ScaledCopier::operator=(ScaledCopier&& other) noexcept {
     std::swap(scratch_, other.scratch_);
     std::swap(scratchW_, other.scratchW_);
     std::swap(scratchH_, other.scratchH_);
+    std::swap(keptTexture_, other.keptTexture_);
+    std::swap(keptW_, other.keptW_);
+    std::swap(keptH_, other.keptH_);
+    std::swap(kept_, other.kept_);
+    std::swap(seenBefore_, other.seenBefore_);
   }
   return *this;
 }
 
 void ScaledCopier::Drop() {
   if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
-  scratch_ = nullptr;
+  if (keptTexture_ != nullptr) SDL_DestroyTexture(keptTexture_);
+  scratch_ = keptTexture_ = nullptr;
   owner_ = nullptr;
-  scratchW_ = scratchH_ = 0;
+  scratchW_ = scratchH_ = keptW_ = keptH_ = 0;
+  Forget();
+}
+
+void ScaledCopier::Forget() {
+  kept_ = Key{};
+  seenBefore_ = Key{};
 }
 
 void ScaledCopier::Begin(SDL_Renderer* renderer) {
   renderer_ = renderer;
   active_ = false;
+  if (owner_ != nullptr && owner_ != renderer) {
+    // That renderer took its textures with it.
+    scratch_ = keptTexture_ = nullptr;
+    scratchW_ = scratchH_ = keptW_ = keptH_ = 0;
+    owner_ = nullptr;
+    Forget();
+  }
   if (renderer == nullptr || SDL_GetRenderTarget(renderer) != nullptr || SDL_RenderIsClipEnabled(renderer)) return;
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr || std::strcmp(info.name, "software") != 0) return;
@@ -44,12 +89,11 @@ void ScaledCopier::Begin(SDL_Renderer* renderer) {
 }
 
 bool ScaledCopier::Scratch(int w, int h) {
-  if (scratch_ != nullptr && owner_ == renderer_ && w <= scratchW_ && h <= scratchH_) return true;
-  int keepW = owner_ == renderer_ ? scratchW_ : 0, keepH = owner_ == renderer_ ? scratchH_ : 0;
-  Drop();
+  if (scratch_ != nullptr && w <= scratchW_ && h <= scratchH_) return true;
+  if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
   // At least a screenful, so it is made once.
-  scratchW_ = std::max({w, keepW, viewport_.w + 8});
-  scratchH_ = std::max({h, keepH, viewport_.h + 8});
+  scratchW_ = std::max({w, scratchW_, viewport_.w + 8});
+  scratchH_ = std::max({h, scratchH_, viewport_.h + 8});
   scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scratchW_, scratchH_);
   if (scratch_ == nullptr) {
     scratchW_ = scratchH_ = 0;
@@ -57,6 +101,38 @@ bool ScaledCopier::Scratch(int w, int h) {
   }
   owner_ = renderer_;
   return true;
+}
+
+void ScaledCopier::DrawUnblended(SDL_Texture* texture, const SDL_Rect& src, int x, int y, int kx, int ky,
+                                 const SDL_Rect& seen, int originX, int originY) {
+  // Unblended, a texel is its pixels wherever it is cut: the part in view goes straight on in up
+  // to nine copies that all fit (whole texels in the middle, cut ones at the edges).
+  Span columns[3], rows[3];
+  const int nc = SpansInView(x, kx, seen.x, seen.x + seen.w, columns);
+  const int nr = SpansInView(y, ky, seen.y, seen.y + seen.h, rows);
+  SDL_BlendMode textureBlend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture, &textureBlend);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  for (int r = 0; r < nr; ++r)
+    for (int c = 0; c < nc; ++c) {
+      const SDL_Rect part{src.x + columns[c].texel, src.y + rows[r].texel, columns[c].texels, rows[r].texels};
+      const SDL_Rect at{columns[c].from - originX, rows[r].from - originY, columns[c].to - columns[c].from,
+                        rows[r].to - rows[r].from};
+      SDL_RenderCopy(renderer_, texture, &part, &at);
+    }
+  SDL_SetTextureBlendMode(texture, textureBlend);
+}
+
+bool ScaledCopier::Kept(int w, int h) {
+  if (keptTexture_ != nullptr && w <= keptW_ && h <= keptH_) return true;
+  if (keptTexture_ != nullptr) SDL_DestroyTexture(keptTexture_);
+  keptW_ = std::max(w, viewport_.w);
+  keptH_ = std::max(h, viewport_.h);
+  keptTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, keptW_, keptH_);
+  kept_ = Key{};
+  if (keptTexture_ == nullptr) keptW_ = keptH_ = 0;
+  if (keptTexture_ != nullptr) owner_ = renderer_;
+  return keptTexture_ != nullptr;
 }
 
 bool ScaledCopier::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, const SDL_FRect& whole,
@@ -78,6 +154,29 @@ bool ScaledCopier::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRe
   const int left = std::max(x, viewport_.x), right = std::min(x + w, viewport_.x + viewport_.w);
   const int top = std::max(y, viewport_.y), bottom = std::min(y + h, viewport_.y + viewport_.h);
   if (left >= right || top >= bottom) return true;  // SDL would scale it all and show none of it
+  const bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+  if (blend == SDL_BLENDMODE_NONE && white) {
+    const SDL_Rect seen{left, top, right - left, bottom - top};
+    const Key key{texture, src, x, y, w, h};
+    const bool large = seen.w * seen.h * 2 >= viewport_.w * viewport_.h;
+    if (large && (key == kept_ || key == seenBefore_) && Kept(seen.w, seen.h)) {
+      // A large picture that stays where it is (the sky, fixed to the camera): scaled once into
+      // the kept texture, then copied as it is, frame after frame.
+      if (!(key == kept_)) {
+        SDL_SetRenderTarget(renderer_, keptTexture_);
+        DrawUnblended(texture, src, x, y, kx, ky, seen, left, top);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        kept_ = key;
+      }
+      SDL_SetTextureBlendMode(keptTexture_, SDL_BLENDMODE_NONE);
+      const SDL_Rect from{0, 0, seen.w, seen.h}, at{left - viewport_.x, top - viewport_.y, seen.w, seen.h};
+      SDL_RenderCopy(renderer_, keptTexture_, &from, &at);
+      return true;
+    }
+    if (large) seenBefore_ = key;
+    DrawUnblended(texture, src, x, y, kx, ky, seen, viewport_.x, viewport_.y);
+    return true;
+  }
   const int tx0 = (left - x) / kx, tx1 = (right - x + kx - 1) / kx;
   const int ty0 = (top - y) / ky, ty1 = (bottom - y + ky - 1) / ky;
   const SDL_Rect part{src.x + tx0, src.y + ty0, tx1 - tx0, ty1 - ty0};

@@ -27,14 +27,33 @@ class ScaledCopier {
             SDL_BlendMode blend);
   // Before the renderer goes away.
   void Drop();
+  // The kept picture is not to be trusted again (textures were dropped or made anew: a scene load).
+  void Forget();
 
  private:
+  // What a large unblended copy was: the same again means the same pixels.
+  struct Key {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect src{};
+    int x = 0, y = 0, w = 0, h = 0;
+    friend bool operator==(const Key& a, const Key& b) {
+      return a.texture == b.texture && a.src.x == b.src.x && a.src.y == b.src.y && a.src.w == b.src.w &&
+             a.src.h == b.src.h && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    }
+  };
   bool Scratch(int w, int h);
+  bool Kept(int w, int h);
+  void DrawUnblended(SDL_Texture* texture, const SDL_Rect& src, int x, int y, int kx, int ky, const SDL_Rect& seen,
+                     int originX, int originY);
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Renderer* owner_ = nullptr;  // the scratch texture's
   SDL_Texture* scratch_ = nullptr;
   int scratchW_ = 0, scratchH_ = 0;
+  // The one large unblended picture kept scaled from frame to frame, and the one seen last.
+  SDL_Texture* keptTexture_ = nullptr;
+  int keptW_ = 0, keptH_ = 0;
+  Key kept_, seenBefore_;
   bool active_ = false;  // this flush may use it
   SDL_Rect viewport_{};  // in output pixels
   int outputW_ = 0, outputH_ = 0;
