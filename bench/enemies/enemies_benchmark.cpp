@@ -2,7 +2,8 @@
 // teasing, attacking and dying, 20 laser traps cycling, and 5 bomber spawners sending bombers
 // whose bombs blow up, around an immortal hero. Reports the frame's mean cost and its heap calls
 // once the pools are filled; frames that clone a new bomb (spent bombs never return to their
-// pool) are counted apart.
+// pool) are counted apart. ALLOC_TRACE=1 writes the call stack of each heap call of the measured
+// frames to standard error.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -61,6 +62,7 @@ void BM_CrowdedLevelFrame(benchmark::State& state) {
   for (int i = 0; i < 900; ++i) engine.RunFrame(kStep);  // pools grow to what the crowd needs
 
   std::uint64_t steady = 0, steadyAllocs = 0, cloneFrames = 0;
+  alloc_counter::Trace(true);
   for (auto _ : state) {
     const std::size_t objects = engine.objects().size();
     const std::uint64_t before = alloc_counter::NewCalls();
@@ -73,8 +75,11 @@ void BM_CrowdedLevelFrame(benchmark::State& state) {
       ++cloneFrames;
     }
   }
+  alloc_counter::Trace(false);
   state.counters["allocs_per_steady_frame"] =
       steady ? static_cast<double>(steadyAllocs) / static_cast<double>(steady) : 0.0;
+  state.counters["allocs_in_steady_frames"] = static_cast<double>(steadyAllocs);
+  state.counters["steady_frames"] = static_cast<double>(steady);
   state.counters["bomb_clone_frames"] = static_cast<double>(cloneFrames);
 }
 BENCHMARK(BM_CrowdedLevelFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);

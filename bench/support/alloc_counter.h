@@ -10,4 +10,8 @@ std::uint64_t NewCalls();
 // Always 0 under AddressSanitizer, which owns malloc.
 std::uint64_t MallocCalls();
 
+// While on, and when the environment has ALLOC_TRACE=1, each operator new writes its call stack to
+// standard error (addresses for addr2line), to find what allocates in frames that should not.
+void Trace(bool on);
+
 }  // namespace alloc_counter

@@ -85,6 +85,11 @@ Component& Engine::AddComponent(GameObject& object, const TypeInfo& type) {
 void Engine::Register(Component& c) {
   byCreation_.push_back(&c);
   pending_.push_back(&c);
+  // Room in the phase list now, so the merge at the next frame's start allocates nothing: only
+  // the frame that makes objects allocates.
+  if (ordered_.capacity() < ordered_.size() + pending_.size()) {
+    ordered_.reserve(std::max(2 * ordered_.capacity(), ordered_.size() + pending_.size()));
+  }
 }
 
 void Engine::Commit(const std::vector<GameObject*>& roots) {

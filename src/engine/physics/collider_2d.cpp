@@ -5,6 +5,10 @@
 
 namespace eng {
 
+// Room for the fixtures of a box, circle or capsule, so a pooled clone switched on for the first
+// time in play allocates nothing (clones are made when the pool is filled).
+Collider2D::Collider2D() { fixtures_.reserve(3); }
+
 void Collider2D::OnEnable() {
   if (world_ == nullptr) world_ = engine().system<PhysicsWorld>();
   if (world_ != nullptr) world_->MarkDirty(*this);

@@ -20,6 +20,8 @@ class ShapeContext;
 // coming back takes effect at the next physics step or query.
 class Collider2D : public Component {
  public:
+  Collider2D();
+
   bool isTrigger = false;
   Vec2 offset;
   float friction = 0.4f;

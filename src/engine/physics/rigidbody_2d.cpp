@@ -7,6 +7,10 @@
 
 namespace eng {
 
+// Room for the colliders of a usual body, so a pooled clone switched on for the first time in play
+// allocates nothing.
+Rigidbody2D::Rigidbody2D() { colliders_.reserve(4); }
+
 Vec2 Rigidbody2D::velocity() const {
   if (!inWorld_ || overlapsByQuery_) return velocity_;
   b2Vec2 v = body_->GetLinearVelocity();

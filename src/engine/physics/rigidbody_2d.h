@@ -34,6 +34,8 @@ class Rigidbody2D : public Component {
   float gravityScale = 1.0f;
   bool fixedRotation = false;
 
+  Rigidbody2D();
+
   Vec2 velocity() const;
   void SetVelocity(Vec2 velocity);
   // Mass times change of velocity; ignored by kinematic and static bodies.
