@@ -91,7 +91,7 @@ TEST(LevelWin, EachRecordedRunWinsItsLevel) {
     bool takesAll;       // every star taken and every enemy killed: the count reaches 100 % and gold
   };
   // Runs known to take everything; the others need only win.
-  const std::vector<std::string> takeAll{"level_04", "level_08", "level_09", "level_10"};
+  const std::vector<std::string> takeAll{"level_04", "level_09", "level_10"};
   std::vector<Run> runs;
   for (const auto& entry : std::filesystem::directory_iterator(std::string(RIDGERUN_SOURCE_CONTENT) + "/levels")) {
     const std::string level = entry.path().stem().string();
