@@ -2,6 +2,8 @@
 #   cmake -DROOT=<src folder> -DAREAS="area:dep,dep|area:dep|..." -P check_includes.cmake
 # A file in src/engine/<area>/ may include its own area and the areas it stands on; the engine
 # never includes the game; the game (src/game/) never includes the application (src/engine/app/).
+# The JSON library belongs to content: no engine header outside src/engine/content/ brings in
+# <nlohmann/json.hpp>, itself or through the headers it includes (<nlohmann/json_fwd.hpp> is free).
 # Lists every wrong include and fails when there is one.
 cmake_minimum_required(VERSION 3.25)
 
@@ -50,6 +52,51 @@ foreach(rel ${sources})
       list(APPEND faults "${rel}: includes ${target}: the game does not reach the application")
     endif()
   endforeach()
+endforeach()
+
+# The headers that bring in the JSON library, directly or through other headers.
+set(headers "")
+set(heavy "")
+foreach(rel ${sources})
+  if(NOT rel MATCHES "\\.h$")
+    continue()
+  endif()
+  list(APPEND headers ${rel})
+  file(STRINGS ${ROOT}/${rel} quoted_lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  set(includes_${rel} "")
+  foreach(line ${quoted_lines})
+    string(REGEX MATCH "\"([^\"]+)\"" quoted "${line}")
+    list(APPEND includes_${rel} "${CMAKE_MATCH_1}")
+  endforeach()
+  file(STRINGS ${ROOT}/${rel} json_lines REGEX "^[ \t]*#[ \t]*include[ \t]*<nlohmann/json\\.hpp>")
+  if(json_lines)
+    list(APPEND heavy ${rel})
+    set(through_${rel} "<nlohmann/json.hpp>")
+  endif()
+endforeach()
+set(grew TRUE)
+while(grew)
+  set(grew FALSE)
+  foreach(rel ${headers})
+    if(rel IN_LIST heavy)
+      continue()
+    endif()
+    foreach(target ${includes_${rel}})
+      if(target IN_LIST heavy)
+        list(APPEND heavy ${rel})
+        set(through_${rel} "${target}")
+        set(grew TRUE)
+        break()
+      endif()
+    endforeach()
+  endforeach()
+endwhile()
+foreach(rel ${heavy})
+  if(rel MATCHES "^engine/" AND NOT rel MATCHES "^engine/content/")
+    string(CONCAT fault "${rel}: brings in the JSON library (through ${through_${rel}}), which belongs to "
+           "content: declare field types with engine/content/field_traits_fwd.h and read them in a .cpp")
+    list(APPEND faults "${fault}")
+  endif()
 endforeach()
 
 if(faults)

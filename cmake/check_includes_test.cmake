@@ -34,6 +34,22 @@ set(wrong
     "engine_on_game|engine/physics/r.cpp|game/h.h"
     "game_on_app|game/k.cpp|engine/app/application.h"
     "unknown_area|engine/sound/s.cpp|engine/core/a.h")
+# The JSON library stays in content's headers: an area's header may not bring it in, itself or
+# through content's, but its sources may, and so may content's headers.
+make_tree(json_in_content)
+file(WRITE ${WORK}/json_in_content/engine/content/j.h "#pragma once\n#include <nlohmann/json.hpp>\n")
+file(WRITE ${WORK}/json_in_content/engine/physics/s.cpp "#include \"engine/content/j.h\"\n")
+file(WRITE ${WORK}/json_in_content/engine/physics/f.h "#include <nlohmann/json_fwd.hpp>\n")
+run_check(json_in_content TRUE)
+make_tree(json_in_area)
+file(WRITE ${WORK}/json_in_area/engine/physics/j.h "#include <nlohmann/json.hpp>\n")
+run_check(json_in_area FALSE)
+make_tree(json_through_content)
+file(WRITE ${WORK}/json_through_content/engine/content/j.h "#pragma once\n#include <nlohmann/json.hpp>\n")
+file(WRITE ${WORK}/json_through_content/engine/content/k.h "#include \"engine/content/j.h\"\n")
+file(WRITE ${WORK}/json_through_content/engine/physics/f.h "#include \"engine/content/k.h\"\n")
+run_check(json_through_content FALSE)
+
 foreach(case ${wrong})
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 name)

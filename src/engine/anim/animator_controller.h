@@ -5,7 +5,7 @@
 
 #include "engine/anim/sprite_clip.h"
 #include "engine/anim/state_machine_behaviour.h"
-#include "engine/content/field_traits.h"
+#include "engine/content/field_traits_fwd.h"
 #include "engine/core/data_asset.h"
 
 namespace eng {

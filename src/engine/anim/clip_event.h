@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/field_traits.h"
+#include "engine/content/field_traits_fwd.h"
 #include "engine/core/type_registry.h"
 
 namespace eng {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/content/field_traits.h"
 #include "engine/core/engine.h"
 #include "engine/render/render_system.h"
 

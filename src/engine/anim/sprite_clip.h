@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/anim/clip_event.h"
-#include "engine/content/field_traits.h"
+#include "engine/content/field_traits_fwd.h"
 #include "engine/render/sprite.h"
 
 namespace eng {

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/content/content_variants.h"
+#include "engine/content/field_traits.h"
 #include "engine/core/engine.h"
 
 namespace eng {

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/anim/animator_state_info.h"
-#include "engine/content/field_traits.h"
+#include "engine/content/field_traits_fwd.h"
 #include "engine/core/object.h"
 
 namespace eng {

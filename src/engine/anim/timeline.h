@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/content/field_traits.h"
+#include "engine/content/field_traits_fwd.h"
 #include "engine/core/data_asset.h"
 #include "engine/core/math.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/timeline.h"
-#include "engine/content/field_traits.h"
+#include "engine/content/field_traits_fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"

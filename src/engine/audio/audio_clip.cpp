@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include "engine/audio/audio_system.h"
+#include "engine/content/field_traits.h"
 #include "engine/core/engine.h"
 
 namespace eng {
@@ -25,5 +26,7 @@ void FieldTraits<AudioClip>::Read(AudioClip& v, const Json& j, ReadContext& ctx)
     ctx.Fail("clip '" + e.file() + "': " + e.reason());
   }
 }
+
+Json FieldTraits<AudioClip>::Write(const AudioClip& v, const WriteContext&) { return v ? Json(v.path()) : Json(); }
 
 }  // namespace eng

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/audio/clip_data.h"
-#include "engine/content/field_traits.h"
+#include "engine/content/field_traits_fwd.h"
 
 namespace eng {
 
@@ -29,7 +29,7 @@ class AudioClip {
 template <>
 struct FieldTraits<AudioClip> : PlainCopy<AudioClip> {
   static void Read(AudioClip& v, const Json& j, ReadContext& ctx);
-  static Json Write(const AudioClip& v, const WriteContext&) { return v ? Json(v.path()) : Json(); }
+  static Json Write(const AudioClip& v, const WriteContext& w);
 };
 
 }  // namespace eng

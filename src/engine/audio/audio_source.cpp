@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/audio_system.h"
+#include "engine/content/field_traits.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/content/type_builder.h"

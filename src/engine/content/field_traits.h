@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/field_traits_fwd.h"
 #include "engine/content/read_context.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
@@ -50,16 +51,6 @@ void CheckInRange(const T& v, Range range, ReadContext& ctx) {
   }
 }
 
-// How one field type is read from content, written to the state dump and copied by a clone.
-// Specialise it for new field types (sprites, clips, ...) next to the type.
-template <class T, class Enable = void>
-struct FieldTraits;
-
-template <class T>
-struct PlainCopy {
-  static void Copy(const T& src, T& dst, const CloneMap&) { dst = src; }
-};
-
 template <>
 struct FieldTraits<bool> : PlainCopy<bool> {
   static void Read(bool& v, const Json& j, ReadContext& ctx);
@@ -95,11 +86,6 @@ struct FieldTraits<Color> : PlainCopy<Color> {
   static void Read(Color& v, const Json& j, ReadContext& ctx);
   static Json Write(const Color& v, const WriteContext&) { return Json::array({v.r, v.g, v.b, v.a}); }
 };
-
-// Enums read from their value, or from their name when the type gives a name table:
-// `template <> struct EnumNames<E> { static constexpr std::pair<const char*, E> values[] = {...}; };`
-template <class E>
-struct EnumNames;
 
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy<E> {

@@ -1,7 +1,7 @@
 #pragma once
 #include <utility>
 
-#include "engine/content/field_traits.h"
+#include "engine/content/field_traits_fwd.h"
 #include "engine/physics/collider_2d.h"
 
 namespace eng {

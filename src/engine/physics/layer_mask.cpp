@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/content/field_traits.h"
 #include "engine/core/engine.h"
 #include "engine/content/project_settings.h"
 

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/content/field_traits.h"
+#include "engine/content/field_traits_fwd.h"
 
 namespace eng {
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/content/field_traits.h"
 #include "engine/core/engine.h"
 #include "engine/content/type_builder.h"
 #include "engine/physics/box_collider_2d.h"

@@ -2,7 +2,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/content/field_traits.h"
+#include "engine/content/field_traits_fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 

@@ -1,5 +1,6 @@
 #include "engine/render/sorting_layer.h"
 
+#include "engine/content/field_traits.h"
 #include "engine/core/engine.h"
 #include "engine/content/project_settings.h"
 

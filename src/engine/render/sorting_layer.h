@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/field_traits.h"
+#include "engine/content/field_traits_fwd.h"
 
 namespace eng {
 

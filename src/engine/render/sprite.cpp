@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 
+#include "engine/content/field_traits.h"
 #include "engine/core/engine.h"
 #include "engine/render/atlas_library.h"
 #include "engine/render/render_system.h"
@@ -39,5 +40,7 @@ void FieldTraits<Sprite>::Read(Sprite& v, const Json& j, ReadContext& ctx) {
   }
   v = ResolveSprite(render->atlases(), j.get<std::string>(), ctx.file, ctx.object, ctx.field);
 }
+
+Json FieldTraits<Sprite>::Write(const Sprite& v, const WriteContext&) { return v ? Json(v.Name()) : Json(); }
 
 }  // namespace eng

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/field_traits.h"
+#include "engine/content/field_traits_fwd.h"
 #include "engine/render/texture_atlas.h"
 
 namespace eng {
@@ -35,7 +35,7 @@ Sprite ResolveSprite(AtlasLibrary& library, std::string_view reference, const st
 template <>
 struct FieldTraits<Sprite> : PlainCopy<Sprite> {
   static void Read(Sprite& v, const Json& j, ReadContext& ctx);
-  static Json Write(const Sprite& v, const WriteContext&) { return v ? Json(v.Name()) : Json(); }
+  static Json Write(const Sprite& v, const WriteContext& w);
 };
 
 }  // namespace eng

@@ -16,7 +16,7 @@ struct PointerEventData {
 
 }  // namespace eng
 
-#include "engine/content/field_traits.h"
+#include "engine/content/field_traits_fwd.h"
 
 template <>
 struct eng::EnumNames<eng::PointerEventType> {

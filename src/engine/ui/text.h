@@ -40,7 +40,7 @@ class Text : public Component {
 
 }  // namespace eng
 
-#include "engine/content/field_traits.h"
+#include "engine/content/field_traits_fwd.h"
 
 template <>
 struct eng::EnumNames<eng::TextAnchor> {

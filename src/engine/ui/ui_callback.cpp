@@ -1,5 +1,6 @@
 #include "engine/ui/ui_callback.h"
 
+#include "engine/content/field_traits.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 
