@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/audio/audio_source.h"
 #include "game/audio/player_audio_system.h"
 #include "game/audio/resources.h"
 #include "game/player/character.h"
@@ -40,6 +41,9 @@ class HeroSoundTest : public audiotest::LevelSoundTest {
 
 TEST_F(HeroSoundTest, EveryShotHasAPitchOfItsOwnAndTheReloadAfterThemPlaysAtOne) {
   ASSERT_TRUE(heroAudio->_audio);
+  int sources = 0;
+  for (const auto& c : heroAudio->gameObject().components()) sources += dynamic_cast<eng::AudioSource*>(c.get()) != nullptr;
+  EXPECT_EQ(sources, 1) << "the hero sounds through its audio component's one source";
   rifle->ClipAmmo = 5;
   Press(eng::Key::LeftCtrl);
   Frames(60);  // five shots at the rifle's rate, then the empty clip asks for a reload

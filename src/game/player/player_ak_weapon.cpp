@@ -9,7 +9,6 @@
 namespace game {
 
 void PlayerAKWeapon::Start() {
-  _audio = eng::Ref<eng::AudioSource>(&gameObject().AddComponent<eng::AudioSource>());
   ClipAmmo = MaxAmmo;
   PlayerAnimationSystem::SubscribeFinishReload(
       PlayerAnimationSystem::FinishReloadHandler::Of<&PlayerAKWeapon::Reload>(this));

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
 #include "game/core/event.h"
 #include "game/player/weapon.h"
@@ -37,7 +36,6 @@ class PlayerAKWeapon : public Weapon {
 
  private:
   eng::Ref<Bullet> bullet;
-  eng::Ref<eng::AudioSource> _audio;
   Event<PlayerAKWeapon> _needReloadHandler;
   Event<PlayerAKWeapon> _weaponFireHandler;
 };
