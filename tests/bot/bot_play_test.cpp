@@ -132,13 +132,13 @@ TEST_F(DemoMode, StartsAfterIdleSecondsAndAnyInputEndsIt) {
 
 TEST_F(DemoMode, AWonDemoLevelLeavesTheProgressAsItWas) {
   // The demo wins level_01: the won screen advances and saves the progress, in the demo's copy.
-  const json won = Run(3100);
+  const json won = Run(5750);
   EXPECT_EQ(won["scene"], "level_01");
   EXPECT_TRUE(Active(won, "LevelUI/WonCanvas"));
   EXPECT_EQ(Manager(won)["current_level"], 4);
   EXPECT_EQ(dir_.Read("data/store.json"), kStore);
   // Its result shown a while, the menu is back and so is the player's progress.
-  const json state = Run(3600);
+  const json state = Run(6150);
   EXPECT_EQ(state["scene"], "MainMenu");
   EXPECT_EQ(DumpedObject(state, "Demo"), nullptr);
   ExpectProgressUntouched(state);

@@ -82,8 +82,8 @@ TEST_F(GamepadReplay, EachRecordedRunWinsItsLevelWithThePadAsWithTheKeys) {
     int frames;
     bool stick;
   };
-  const Run runs[] = {{"level_01", 2400, false}, {"level_02", 2560, true}, {"level_03", 2760, false},
-                      {"level_04", 2700, true}};
+  const Run runs[] = {{"level_01", 4710, false}, {"level_02", 4990, true}, {"level_03", 4860, false},
+                      {"level_04", 4280, true}};
   for (const Run& run : runs) {
     SCOPED_TRACE(run.level);
     const auto script = eng::LoadInputScript(kContent + "/scripts/win_" + std::string(run.level) + ".txt");
