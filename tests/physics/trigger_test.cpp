@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "physics_fixture.h"
 
@@ -68,6 +70,69 @@ TEST_F(TriggerTest, NoticesComeInTheSameOrderOnEveryRun) {
   EXPECT_NE(std::find_if(first.begin(), first.end(),
                          [](const std::string& n) { return n.find("bullet0 enter target0") != std::string::npos; }),
             first.end());
+}
+
+// Writes each notice as the serials of the pair's two colliders, lower first.
+struct PairLog : eng::Component {
+  std::vector<std::pair<std::uint64_t, std::uint64_t>>* out = nullptr;
+  eng::Collider2D* own = nullptr;
+  void Record(eng::Collider2D& other) {
+    out->push_back(std::minmax(own->serial(), other.serial()));
+  }
+  void OnTriggerEnter2D(eng::Collider2D& other) override { Record(other); }
+  void OnTriggerStay2D(eng::Collider2D& other) override { Record(other); }
+  void OnTriggerExit2D(eng::Collider2D& other) override { Record(other); }
+};
+
+TEST_F(TriggerTest, EachStepsNoticesComeInTheOrderOfTheCollidersSerials) {
+  // Hundreds of bullets, so serials take more than a byte, some made before the targets and some
+  // after, crossing small targets and one long zone that touches dozens of them at once.
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> pairs;
+  auto bullet = [&](int i) {
+    eng::GameObject& o = engine().CreateObject("bullet" + std::to_string(i));
+    o.localPosition = {-0.5f - 0.13f * static_cast<float>(i % 40), 0.1f * static_cast<float>(i % 7), 0.0f};
+    o.SetLayer(Layer("Player"));
+    auto& rb = o.AddComponent<eng::Rigidbody2D>();
+    rb.bodyType = BodyType::Kinematic;
+    rb.SetVelocity({4.0f + 0.01f * static_cast<float>(i % 13), 0.0f});
+    auto& c = o.AddComponent<eng::CircleCollider2D>();
+    c.radius = 0.04f;
+    c.isTrigger = true;
+    auto& log = o.AddComponent<PairLog>();
+    log.out = &pairs;
+    log.own = &c;
+  };
+  for (int i = 0; i < 150; ++i) bullet(i);
+  auto target = [&](const char* name, Vec2 at, Vec2 size) {
+    eng::GameObject& o = Box(name, at, size, "Trigger", true);
+    auto& log = o.AddComponent<PairLog>();
+    log.out = &pairs;
+    log.own = o.GetComponent<eng::BoxCollider2D>();
+  };
+  target("zone", {3.0f, 0.3f}, {4.0f, 1.0f});
+  for (int i = 0; i < 5; ++i) target("target", {0.8f * static_cast<float>(i), 0.2f}, {0.2f, 0.3f});
+  for (int i = 150; i < 300; ++i) bullet(i);
+  std::size_t most = 0;
+  for (int step = 0; step < 120; ++step) {
+    pairs.clear();
+    Frames(1);
+    most = std::max(most, pairs.size());
+    EXPECT_TRUE(std::is_sorted(pairs.begin(), pairs.end())) << "step " << step;
+  }
+  EXPECT_GT(most, 100u);
+}
+
+TEST_F(TriggerTest, AComponentAddedDuringAnOverlapHearsItsStays) {
+  // Nothing on either object takes stays at first; then a component that does comes.
+  eng::GameObject& zone = Box("zone", {0.0f, 0.0f}, {2.0f, 2.0f}, "Trigger", true);
+  eng::GameObject& ball = Box("ball", {0.0f, 0.0f}, {0.1f, 0.1f}, "Player");
+  Body(ball, BodyType::Kinematic);
+  Frames(10);
+  EXPECT_TRUE(notices_.empty());
+  Log(zone);
+  Frames(3);
+  ASSERT_FALSE(notices_.empty());
+  EXPECT_NE(notices_.back().find("zone stay ball"), std::string::npos);
 }
 
 TEST_F(TriggerTest, EnterThenAStayEveryStepThenExit) {
