@@ -228,5 +228,24 @@ TEST_F(MenuButtonsTest, KeyboardDrivesTheMenu) {
   EXPECT_EQ(counter->clicks, 2);
 }
 
+// A pop-up switched off takes its buttons with it: the pause pop-up's buttons, there but hidden
+// during play, take no click until the pop-up shows.
+TEST_F(MenuButtonsTest, AButtonOnAHiddenCanvasDoesNotReact) {
+  Start();
+  EnterShippedLevel();
+  ASSERT_FALSE(Shown("LevelUI/PopupMenu"));
+  auto* leave = Find("LevelUI/PopupMenu/MainMenu")->GetComponent<eng::Button>();
+  ASSERT_TRUE(leave->isActiveAndEnabled()) << "the button itself is on";
+  EXPECT_FALSE(leave->reacts());
+  const int clicks = counter->clicks;
+  leave->Click();
+  Frames(2);
+  EXPECT_EQ(engine->activeScene(), "test_level");
+  EXPECT_EQ(counter->clicks, clicks);
+  Key(eng::Key::Escape);
+  ASSERT_TRUE(Shown("LevelUI/PopupMenu"));
+  EXPECT_TRUE(leave->reacts());
+}
+
 }  // namespace
 }  // namespace ui_test

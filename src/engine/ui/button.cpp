@@ -1,12 +1,19 @@
 #include "engine/ui/button.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
 namespace eng {
 
 void Button::Awake() {
   if (targetGraphic.empty()) targetGraphic = GetComponent<Image>();
+}
+
+bool Button::reacts() const {
+  if (!isActiveAndEnabled() || !interactable) return false;
+  const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+  return canvas == nullptr || canvas->enabled();
 }
 
 void Button::Click() {

@@ -9,9 +9,9 @@ namespace eng {
 
 class Image;
 
-// A clickable UI element. It reacts while enabled and interactable; its target graphic (the Image
-// on its own object unless content names another) is tinted by state and may swap
-// its picture.
+// A clickable UI element. It reacts while enabled and interactable on a canvas that is shown (a
+// pop-up switched off takes its buttons with it); its target graphic (the Image on its own object
+// unless content names another) is tinted by state and may swap its picture.
 class Button : public Component {
  public:
   enum class Look { Normal, Highlighted, Pressed, Disabled };
@@ -30,7 +30,7 @@ class Button : public Component {
 
   void Awake() override;
 
-  bool reacts() const { return isActiveAndEnabled() && interactable; }
+  bool reacts() const;
   // Runs the click callbacks when the button reacts.
   void Click();
   // Applies the look of a state to the target graphic.

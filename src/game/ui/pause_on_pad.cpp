@@ -3,7 +3,6 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/scene_controller.h"
 #include "game/ui/continue_play_button.h"
@@ -11,18 +10,10 @@
 
 namespace game {
 
-namespace {
-// A button of a result screen that is up: its canvas shown and the button taking clicks.
-bool Shown(const eng::Ref<eng::Button>& button) {
-  if (!button || !button->reacts()) return false;
-  const auto* canvas = button->gameObject().GetComponentInParent<eng::Canvas>();
-  return canvas == nullptr || canvas->enabled();
-}
-}  // namespace
-
 void PauseOnPad::ContinueFromResult() {
+  // Only the button of the result screen that is up reacts.
   for (const auto* button : {&_wonContinue, &_failedContinue}) {
-    if (!Shown(*button)) continue;
+    if (!*button || !(*button)->reacts()) continue;
     (*button)->Click();
     return;
   }
