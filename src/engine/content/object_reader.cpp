@@ -50,8 +50,8 @@ bool IsObjectKey(const std::string& key) {
   return false;
 }
 
-// Holds pointers into the JSON it reads until the fields are set: it lives only inside
-// ReadObjects, so the document it was given outlives it.
+// Holds pointers into the JSON it reads until the fields are set: it lives only inside the
+// readers below, within the life of the document they give it.
 class ObjectReader {
  public:
   ObjectReader(Engine& engine, const std::string& file) : engine_(engine), file_(file) {}
@@ -180,30 +180,27 @@ ContentError WrongKind(const std::string& file, const Json::exception& e) {
   return ContentError(file, "", "", std::string("a value of the wrong kind: ") + e.what());
 }
 
-namespace {
-// Every read of objects ends here, so a fault discards all that was staged.
-template <class Fn>
-std::vector<GameObject*> ReadWith(Engine& engine, const std::string& file, const Fn& create) {
-  ObjectReader reader(engine, file);
+void ReadOrDiscard(Engine& engine, const std::string& file, const std::vector<GameObject*>& roots,
+                   const std::function<void()>& read) {
   try {
-    create(reader);
-    reader.SetFields();
+    read();
   } catch (const Json::exception& e) {
-    engine.DiscardStaged(reader.roots());
+    engine.DiscardStaged(roots);
     throw WrongKind(file, e);
   } catch (...) {
-    engine.DiscardStaged(reader.roots());
+    engine.DiscardStaged(roots);
     throw;
   }
-  return reader.roots();
 }
-}  // namespace
 
 std::vector<GameObject*> ReadObjects(Engine& engine, const std::string& file, const Json& objects) {
   assert(objects.is_array());
-  return ReadWith(engine, file, [&](ObjectReader& reader) {
+  ObjectReader reader(engine, file);
+  ReadOrDiscard(engine, file, reader.roots(), [&] {
     for (const auto& o : objects) reader.Create(o, nullptr);
+    reader.SetFields();
   });
+  return reader.roots();
 }
 
 std::vector<GameObject*> ReadSceneFile(Engine& engine, const std::string& path) {
@@ -219,7 +216,12 @@ GameObject& ReadTemplateFile(Engine& engine, const std::string& path) {
   if (!j.is_object() || !j.contains("object")) {
     throw ContentError(path, "", "object", "a template file holds {\"object\": {...}}");
   }
-  return *ReadWith(engine, path, [&](ObjectReader& reader) { reader.Create(j["object"], nullptr); }).front();
+  ObjectReader reader(engine, path);
+  ReadOrDiscard(engine, path, reader.roots(), [&] {
+    reader.Create(j["object"], nullptr);
+    reader.SetFields();
+  });
+  return *reader.roots().front();
 }
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ bool ReadObjectSetting(GameObject& o, const std::string& key, const Json& value,
 // What a reader throws when the JSON library meets a value of a kind the reader did not check
 // for: the file is named, though not the field.
 ContentError WrongKind(const std::string& file, const Json::exception& e);
+
+// Runs `read`, which stages objects and keeps their roots in `roots`. When it throws, what it
+// staged is discarded, and a fault the JSON library finds becomes a ContentError naming `file`.
+void ReadOrDiscard(Engine& engine, const std::string& file, const std::vector<GameObject*>& roots,
+                   const std::function<void()>& read);
 
 std::vector<GameObject*> ReadSceneFile(Engine& engine, const std::string& path);
 GameObject& ReadTemplateFile(Engine& engine, const std::string& path);

@@ -598,15 +598,9 @@ void MapReader::ApplyProperty(GameObject& root, const std::string& label, const 
 
 std::vector<GameObject*> ReadTiledMap(Engine& engine, const std::string& path) {
   MapReader reader(engine, path);
-  try {
-    return reader.Read();
-  } catch (const Json::exception& e) {
-    engine.DiscardStaged(reader.roots());
-    throw WrongKind(path, e);
-  } catch (...) {
-    engine.DiscardStaged(reader.roots());
-    throw;
-  }
+  std::vector<GameObject*> roots;
+  ReadOrDiscard(engine, path, reader.roots(), [&] { roots = reader.Read(); });
+  return roots;
 }
 
 }  // namespace eng
