@@ -148,3 +148,42 @@ TEST_F(RenderFixture, ScreenshotIntoAMissingFolderFailsWithAReason) {
 }
 
 }  // namespace
+
+namespace {
+
+// Turned a quarter, a half or three quarters about its pivot, every opaque pixel of the picture
+// lands where the turn takes it (counter-clockwise, as the world turns), mirrored ones too.
+TEST_F(RenderFixture, ASpriteTurnsAboutItsPivotCounterClockwise) {
+  eng::Sprite hero = SpriteOf("art/hero.json", "idle_0");
+  struct Turn {
+    float degrees;
+    bool mirrored;
+    int (*x)(int, int);
+    int (*y)(int, int);
+  };
+  // Screen pixel of the frame's pixel (x, y); the pivot, the frame's centre, sits at (640, 360).
+  const Turn turns[] = {
+      {90.0f, false, [](int, int y) { return 608 + y; }, [](int x, int) { return 379 - x; }},
+      {180.0f, false, [](int x, int) { return 659 - x; }, [](int, int y) { return 391 - y; }},
+      {-90.0f, false, [](int, int y) { return 671 - y; }, [](int x, int) { return 340 + x; }},
+      // Mirrored first, then turned: the frame's pixel x sits where 39 - x would.
+      {90.0f, true, [](int, int y) { return 608 + y; }, [](int x, int) { return 379 - (39 - x); }},
+  };
+  auto& r = AddSprite("hero", hero, {0.0f, 0.0f});
+  for (const Turn& t : turns) {
+    r.gameObject().localRotation = t.degrees;
+    r.gameObject().localScale = {t.mirrored ? -1.0f : 1.0f, 1.0f, 1.0f};
+    Frame();
+    int opaque = 0;
+    for (int y = 0; y < hero.Frame().h; ++y)
+      for (int x = 0; x < hero.Frame().w; ++x) {
+        std::uint32_t art = RenderFixture::SheetPixel(hero, x, y);
+        if ((art >> 24) != 0xFF) continue;
+        ++opaque;
+        ASSERT_EQ(Pixel(t.x(x, y), t.y(x, y)), art) << t.degrees << (t.mirrored ? " mirrored" : "") << " at " << x << "," << y;
+      }
+    EXPECT_GT(opaque, 300);
+  }
+}
+
+}  // namespace

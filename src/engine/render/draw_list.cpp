@@ -38,7 +38,10 @@ void DrawList::AddTo(FrameHash& hash) const {
     hash.Add(c.dst.h);
     hash.Add((static_cast<std::uint64_t>(c.color.r) << 32) | (static_cast<std::uint64_t>(c.color.g) << 24) |
              (static_cast<std::uint64_t>(c.color.b) << 16) | (static_cast<std::uint64_t>(c.color.a) << 8) |
-             (static_cast<std::uint64_t>(c.mirrored) << 1) | c.opaque);
+             (static_cast<std::uint64_t>(c.upsideDown) << 2) | (static_cast<std::uint64_t>(c.mirrored) << 1) | c.opaque);
+    hash.Add(c.degrees);
+    hash.Add(c.centre.x);
+    hash.Add(c.centre.y);
   }
 }
 
@@ -63,9 +66,19 @@ void DrawList::AddCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRec
   keys_.push_back(Key{sortBase_ | keys_.size(), copy | kCopy, texture});
 }
 
+void DrawList::AddTurnedCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_FPoint centre,
+                             float degrees, bool mirrored, bool upsideDown, SDL_Color color) {
+  AddCopy(texture, src, dst, color, false, mirrored);
+  Copy& c = copies_.back();
+  c.upsideDown = upsideDown;
+  c.degrees = degrees;
+  c.centre = centre;
+}
+
 void DrawList::DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c) {
   if (texture == nullptr) return;
-  if (!c.mirrored && scaled_.Draw(texture, c.src, c.dst, c.whole, c.color, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND)) {
+  const bool turned = c.degrees != 0.0f || c.upsideDown;
+  if (!c.mirrored && !turned && scaled_.Draw(texture, c.src, c.dst, c.whole, c.color, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND)) {
     ++batches_;
     return;
   }
@@ -75,7 +88,10 @@ void DrawList::DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy
     SDL_SetTextureAlphaMod(texture, c.color.a);
   }
   if (c.opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  if (c.mirrored) {
+  if (turned) {
+    const int flip = (c.mirrored ? SDL_FLIP_HORIZONTAL : 0) | (c.upsideDown ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer, texture, &c.src, &c.dst, c.degrees, &c.centre, static_cast<SDL_RendererFlip>(flip));
+  } else if (c.mirrored) {
     SDL_RenderCopyExF(renderer, texture, &c.src, &c.dst, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
   } else {
     SDL_RenderCopyF(renderer, texture, &c.src, &c.dst);

@@ -30,6 +30,11 @@ class DrawList {
   // screen, and its pieces must go the same way to give the same pixels.
   void AddCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color, bool opaque = false,
                bool mirrored = false, const SDL_FRect* whole = nullptr);
+  // A picture turned `degrees` clockwise on screen about `centre` (from the top-left of `dst`),
+  // flipped first as asked: SDL_RenderCopyEx, which the software renderer turns far faster than
+  // it fills the same quad as triangles.
+  void AddTurnedCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_FPoint centre, float degrees,
+                     bool mirrored, bool upsideDown, SDL_Color color);
   void Flush(SDL_Renderer* renderer);
   // Before the renderer goes away: the scratch texture Flush keeps.
   void DropTextures() { scaled_.Drop(); }
@@ -56,6 +61,9 @@ class DrawList {
     SDL_Color color;
     bool opaque;
     bool mirrored;
+    bool upsideDown = false;
+    float degrees = 0.0f;
+    SDL_FPoint centre{};
   };
   void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture);
   void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c);

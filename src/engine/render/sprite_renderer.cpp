@@ -10,11 +10,11 @@
 namespace eng {
 
 namespace {
-PlacedFrame Place(const SpriteRenderer& r) {
+PlacedFrame Place(const SpriteRenderer& r, bool turned = true) {
   const GameObject& o = r.gameObject();
   Vec3 scale = o.lossyScale();
   Vec2 s{scale.x * (r.flipX ? -1.0f : 1.0f), scale.y * (r.flipY ? -1.0f : 1.0f)};
-  return PlaceFrame(r.sprite.Frame(), r.sprite.atlas->pixelsPerUnit(), o.position().xy(), s, o.rotation());
+  return PlaceFrame(r.sprite.Frame(), r.sprite.atlas->pixelsPerUnit(), o.position().xy(), s, turned ? o.rotation() : 0.0f);
 }
 }  // namespace
 
@@ -52,11 +52,11 @@ bool SpriteRenderer::WorldBounds(WorldRect& out) const {
 
 void SpriteRenderer::Submit(DrawList& list, const CameraView& view, SDL_Renderer* target) {
   if (color.a <= 0.0f) return;  // still counts as in view, as a faded-out sprite should
-  SDL_FPoint corners[4], uv[4];
-  bool upright = gameObject().rotation() == 0.0f;
-  ToScreen(Place(*this), view, upright, corners);
+  SDL_FPoint corners[4];
+  const float degrees = gameObject().rotation();
+  ToScreen(Place(*this, false), view, true, corners);
   SDL_Color tint = ToSdlColor(color);
-  if (upright && corners[3].y > corners[0].y) {
+  if (degrees == 0.0f && corners[3].y > corners[0].y) {
     // Upright: an exact copy, flipped when mirrored.
     bool mirrored = corners[1].x < corners[0].x;
     float left = std::min(corners[0].x, corners[1].x), width = std::fabs(corners[1].x - corners[0].x);
@@ -70,9 +70,14 @@ void SpriteRenderer::Submit(DrawList& list, const CameraView& view, SDL_Renderer
     list.AddCopy(sprite.atlas->TextureFor(target), FrameRect(sprite.Frame()), dst, tint, false, mirrored);
     return;
   }
-  FrameUv(sprite.Frame(), *sprite.atlas, uv);
-  if (upright) FaceForward(corners, uv);
-  list.AddQuad(sprite.atlas->TextureFor(target), corners, uv, tint);
+  // Turned or upside down: the unturned picture, flipped and turned about its pivot by SDL.
+  bool mirrored = corners[1].x < corners[0].x, upsideDown = corners[3].y < corners[0].y;
+  float left = std::min(corners[0].x, corners[1].x), top = std::min(corners[0].y, corners[3].y);
+  SDL_FRect dst{left, top, std::fabs(corners[1].x - corners[0].x), std::fabs(corners[3].y - corners[0].y)};
+  Vec2 pivot = view.ToScreen(gameObject().position().xy());
+  // Counter-clockwise in the world, y up, is counter-clockwise on the screen too: SDL turns clockwise.
+  list.AddTurnedCopy(sprite.atlas->TextureFor(target), FrameRect(sprite.Frame()), dst,
+                     SDL_FPoint{pivot.x - left, pivot.y - top}, -degrees, mirrored, upsideDown, tint);
 }
 
 }  // namespace eng
