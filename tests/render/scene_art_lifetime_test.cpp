@@ -82,6 +82,21 @@ TEST(SceneArtLifetime, ALevelsArtGoesWithItAndTheMenusStays) {
   EXPECT_GT(shared, 0) << "the menu and the level share no sheet: the test shows less than it should";
 }
 
+// The menu reads only the logo of the language in use.
+TEST(SceneArtLifetime, OnlyTheCurrentLanguagesLogoIsRead) {
+  for (const char* language : {"en", "ru"}) {
+    auto engine = testing_support::MakeFullEngine(RIDGERUN_SOURCE_CONTENT, "", 1, language);
+    ASSERT_NO_FATAL_FAILURE(LoadAndDraw(*engine, "Start"));  // which goes on to the menu by itself
+    ASSERT_EQ(engine->activeScene(), "MainMenu");
+    const auto sheets = SheetStates(*engine->system<eng::RenderSystem>());
+    const std::string mine = std::string("art/logo_") + language + ".json";
+    const std::string other = std::string("art/logo_") + (language == std::string("en") ? "ru" : "en") + ".json";
+    ASSERT_TRUE(sheets.count(mine)) << language;
+    EXPECT_EQ(sheets.at(mine).decodes, 1) << language;
+    EXPECT_TRUE(sheets.count(other) == 0 || sheets.at(other).decodes == 0) << language << ": " << other << " was read";
+  }
+}
+
 // Without pixels nothing is decoded at all: sizes and frames come from the files' headers.
 TEST(SceneArtLifetime, ARunWithoutPixelsDecodesNoImage) {
   auto engine = testing_support::MakeEngine(RIDGERUN_SOURCE_CONTENT);
