@@ -30,8 +30,10 @@ Canvas Sky(const BgTheme& t) {
   Canvas c(1280, 720);
   c.VGradient(0, 0, 1280, 430, t.skyTop, Mix(t.skyTop, t.skyBottom, 0.55f));
   c.VGradient(0, 430, 1280, 290, Mix(t.skyTop, t.skyBottom, 0.55f), t.skyBottom);
+  // A level draws the sky at twice its size about the view's centre, a menu at its own size: there
+  // the sun stays clear of the buttons' column, here inside the view's right edge and top.
   Mask sun(1280, 720);
-  sun.Circle(980, 250, 60);
+  sun.Circle(880, 240, 45);
   c.Glow(sun, Hex(0xFFF0C0, 90), 40);
   c.Fill(sun, Hex(0xFFF4D2));
   return c;
@@ -42,8 +44,9 @@ Canvas Clouds(const BgTheme& t) {
   Mask m(kStripW, 256);
   for (int i = 0; i < 9; ++i) {
     Mask one(kStripW, 256);
-    float cx = i * (kStripW / 9.0f) + Hash01(i, 0, 21) * 120, cy = 60 + Hash01(i, 1, 21) * 130;
-    float size = 0.7f + Hash01(i, 2, 21) * 0.6f;
+    // Low in the strip: the view's top edge crosses the strip's upper third on level ground.
+    float cx = i * (kStripW / 9.0f) + Hash01(i, 0, 21) * 120, cy = 186 + Hash01(i, 1, 21) * 40;
+    float size = 0.7f + Hash01(i, 2, 21) * 0.45f;
     for (int k = 0; k < 5; ++k) {
       float bx = cx + (k - 2) * 34 * size, by = cy - (k == 1 || k == 2 ? 18 : 0) * size;
       float r = (k == 0 || k == 4 ? 26 : 38) * size;
