@@ -33,6 +33,8 @@ SDL_Surface* TextureAtlas::Decode() const {
     SDL_Surface* image = pixels_();
     // The file changed under the run: its frames were checked against the old size.
     if (image != nullptr && (image->w != width_ || image->h != height_)) {
+      SDL_Log("%s: the image is now %dx%d, not the %dx%d its frames were read for; not drawn", path_.c_str(), image->w,
+              image->h, width_, height_);
       SDL_FreeSurface(image);
       return nullptr;
     }
