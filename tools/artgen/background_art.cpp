@@ -31,9 +31,10 @@ Canvas Sky(const BgTheme& t) {
   c.VGradient(0, 0, 1280, 430, t.skyTop, Mix(t.skyTop, t.skyBottom, 0.55f));
   c.VGradient(0, 430, 1280, 290, Mix(t.skyTop, t.skyBottom, 0.55f), t.skyBottom);
   // A level draws the sky at twice its size about the view's centre, a menu at its own size: there
-  // the sun stays clear of the buttons' column, here inside the view's right edge and top.
+  // the sun stays clear of the buttons' column, here inside the view's right edge and below the
+  // HUD's score.
   Mask sun(1280, 720);
-  sun.Circle(880, 240, 45);
+  sun.Circle(880, 262, 45);
   c.Glow(sun, Hex(0xFFF0C0, 90), 40);
   c.Fill(sun, Hex(0xFFF4D2));
   return c;
