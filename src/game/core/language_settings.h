@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/field_traits.h"
+#include "engine/content/field_traits_fwd.h"
 #include "engine/core/data_asset.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite.h"

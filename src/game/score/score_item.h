@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/content/field_traits.h"
+#include "engine/content/field_traits_fwd.h"
 #include "engine/core/component.h"
 #include "game/core/event.h"
 
