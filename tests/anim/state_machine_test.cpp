@@ -6,6 +6,7 @@
 #include "anim_fixture.h"
 #include "engine/anim/state_machine_behaviour.h"
 #include "engine/content/content_error.h"
+#include "engine/content/content_files.h"
 #include "support/log_capture.h"
 
 namespace anim_test {
@@ -146,6 +147,17 @@ TEST_F(StateMachineTest, BehavioursHearEntryThenEveryFrameThenExit) {
   EXPECT_EQ(journal, (std::vector<std::string>{"enter A hero L0", "update A hero #1", "update A hero #2",
                                                "exit A hero", "enter B hero L0", "update B hero #1",
                                                "update B hero #2"}));
+}
+
+// A state behaviour's fields take platform variants like every other holder of fields.
+TEST_F(StateMachineTest, ABehavioursFieldTakesItsTouchVariantOnTouch) {
+  engine->content().variants().touch = true;
+  eng::Animator& a = MakeAnimator(Controller("touch", R"({"type": "AnimatorController", "layers": [{"name": "Base",
+    "states": [{"name": "a", "behaviours": [{"type": "Recorder", "label": "A", "label@touch": "T"}]}]}]})"),
+                                  "hero");
+  Frames(1);
+  ASSERT_FALSE(journal.empty());
+  EXPECT_EQ(journal.front(), "enter T hero L0");
 }
 
 TEST_F(StateMachineTest, DuringATransitionBothStatesRunAndTheSourceStaysCurrent) {
