@@ -9,6 +9,7 @@
 #include <fstream>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,36 @@ TEST(LevelWin, EachRecordedRunWinsItsLevel) {
       }
     }
   }
+}
+
+// The last level of the game manager's list, won with progress standing at it, leads through its
+// result screen's Next to the game's end, "Finish".
+TEST(LevelWin, TheLastLevelsNextLeadsToTheGamesEnd) {
+  const std::string content = RIDGERUN_SOURCE_CONTENT;
+  std::ifstream startFile(content + "/scenes/Start.json");
+  const json start = json::parse(startFile);
+  const json* manager = Find(start["objects"], "GameManager");
+  ASSERT_NE(manager, nullptr);
+  json scenes;
+  for (const json& c : (*manager)["components"])
+    if (c.value("type", "") == "GameManager") scenes = c["_scenes"];
+  ASSERT_FALSE(scenes.empty());
+  const std::string last = scenes.back().get<std::string>();
+  const std::string script = content + "/scripts/win_" + last + ".txt";
+  const int won = LastFrame(script) + 320;
+  testing_support::TempDir dir;
+  // the winning run, then Next on the result screen
+  std::ifstream run(script);
+  dir.Write("next.txt", std::string(std::istreambuf_iterator<char>(run), {}) + "\n" + std::to_string(won) +
+                            " pointer 0 down 644 440\n" + std::to_string(won + 2) + " pointer 0 up 644 440\n");
+  const int index = static_cast<int>(scenes.size()) - 1;
+  dir.Write("data/store.json", "{\"currentLevel\": " + std::to_string(index) + ", \"max_level\": " +
+                                   std::to_string(index) + "}\n");
+  ASSERT_EQ(RunGame({"--headless", "--content", content, "--data-dir", dir.File("data"), "--scene", last, "--input",
+                     dir.File("next.txt"), "--frames", std::to_string(won + 600), "--dump-state", dir.File("end.json")}),
+            0);
+  const json state = json::parse(dir.Read("end.json"));
+  EXPECT_EQ(state["scene"], "Finish") << last;
 }
 
 }  // namespace
