@@ -1,7 +1,8 @@
 # Refuses includes against the direction of the engine's areas.
 #   cmake -DROOT=<src folder> -DAREAS="area:dep,dep|area:dep|..." -P check_includes.cmake
 # A file in src/engine/<area>/ may include its own area and the areas it stands on; the engine
-# never includes the game; the game (src/game/) never includes the application (src/engine/app/).
+# never includes the game; the game (src/game/) never includes the application (src/engine/app/);
+# the frame's machinery (core's private headers) stays inside core.
 # The JSON library belongs to content: no engine header outside src/engine/content/ brings in
 # <nlohmann/json.hpp>, itself or through the headers it includes (<nlohmann/json_fwd.hpp> is free).
 # Lists every wrong include and fails when there is one.
@@ -26,6 +27,8 @@ foreach(entry ${area_entries})
   list(APPEND known_areas ${area})
 endforeach()
 
+set(core_private engine/core/frame_phases.h engine/core/object_tree.h)
+
 set(faults "")
 file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
 foreach(rel ${sources})
@@ -35,6 +38,9 @@ foreach(rel ${sources})
   foreach(line ${includes})
     string(REGEX MATCH "\"([^\"]+)\"" quoted "${line}")
     set(target "${CMAKE_MATCH_1}")
+    if(target IN_LIST core_private AND NOT area STREQUAL "core")
+      list(APPEND faults "${rel}: includes ${target}: the frame's machinery is private to core")
+    endif()
     if(in_engine)
       if(NOT area IN_LIST known_areas)
         list(APPEND faults "${rel}: the folder engine/${area} is no known area")

@@ -18,6 +18,7 @@ endfunction()
 function(make_tree name)
   file(REMOVE_RECURSE ${WORK}/${name})
   file(WRITE ${WORK}/${name}/engine/core/a.h "#pragma once\n#include <vector>\n#include \"engine/core/b.h\"\n")
+  file(WRITE ${WORK}/${name}/engine/core/f.cpp "#include \"engine/core/frame_phases.h\"\n")
   file(WRITE ${WORK}/${name}/engine/content/c.h "#include \"engine/core/a.h\"\n")
   file(WRITE ${WORK}/${name}/engine/physics/p.cpp "#include \"engine/content/c.h\"\n#include \"engine/physics/p.h\"\n")
   file(WRITE ${WORK}/${name}/engine/app/m.cpp "#include \"engine/physics/p.h\"\n")
@@ -33,7 +34,9 @@ set(wrong
     "lower_on_higher|engine/content/e.h|engine/physics/p.h"
     "engine_on_game|engine/physics/r.cpp|game/h.h"
     "game_on_app|game/k.cpp|engine/app/application.h"
-    "unknown_area|engine/sound/s.cpp|engine/core/a.h")
+    "unknown_area|engine/sound/s.cpp|engine/core/a.h"
+    "game_on_frame_phases|game/f.cpp|engine/core/frame_phases.h"
+    "area_on_object_tree|engine/content/t.cpp|engine/core/object_tree.h")
 # The JSON library stays in content's headers: an area's header may not bring it in, itself or
 # through content's, but its sources may, and so may content's headers.
 make_tree(json_in_content)

@@ -132,14 +132,20 @@ struct FirstCallback : eng::Component {
 };
 struct WorldBegins : eng::Subsystem {
   StepClock* clock = nullptr;
-  void SimulatePhysics(eng::Engine&, float) override {
+  void JoinFrame(eng::Engine& engine) {
+    engine.JoinPhase("physics", [this](eng::Engine&) { SimulatePhysics(); });
+  }
+  void SimulatePhysics() {
     clock->worldBegin = Clock::now();
     clock->callbacks += std::chrono::duration<double>(clock->worldBegin - clock->callbacksBegin).count();
   }
 };
 struct WorldEnds : eng::Subsystem {
   StepClock* clock = nullptr;
-  void SimulatePhysics(eng::Engine&, float) override {
+  void JoinFrame(eng::Engine& engine) {
+    engine.JoinPhase("physics", [this](eng::Engine&) { SimulatePhysics(); });
+  }
+  void SimulatePhysics() {
     clock->world += std::chrono::duration<double>(Clock::now() - clock->worldBegin).count();
   }
 };

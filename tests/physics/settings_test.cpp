@@ -84,19 +84,14 @@ TEST_F(SettingsTest, TheCollisionTableMeetsWhenBothSidesAllow) {
   }
 }
 
-struct Collected : eng::DebugLineSink {
-  int lines = 0;
-  void DrawLine(const eng::DebugLine&) override { ++lines; }
-};
-
-TEST_F(SettingsTest, DebugLinesLastOneFrameAndReachTheSink) {
-  eng::DebugDraw draw;
-  Collected sink;
-  draw.SetSink(&sink);
+TEST_F(SettingsTest, DebugLinesLastOneFrameAndReachTheirListeners) {
+  eng::DebugDraw draw(*engine_);
+  int heard = 0;
+  engine_->Listen<eng::DebugLine>([&](eng::DebugLine&) { ++heard; });
   draw.DrawRay({1.0f, 1.0f}, {0.0f, -0.5f}, {1.0f, 0.0f, 0.0f, 1.0f});
   ASSERT_EQ(draw.lines().size(), 1u);
   EXPECT_EQ(draw.lines()[0].to, (eng::Vec2{1.0f, 0.5f}));
-  EXPECT_EQ(sink.lines, 1);
+  EXPECT_EQ(heard, 1);
   draw.ReadEvents(*engine_);  // the next frame begins
   EXPECT_TRUE(draw.lines().empty());
 }

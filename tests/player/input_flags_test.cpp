@@ -67,11 +67,14 @@ TEST(MobileInput, ButtonFlagsPersistAndTheJumpLivesOneFrame) {
   EXPECT_EQ(Read(in), Flags{});
 }
 
-// Sets the touch jump in a frame's input phase, as the UI's pointer handling does.
+// Sets the touch jump in a frame's events phase, as the UI's pointer handling does.
 class TapJump : public eng::Subsystem {
  public:
   TapJump(eng::Ref<MobileInput> target, std::uint64_t frame) : target_(std::move(target)), frame_(frame) {}
-  void ReadEvents(eng::Engine& engine) override {
+  void JoinFrame(eng::Engine& engine) {
+    engine.JoinPhase("events", [this](eng::Engine& e) { ReadEvents(e); });
+  }
+  void ReadEvents(eng::Engine& engine) {
     if (engine.time().frameCount == frame_ && target_) target_->SetPressJump(true);
   }
 

@@ -69,8 +69,7 @@ TEST_F(RenderFixture, SwappingFramesStaysInTheSheet) {
 }
 
 TEST_F(RenderFixture, DebugLinesFromPhysicsAreDrawnOnlyWhenShownAndOnlyForOneFrame) {
-  auto& debug = engine->AddSystem(std::make_unique<eng::DebugDraw>());
-  debug.SetSink(render);
+  auto& debug = engine->AddSystem(std::make_unique<eng::DebugDraw>(*engine));
   auto drawRay = [&] { debug.DrawLine({-1.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 1.0f, 0.0f, 1.0f}); };
   drawRay();
   Frame();

@@ -8,11 +8,13 @@ class Animator;
 class SpriteClipPlayer;
 class TimelinePlayer;
 
-// Phase 6: steps every live state machine, then every playing clip player and timeline, each kind
+// The animation phase: steps every live state machine, then every playing clip player and timeline, each kind
 // in creation order, on the frame's scaled time.
 class AnimationSubsystem : public Subsystem {
  public:
-  void Animate(Engine& engine, float deltaTime) override;
+  void JoinFrame(Engine& engine);
+  // The "animation" phase.
+  void Animate(Engine& engine, float deltaTime);
 
   LiveList<Animator>& animators() { return animators_; }
   LiveList<SpriteClipPlayer>& clipPlayers() { return clipPlayers_; }

@@ -9,7 +9,6 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/input/input_setup.h"
-#include "engine/physics/debug_draw.h"
 #include "engine/physics/physics_setup.h"
 #include "engine/render/render_setup.h"
 #include "engine/render/render_system.h"
@@ -60,7 +59,6 @@ void InstallEngineModules(Engine& engine, const AppOptions& options, std::unique
   drawing.screen.pixels = options.pixels || !options.screenshot.empty();
   drawing.renderer = options.renderer;
   RenderSystem& render = InstallRender(engine, drawing);
-  if (DebugDraw* debug = engine.system<DebugDraw>()) debug->SetSink(&render);
   // Fingers land in window coordinates; the letterboxed view may be narrower than the window.
   if (Input* input = engine.system<Input>()) {
     input->SetLogicalSize(view);

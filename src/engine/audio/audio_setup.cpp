@@ -10,7 +10,8 @@ namespace eng {
 
 namespace {
 constexpr int kCaptureVoices = 64;
-}
+
+}  // namespace
 
 void RegisterAudioTypes(TypeRegistry& registry) { AudioSource::RegisterType(registry); }
 

@@ -66,6 +66,12 @@ bool AudioSystem::StartCapture() {
   return true;
 }
 
+void AudioSystem::JoinFrame(Engine& engine) {
+  engine.JoinPhase("end", [this](Engine& e) { EndFrame(e); });
+  engine.Listen<AudioPauseChanged>([this](AudioPauseChanged& n) { OnAudioPauseChanged(n.paused); });
+  engine.Listen<SceneLoaded>([this](SceneLoaded&) { OnSceneLoaded(); });
+}
+
 void AudioSystem::EndFrame(Engine& engine) {
   player_.Update(engine.time().unscaledDeltaTime);
   if (capture_) capture_->Advance(engine.time().unscaledDeltaTime);

@@ -45,10 +45,12 @@ class AudioSystem : public Subsystem {
   const SoundCapture* capture() const { return capture_.get(); }
   SoundCapture* capture() { return capture_.get(); }
 
-  void EndFrame(Engine& engine) override;
+  void JoinFrame(Engine& engine);
+  // The "end" phase.
+  void EndFrame(Engine& engine);
   // After the new scene is in: the clips the scene before alone named go.
-  void OnSceneLoaded(Engine&, const std::string&) override { clips_.ReleaseUnnamed(); }
-  void OnAudioPauseChanged(bool paused) override {
+  void OnSceneLoaded() { clips_.ReleaseUnnamed(); }
+  void OnAudioPauseChanged(bool paused) {
     gamePaused_ = paused;
     player_.SetPaused(gamePaused_ || inBackground_);
   }

@@ -18,7 +18,9 @@ class ContentServices : public Subsystem {
  public:
   ContentServices(Engine& engine, const std::string& root) : files(root), assets(engine), scenes(files) {}
 
-  void Shutdown(Engine&) override { assets.Clear(); }
+  void JoinFrame(Engine& engine) {
+    engine.Listen<EngineEnding>([this](EngineEnding&) { assets.Clear(); });
+  }
 
   ContentFiles files;
   ProjectSettings project;

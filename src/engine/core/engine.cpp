@@ -1,33 +1,21 @@
+// The engine's making and ending, and what it hands between its areas.
 #include "engine/core/engine.h"
 
-#include <algorithm>
 #include <cassert>
 
+#include "engine/core/frame_phases.h"
 
 namespace eng {
 
-namespace {
-bool ByExecutionOrder(const Component* a, const Component* b) {
-  if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
-  return a->serial() < b->serial();
-}
-
-template <class Fn>
-void ForEachInTree(GameObject& root, Fn&& fn) {
-  fn(root);
-  // Index loop: callbacks may add children while we walk.
-  for (std::size_t i = 0; i < root.children().size(); ++i) ForEachInTree(*root.children()[i], fn);
-}
-}  // namespace
-
 Engine::Engine(EngineConfig config)
-    : config_(std::move(config)), random_(config_.seed), scheduler_(time_) {
+    : config_(std::move(config)), random_(config_.seed), phases_(std::make_unique<FramePhases>()), scheduler_(time_) {
   ordered_.reserve(1024);
   pending_.reserve(256);
   byCreation_.reserve(1024);
   objects_.reserve(1024);
   destroyQueue_.reserve(64);
   componentDestroyQueue_.reserve(64);
+  JoinOwnSteps();
 }
 
 Engine::~Engine() {
@@ -37,342 +25,33 @@ Engine::~Engine() {
   ProcessDestructions();
   FreeDeadEntries();
   scheduler_.Clear();
-  // Services let go of what they hold (assets, templates) and write what they keep (the store).
-  for (auto& s : systems_) s.system->Shutdown(*this);
+  Notify(EngineEnding{});
+  phases_->Clear();
+  notices_.Clear();
   owned_.clear();
   systems_.clear();
 }
 
-// ---- Objects ---------------------------------------------------------------------------------
-
-GameObject& Engine::CreateStagedObject(std::string name, GameObject* parent) {
-  auto owned = std::make_unique<GameObject>(*this, std::move(name));
-  GameObject& o = *owned;
-  o.serial_ = nextSerial_++;
-  owned_.push_back(std::move(owned));
-  if (parent != nullptr) {
-    o.parent_ = parent;
-    parent->children_.push_back(&o);
-  }
-  return o;
+void Engine::JoinPhase(std::string_view phase, std::function<void(Engine&)> step) {
+  const Phase p = PhaseNamed(phase);
+  assert(p != Phase::Count && "no frame phase of that name");
+  phases_->Join(p, std::move(step));
 }
 
-GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
-  GameObject& o = CreateStagedObject(std::move(name), nullptr);
-  if (parent != nullptr) o.SetParent(parent, false);
-  Commit({&o});
-  return o;
+void Engine::SetAudioPause(bool paused) {
+  if (audioPause_ == paused) return;
+  audioPause_ = paused;
+  Notify(AudioPauseChanged{paused});
 }
 
-Component& Engine::AddComponent(GameObject& object, const TypeInfo& type) {
-  assert(type.kind == TypeKind::Component && type.create);
-  std::unique_ptr<Object> made = type.create();
-  auto* c = dynamic_cast<Component*>(made.get());
-  assert(c != nullptr);
-  made.release();
-  c->owner_ = &object;
-  c->hooks_ = type.hooks;
-  c->order_ = type.executionOrder;
-  c->serial_ = nextSerial_++;
-  object.components_.push_back(std::unique_ptr<Component>(c));
-  if (object.committed_) {
-    Register(*c);
-    RefreshComponent(*c);
-  }
-  return *c;
+bool Engine::WriteScreenshot(const std::string& path, std::string& error) {
+  ScreenshotWanted wanted{path};
+  Notify(wanted);
+  if (!wanted.written && !wanted.error.empty()) error = wanted.error;
+  return wanted.written;
 }
 
-void Engine::Register(Component& c) {
-  byCreation_.push_back(&c);
-  pending_.push_back(&c);
-  // Room in the phase list now, so the merge at the next frame's start allocates nothing: only
-  // the frame that makes objects allocates.
-  if (ordered_.capacity() < ordered_.size() + pending_.size()) {
-    ordered_.reserve(std::max(2 * ordered_.capacity(), ordered_.size() + pending_.size()));
-  }
-}
-
-void Engine::Commit(const std::vector<GameObject*>& roots) {
-  std::vector<Component*> created;
-  for (GameObject* root : roots) {
-    ForEachInTree(*root, [&](GameObject& o) {
-      o.committed_ = true;
-      objects_.push_back(&o);
-      for (auto& c : o.components_) {
-        Register(*c);
-        created.push_back(c.get());
-      }
-    });
-  }
-  // Creation steps of a load run by execution order, ties by creation order.
-  std::stable_sort(created.begin(), created.end(), ByExecutionOrder);
-  for (Component* c : created) RefreshComponent(*c);
-}
-
-void Engine::DiscardStaged(const std::vector<GameObject*>& roots) {
-  for (GameObject* root : roots) {
-    if (root->parent_ != nullptr) std::erase(root->parent_->children_, root);
-    root->parent_ = nullptr;
-    ForEachInTree(*root, [](GameObject& o) { o.pendingDestroy_ = true; });
-  }
-  std::erase_if(owned_, [](const std::unique_ptr<GameObject>& o) { return o->pendingDestroy_ && !o->committed_; });
-}
-
-void Engine::RefreshComponent(Component& c) {
-  GameObject& o = *c.owner_;
-  if (!o.committed_ || c.pendingDestroy_) return;
-  bool objectActive = o.activeInHierarchy() && !o.pendingDestroy_;
-  if (objectActive && !c.awoken_) {
-    c.awoken_ = true;
-    c.Awake();
-    if (c.pendingDestroy_ || o.pendingDestroy_) return;
-    objectActive = o.activeInHierarchy();
-  }
-  bool want = objectActive && c.enabled_;
-  if (want && !c.activeAndEnabled_) {
-    c.activeAndEnabled_ = true;
-    c.activatedFrame_ = time_.frameCount;
-    c.OnEnable();
-  } else if (!want && c.activeAndEnabled_) {
-    c.activeAndEnabled_ = false;
-    c.OnDisable();
-    if (!o.activeInHierarchy()) scheduler_.StopRoutines(c);
-  }
-}
-
-void Engine::RefreshTree(GameObject& root) {
-  ForEachInTree(root, [&](GameObject& o) {
-    for (std::size_t i = 0; i < o.components_.size(); ++i) RefreshComponent(*o.components_[i]);
-  });
-}
-
-void Engine::Destroy(GameObject& object) {
-  if (object.pendingDestroy_) return;
-  assert(object.committed_ && "only objects of the world are destroyed; staged ones are discarded");
-  ForEachInTree(object, [](GameObject& o) {
-    o.pendingDestroy_ = true;
-    for (auto& c : o.components_) c->pendingDestroy_ = true;
-  });
-  destroyQueue_.push_back(&object);
-}
-
-void Engine::Destroy(Component& component) {
-  if (component.pendingDestroy_) return;
-  component.pendingDestroy_ = true;
-  componentDestroyQueue_.push_back(&component);
-}
-
-void Engine::DontDestroyOnLoad(GameObject& object) {
-  GameObject* root = &object;
-  while (root->parent_ != nullptr) root = root->parent_;
-  root->dontDestroyOnLoad_ = true;
-}
-
-void Engine::DestroyComponentNow(Component& c) {
-  if (c.activeAndEnabled_) {
-    c.activeAndEnabled_ = false;
-    c.OnDisable();
-  }
-  if (c.awoken_) c.OnDestroy();
-  scheduler_.StopRoutines(c);
-  scheduler_.CancelCalls(c);
-}
-
-void Engine::DestroyNow(GameObject& root) {
-  ForEachInTree(root, [&](GameObject& o) {
-    for (std::size_t i = 0; i < o.components_.size(); ++i) {
-      Component& c = *o.components_[i];
-      if (c.activeAndEnabled_) {
-        c.activeAndEnabled_ = false;
-        c.OnDisable();
-      }
-    }
-  });
-  ForEachInTree(root, [&](GameObject& o) {
-    for (std::size_t i = 0; i < o.components_.size(); ++i) {
-      Component& c = *o.components_[i];
-      if (c.awoken_) c.OnDestroy();
-      scheduler_.StopRoutines(c);
-      scheduler_.CancelCalls(c);
-    }
-  });
-}
-
-void Engine::ProcessDestructions() {
-  // Destruction steps may destroy more; run until nothing is left.
-  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-    needsFree_ = true;
-    while (!componentDestroyQueue_.empty()) {
-      Component* c = componentDestroyQueue_.back();
-      componentDestroyQueue_.pop_back();
-      if (!c->owner_->pendingDestroy_) DestroyComponentNow(*c);
-    }
-    while (!destroyQueue_.empty()) {
-      GameObject* o = destroyQueue_.back();
-      destroyQueue_.pop_back();
-      DestroyNow(*o);
-    }
-  }
-}
-
-void Engine::FreeDeadEntries() {
-  if (!needsFree_) return;
-  needsFree_ = false;
-  auto deadComponent = [](const Component* c) { return c->pendingDestroy_ || c->owner_->pendingDestroy_; };
-  std::erase_if(ordered_, deadComponent);
-  std::erase_if(pending_, deadComponent);
-  std::erase_if(byCreation_, deadComponent);
-  std::erase_if(objects_, [](const GameObject* o) { return o->pendingDestroy_; });
-  for (auto& o : owned_) {
-    if (o->pendingDestroy_) {
-      // Unhook from a surviving parent before the memory goes.
-      if (o->parent_ != nullptr && !o->parent_->pendingDestroy_) std::erase(o->parent_->children_, o.get());
-      continue;
-    }
-    std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->pendingDestroy_; });
-  }
-  std::erase_if(owned_, [](const std::unique_ptr<GameObject>& o) { return o->pendingDestroy_; });
-}
-
-std::vector<GameObject*> Engine::CloneTree(const GameObject& original, CloneMap& map) {
-  std::vector<GameObject*> made;
-  std::vector<std::pair<const Component*, Component*>> pairs;
-  auto copyTree = [&](auto&& self, const GameObject& src, GameObject* parent) -> GameObject& {
-    GameObject& dst = CreateStagedObject(src.name, parent);
-    made.push_back(&dst);
-    map[&src] = &dst;
-    dst.tag_ = src.tag_;
-    dst.layer_ = src.layer_;
-    dst.activeSelf_ = src.activeSelf_;
-    dst.localPosition = src.localPosition;
-    dst.localScale = src.localScale;
-    dst.localRotation = src.localRotation;
-    for (const auto& c : src.components_) {
-      if (c->pendingDestroy_) continue;
-      const TypeInfo* type = types_.TypeOf(*c);
-      assert(type != nullptr && type->create && "cloning needs every component type registered");
-      Component& copy = AddComponent(dst, *type);
-      copy.enabled_ = c->enabled_;
-      map[c.get()] = &copy;
-      pairs.emplace_back(c.get(), &copy);
-    }
-    for (const GameObject* child : src.children_) {
-      if (!child->pendingDestroy_) self(self, *child, &dst);
-    }
-    return dst;
-  };
-  copyTree(copyTree, original, nullptr);
-  // Plain names, not a structured binding: clang 14 (the fuzz build) cannot capture those.
-  for (const auto& pair : pairs) {
-    const Component* src = pair.first;
-    Component* dst = pair.second;
-    const TypeInfo* type = types_.TypeOf(*src);
-    type->ForEachField([&](const FieldInfo& f) {
-      f.copy(static_cast<const Object*>(src), static_cast<Object*>(dst), map);
-    });
-  }
-  return made;
-}
-
-GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) {
-  CloneMap map;
-  std::vector<GameObject*> made = CloneTree(original, map);
-  GameObject& root = *made.front();
-  if (parent != nullptr) {
-    root.parent_ = parent;
-    parent->children_.push_back(&root);
-  }
-  if (parent == nullptr || parent->committed_) Commit({&root});
-  return root;
-}
-
-GameObject& Engine::CloneStaged(const GameObject& original, GameObject* stagedParent) {
-  assert(stagedParent == nullptr || !stagedParent->committed_);
-  CloneMap map;
-  GameObject& root = *CloneTree(original, map).front();
-  if (stagedParent != nullptr) {
-    root.parent_ = stagedParent;
-    stagedParent->children_.push_back(&root);
-  }
-  return root;
-}
-
-GameObject& Engine::Instantiate(const TemplateRef& original, GameObject* parent) {
-  assert(original.original && "instantiating an empty template");
-  return Instantiate(*original.original, parent);
-}
-
-GameObject* Engine::FindObject(std::string_view name) const {
-  for (GameObject* o : objects_) {
-    if (o->name == name && !o->pendingDestroy_ && o->activeInHierarchy()) return o;
-  }
-  return nullptr;
-}
-
-// ---- Scenes ----------------------------------------------------------------------------------
-
-void Engine::LoadScene(std::string name) {
-  pendingScene_ = std::move(name);
-  hasPendingScene_ = true;
-}
-
-bool Engine::HoldsComponent(const std::vector<GameObject*>& roots, const std::string& typeName) const {
-  const TypeInfo* wanted = types_.Find(typeName);
-  assert(wanted != nullptr && "a scene is asked to hold an unregistered type");
-  bool found = false;
-  for (GameObject* root : roots) {
-    ForEachInTree(*root, [&](GameObject& o) {
-      for (const auto& c : o.components_) {
-        const TypeInfo* t = types_.TypeOf(*c);
-        if (t != nullptr && t->IsA(*wanted)) found = true;
-      }
-    });
-  }
-  return found;
-}
-
-bool Engine::ReadScene(const std::string& name, std::vector<GameObject*>& roots, std::string& error) {
-  error = "no scene source is installed";
-  return scenes_ != nullptr && scenes_->Read(*this, name, roots, error);
-}
-
-void Engine::CommitScene(const std::string& name, const std::vector<GameObject*>& roots) {
-  UnloadScene();
-  Commit(roots);
-  activeScene_ = name;
-  log_.Info("scene: " + name);
-  for (auto& s : systems_) s.system->OnSceneLoaded(*this, name);
-}
-
-bool Engine::LoadSceneNow(const std::string& name, std::string* error, const std::vector<std::string>& mustHold) {
-  std::vector<GameObject*> roots;
-  std::string message;
-  bool read = ReadScene(name, roots, message);
-  for (std::size_t i = 0; read && i < mustHold.size(); ++i) {
-    if (HoldsComponent(roots, mustHold[i])) continue;
-    DiscardStaged(roots);
-    message = "scene '" + name + "' holds no " + mustHold[i] + ", and the game cannot start without one";
-    read = false;
-  }
-  if (!read) {
-    log_.Error(message);
-    if (error) *error = message;
-    return false;
-  }
-  CommitScene(name, roots);
-  return true;
-}
-
-void Engine::UnloadScene() {
-  for (std::size_t i = 0; i < objects_.size(); ++i) {
-    GameObject* o = objects_[i];
-    if (o->parent_ == nullptr && !o->dontDestroyOnLoad_) Destroy(*o);
-  }
-  ProcessDestructions();
-  FreeDeadEntries();
-}
-
-// ---- Time ------------------------------------------------------------------------------------
+// ---- Delayed calls and routines ---------------------------------------------------------------
 
 void Engine::Invoke(Component& target, std::string_view op, float delay, float repeatRate) {
   const TypeInfo* type = types_.TypeOf(target);
@@ -394,148 +73,5 @@ void Engine::StartRoutine(Component& owner, Routine routine) {
 }
 
 void Engine::StopRoutines(Component& owner) { scheduler_.StopRoutines(owner); }
-
-void Engine::SetAudioPause(bool paused) {
-  if (audioPause_ == paused) return;
-  audioPause_ = paused;
-  for (auto& s : systems_) s.system->OnAudioPauseChanged(paused);
-}
-
-bool Engine::WriteScreenshot(const std::string& path, std::string& error) {
-  for (auto& s : systems_) {
-    if (s.system->WriteScreenshot(path, error)) return true;
-  }
-  return false;
-}
-
-void Engine::NotifyLayerChanged(GameObject& object) {
-  for (auto& s : systems_) s.system->OnLayerChanged(object);
-}
-
-// ---- The frame -------------------------------------------------------------------------------
-
-void Engine::RunFrame(float realDeltaTime) {
-  FrameProfile* profile = profile_;  // a phase may detach it; this frame ends on the one it began on
-  if (profile != nullptr) profile->BeginFrame();
-  LapTimer timer(profile);
-  BeginFrame(realDeltaTime);
-  timer.Lap("begin");
-  ReadPlatformEvents();          // 1. keyboard, then pointer and touch events to the UI
-  timer.Lap("events");
-  RunDueStarts();                // 2. start steps that are due
-  timer.Lap("starts");
-  RunPhysicsSteps();             // 3. physics-step callbacks, simulation, trigger notices
-  timer.Lap("physics");
-  RunUpdates();                  // 4. per-frame updates
-  timer.Lap("update");
-  RunDelayedCallsAndRoutines();  // 5. delayed calls and routines that are due
-  timer.Lap("delayed");
-  RunAnimationStateMachines();   // 6. transitions, time, state behaviours
-  timer.Lap("animation");
-  RunLateUpdates();              // 7. after-update callbacks
-  timer.Lap("lateUpdate");
-  AdvanceEffects();              // 8. particles move on
-  timer.Lap("effects");
-  DrawAndNotifyVisibility();     // 9. drawing, then visibility notices
-  timer.Lap("draw");
-  EndFrame();                    // 10. pending destructions, then a pending scene load
-  timer.Lap("end");
-  if (profile != nullptr) profile->EndFrame(time_.frameCount);
-}
-
-void Engine::BeginFrame(float realDeltaTime) {
-  ++time_.frameCount;
-  time_.unscaledDeltaTime = realDeltaTime;
-  time_.deltaTime = realDeltaTime * time_.timeScale;
-  time_.unscaledTime += realDeltaTime;
-  time_.time += time_.deltaTime;
-  MergePendingComponents();
-}
-
-void Engine::MergePendingComponents() {
-  if (pending_.empty()) return;
-  ordered_.insert(ordered_.end(), pending_.begin(), pending_.end());
-  pending_.clear();
-  std::sort(ordered_.begin(), ordered_.end(), ByExecutionOrder);
-}
-
-void Engine::ReadPlatformEvents() {
-  for (auto& s : systems_) s.system->ReadEvents(*this);
-}
-
-void Engine::RunDueStarts() {
-  for (std::size_t i = 0, n = ordered_.size(); i < n; ++i) {
-    Component* c = ordered_[i];
-    if (c->activatedFrame_ < time_.frameCount) c->EnsureStarted();
-  }
-}
-
-void Engine::RunPhysicsSteps() {
-  const float frameDelta = time_.deltaTime;
-  time_.physicsAccumulator += frameDelta;
-  int steps = 0;
-  while (time_.physicsAccumulator + kTimeTolerance >= time_.fixedDeltaTime && time_.fixedDeltaTime > 0.0f) {
-    if (steps == time_.maxPhysicsStepsPerFrame) {
-      // A slow machine slows the game rather than spiralling into ever more steps.
-      time_.physicsAccumulator = 0.0;
-      break;
-    }
-    time_.physicsAccumulator -= time_.fixedDeltaTime;
-    RunPhysicsStep();
-    ++steps;
-  }
-  time_.deltaTime = frameDelta;
-}
-
-void Engine::RunPhysicsStep() {
-  time_.inPhysicsStep = true;
-  time_.deltaTime = time_.fixedDeltaTime;
-  for (std::size_t i = 0, n = ordered_.size(); i < n; ++i) {
-    Component* c = ordered_[i];
-    if ((c->hooks_ & kHookFixedUpdate) && c->started_ && c->activeAndEnabled_ && !c->pendingDestroy_) c->FixedUpdate();
-  }
-  for (auto& s : systems_) s.system->SimulatePhysics(*this, time_.fixedDeltaTime);
-  time_.fixedTime += time_.fixedDeltaTime;
-  time_.inPhysicsStep = false;
-}
-
-void Engine::RunUpdates() {
-  for (std::size_t i = 0, n = ordered_.size(); i < n; ++i) {
-    Component* c = ordered_[i];
-    if ((c->hooks_ & kHookUpdate) && c->started_ && c->activeAndEnabled_ && !c->pendingDestroy_) c->Update();
-  }
-}
-
-void Engine::RunDelayedCallsAndRoutines() { scheduler_.Tick(); }
-
-void Engine::RunAnimationStateMachines() {
-  for (auto& s : systems_) s.system->Animate(*this, time_.deltaTime);
-}
-
-void Engine::RunLateUpdates() {
-  for (std::size_t i = 0, n = ordered_.size(); i < n; ++i) {
-    Component* c = ordered_[i];
-    if ((c->hooks_ & kHookLateUpdate) && c->started_ && c->activeAndEnabled_ && !c->pendingDestroy_) c->LateUpdate();
-  }
-}
-
-void Engine::AdvanceEffects() {
-  for (auto& s : systems_) s.system->AdvanceEffects(*this, time_.deltaTime);
-}
-
-void Engine::DrawAndNotifyVisibility() {
-  for (auto& s : systems_) s.system->Draw(*this);
-}
-
-void Engine::EndFrame() {
-  ProcessDestructions();
-  FreeDeadEntries();
-  if (hasPendingScene_) {
-    hasPendingScene_ = false;
-    std::string name = std::move(pendingScene_);
-    LoadSceneNow(name);
-  }
-  for (auto& s : systems_) s.system->EndFrame(*this);
-}
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,8 @@
 #include "engine/core/frame_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/notice_board.h"
+#include "engine/core/notices.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene_source.h"
@@ -25,6 +28,8 @@ namespace eng {
 
 class AssetStore;
 class ContentFiles;
+class FramePhases;
+enum class Phase : std::size_t;
 class KeyValueStore;
 class ProjectSettings;
 
@@ -73,11 +78,13 @@ class Engine {
   }
   void ProvideStore(KeyValueStore& store) { store_ = &store; }
 
-  // Subsystems, one per type; the frame calls them in the order they were added.
+  // Subsystems, one per type, owned by the engine. A subsystem with a `JoinFrame(Engine&)` joins
+  // the frame's phases and listens to notices there, as it is added.
   template <class S>
   S& AddSystem(std::unique_ptr<S> system) {
     S& ref = *system;
     systems_.push_back({typeid(S), std::move(system)});
+    if constexpr (requires { ref.JoinFrame(*this); }) ref.JoinFrame(*this);
     return ref;
   }
   template <class S>
@@ -143,17 +150,37 @@ class Engine {
 
   // The frame, phase by phase (see RunFrame).
   void RunFrame(float realDeltaTime);
+  // A step of a subsystem in one of the frame's phases, named as RunFrame lists them: "events",
+  // "physics" (once per physics step), "animation", "effects", "draw.gather", "draw.world",
+  // "draw.ui", "draw.present", "draw.visibility", "end", or a phase of the components' own
+  // ("starts", "update", "delayed", "lateUpdate"). A phase runs the engine's own work first, then
+  // the steps in the order they joined.
+  void JoinPhase(std::string_view phase, std::function<void(Engine&)> step);
   // Times every phase of every frame from now on (null: none). Subsystems time their own sections
   // inside a phase through it.
   void SetProfile(FrameProfile* profile) { profile_ = profile; }
   FrameProfile* profile() const { return profile_; }
 
-  // Asks the subsystems for a PNG of the last frame; false with a reason when none can.
+  // How the engine's areas tell each other what happened (notices.h): every listener of the
+  // notice's kind hears it, in the order they listened.
+  template <class N>
+  void Listen(std::function<void(N&)> listener) {
+    notices_.Listen<N>(std::move(listener));
+  }
+  template <class N>
+  void Notify(N& notice) {
+    notices_.Notify(notice);
+  }
+  template <class N>
+  void Notify(N&& notice) {
+    notices_.Notify(notice);
+  }
+
+  // Asks for a PNG of the last frame; false with a reason when nothing that draws could write it.
   bool WriteScreenshot(const std::string& path, std::string& error);
 
   void SetAudioPause(bool paused);
   bool audioPause() const { return audioPause_; }
-  void NotifyLayerChanged(GameObject& object);
 
   void Quit(int status = 0) {
     quitRequested_ = true;
@@ -172,17 +199,15 @@ class Engine {
     std::unique_ptr<Subsystem> system;
   };
 
+  void JoinOwnSteps();
   void BeginFrame(float realDeltaTime);
-  void ReadPlatformEvents();
+  void RunPhase(Phase phase, LapTimer& timer);
+  void RunDrawing(LapTimer& timer);
+  void RunPhysicsSteps(LapTimer& timer);
   void RunDueStarts();
-  void RunPhysicsSteps();
-  void RunPhysicsStep();
+  void RunFixedUpdates();
   void RunUpdates();
-  void RunDelayedCallsAndRoutines();
-  void RunAnimationStateMachines();
   void RunLateUpdates();
-  void AdvanceEffects();
-  void DrawAndNotifyVisibility();
   void EndFrame();
 
   bool HoldsComponent(const std::vector<GameObject*>& roots, const std::string& typeName) const;
@@ -208,6 +233,8 @@ class Engine {
   SceneSource* scenes_ = nullptr;
   KeyValueStore* store_ = nullptr;
   std::vector<SystemEntry> systems_;
+  std::unique_ptr<FramePhases> phases_;
+  NoticeBoard notices_;
   Scheduler scheduler_;
 
   std::vector<std::unique_ptr<GameObject>> owned_;  // committed objects and staged ones

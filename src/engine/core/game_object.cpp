@@ -50,7 +50,7 @@ void Component::StopAllRoutines() { engine().StopRoutines(*this); }
 void GameObject::SetLayer(int layer) {
   if (layer_ == layer) return;
   layer_ = layer;
-  if (committed_) engine_->NotifyLayerChanged(*this);
+  if (committed_) engine_->Notify(LayerChanged{*this});
 }
 
 bool GameObject::activeInHierarchy() const {

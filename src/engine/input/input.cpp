@@ -95,6 +95,10 @@ bool Input::MenuPressed(MenuCommand command) const {
   return false;
 }
 
+void Input::JoinFrame(Engine& engine) {
+  engine.JoinPhase("events", [this](Engine& e) { ReadEvents(e); });
+}
+
 void Input::ReadEvents(Engine& engine) {
   frame_ = engine.time().frameCount;
   BeginFrame();

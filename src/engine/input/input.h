@@ -39,7 +39,9 @@ class Input : public Subsystem {
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
 
-  void ReadEvents(Engine& engine) override;
+  void JoinFrame(Engine& engine);
+  // The "events" phase.
+  void ReadEvents(Engine& engine);
   // Starts reading SDL's events in a run made without them: a headless test that drives SDL's own
   // devices (a virtual gamepad) through the same path as a windowed run.
   void ReadPlatformEvents();

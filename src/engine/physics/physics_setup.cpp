@@ -54,7 +54,7 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
 // Throws ContentError when the "physics" section of project.json is bad.
 void InstallPhysics(Engine& engine) {
   engine.AddSystem(std::make_unique<PhysicsWorld>(ReadPhysicsSettings(engine.project())));
-  engine.AddSystem(std::make_unique<DebugDraw>());
+  engine.AddSystem(std::make_unique<DebugDraw>(engine));
 }
 
 }  // namespace eng

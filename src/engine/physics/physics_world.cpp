@@ -62,6 +62,11 @@ PhysicsWorld::Stats PhysicsWorld::stats() const {
 
 // ---- The step --------------------------------------------------------------------------------
 
+void PhysicsWorld::JoinFrame(Engine& engine) {
+  engine.JoinPhase("physics", [this](Engine& e) { SimulatePhysics(e, e.time().fixedDeltaTime); });
+  engine.Listen<LayerChanged>([this](LayerChanged& n) { OnLayerChanged(n.object); });
+}
+
 void PhysicsWorld::SimulatePhysics(Engine& engine, float dt) {
   // A collider whose object was scaled (turned round) is rebuilt for its new outline.
   for (Rigidbody2D* rb : bodies_) {

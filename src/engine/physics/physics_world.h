@@ -65,8 +65,11 @@ class PhysicsWorld : public Subsystem {
   // The bodies in the simulation, in the order they came in. Valid until bodies come or go.
   std::span<Rigidbody2D* const> bodies() const { return bodies_; }
 
-  void SimulatePhysics(Engine& engine, float dt) override;
-  void OnLayerChanged(GameObject& object) override;
+  void JoinFrame(Engine& engine);
+  // The "physics" phase, after the physics-step callbacks.
+  void SimulatePhysics(Engine& engine, float dt);
+  // A LayerChanged notice.
+  void OnLayerChanged(GameObject& object);
 
   // From the components.
   void MarkDirty(Rigidbody2D& body);

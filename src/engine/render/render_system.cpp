@@ -83,8 +83,8 @@ void RenderSystem::AdvanceEffects(Engine&, float deltaTime) {
 }
 
 void RenderSystem::ReplaceRenderer(Engine& engine, RendererChoice choice) {
-  // Between frames nothing holds a texture but the sheets, the lists' scratch and the overlay.
-  if (overlay_.dropTextures) overlay_.dropTextures();
+  // Before the frame's drawing nothing holds a texture but the sheets, the lists' scratch and the UI's texts.
+  engine.Notify(RendererReplacing{});
   atlases_.DropTextures();
   for (DrawList& list : lists_) list.DropTextures();
   screen_->ReplaceRenderer(choice);
@@ -93,8 +93,24 @@ void RenderSystem::ReplaceRenderer(Engine& engine, RendererChoice choice) {
   if (screen_->windowed()) engine.log().Info("renderer: " + screen_->rendererDescription());
 }
 
-void RenderSystem::Draw(Engine& engine) {
-  LapTimer timer(engine.profile());
+void RenderSystem::JoinFrame(Engine& engine) {
+  engine.JoinPhase("events", [this](Engine& e) { ReadEvents(e); });
+  engine.JoinPhase("effects", [this](Engine& e) { AdvanceEffects(e, e.time().deltaTime); });
+  engine.JoinPhase("draw.gather", [this](Engine& e) { Gather(e); });
+  engine.JoinPhase("draw.world", [this](Engine&) { DrawWorld(); });
+  engine.JoinPhase("draw.present", [this](Engine& e) { Present(e); });
+  engine.JoinPhase("draw.visibility", [this](Engine&) { NotifyVisibility(); });
+  engine.Listen<SceneLoaded>([this](SceneLoaded&) { OnSceneLoaded(); });
+  // The physics debug drawer's lines (ground rays, colliders) arrive here.
+  engine.Listen<DebugLine>([this](DebugLine& line) { debugLines_.Add(line.from, line.to, line.color); });
+  engine.Listen<ScreenshotWanted>([this](ScreenshotWanted& wanted) {
+    if (!wanted.written) wanted.written = WriteScreenshot(wanted.path, wanted.error);
+  });
+}
+
+// What every camera would draw, with culling: the game sees this part in every frame, pixels or
+// not (the UI's looks follow in the same phase).
+void RenderSystem::Gather(Engine& engine) {
   if (requestedRenderer_) {
     const RendererChoice choice = *requestedRenderer_;
     requestedRenderer_.reset();
@@ -112,17 +128,17 @@ void RenderSystem::Draw(Engine& engine) {
     for (std::size_t k = i; k > 0 && drawOrder_[k]->depth < drawOrder_[k - 1]->depth; --k)
       std::swap(drawOrder_[k], drawOrder_[k - 1]);
 
-  // What every camera and the UI would draw, with culling and the UI's looks: the game sees this
-  // part in every frame, pixels or not.
   if (lists_.size() < drawOrder_.size()) lists_.resize(drawOrder_.size());
   views_.resize(drawOrder_.size());
   lastQuads_ = 0;
   for (std::size_t i = 0; i < drawOrder_.size(); ++i) SubmitCamera(i);
-  const std::uint64_t overlayDigest = overlay_.gather ? overlay_.gather() : 0;
-  timer.Lap("draw.gather");
+  overlayDigest_ = 0;
+}
 
+void RenderSystem::DrawWorld() {
   lastBatches_ = 0;
-  const bool draw = screen_->drawsPixels() && !SameAsShown(overlayDigest);
+  const bool draw = screen_->drawsPixels() && !SameAsShown(overlayDigest_);
+  drawsThisFrame_ = draw;
   if (draw) {
     screen_->BeginFrame(drawOrder_.empty() ? Color{0, 0, 0, 1} : drawOrder_.front()->backgroundColor);
     for (std::size_t i = 0; i < drawOrder_.size(); ++i) {
@@ -133,23 +149,20 @@ void RenderSystem::Draw(Engine& engine) {
   }
   for (std::size_t i = 0; i < drawOrder_.size(); ++i) lists_[i].Clear();
   debugLines_.Clear();
-  timer.Lap("draw.world");
-  if (draw && overlay_.paint) overlay_.paint(screen_->renderer());
-  timer.Lap("draw.ui");
-  if (!screenshotPath_.empty()) screen_->CaptureThisFrame();
-  if (draw) screen_->EndFrame();
-  timer.Lap("draw.present");
-  if (!screenshotPath_.empty()) WriteWantedScreenshot(engine);
-  NotifyVisibility();
-  timer.Lap("draw.visibility");
 }
 
-void RenderSystem::OnSceneLoaded(Engine&, const std::string&) {
+void RenderSystem::OnSceneLoaded() {
   forceDraw_ = true;
   // After the new scene is in, so what both scenes show is kept.
   atlases_.ReleaseUnnamed();
   // A texture made from now on may stand where a released one stood.
   for (DrawList& list : lists_) list.ForgetKeptPictures();
+}
+
+void RenderSystem::Present(Engine& engine) {
+  if (!screenshotPath_.empty()) screen_->CaptureThisFrame();
+  if (drawsThisFrame_) screen_->EndFrame();
+  if (!screenshotPath_.empty()) WriteWantedScreenshot(engine);
 }
 
 bool RenderSystem::SameAsShown(std::uint64_t overlayDigest) {

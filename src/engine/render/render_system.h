@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/debug_line_sink.h"
+#include "engine/core/notices.h"
 #include "engine/core/ref.h"
 #include "engine/core/subsystem.h"
 #include "engine/render/atlas_library.h"
@@ -19,20 +19,31 @@ namespace eng {
 class Camera;
 class Renderer;
 
-// Time for particles in its own phase; then the drawing phase: every camera (low depth first)
-// draws the renderers in its view sorted by layer and order, then the debug lines; then
-// visibility notices. Keys:
+// Notice: the renderer is about to be replaced; whatever holds textures of it lets them go.
+struct RendererReplacing {};
+
+// Time for particles in its own phase; then the drawing phases: every camera (low depth first)
+// gathers the renderers in its view sorted by layer and order, the world's pixels with the debug
+// lines, the frame shown, and visibility notices. Keys:
 // F11 or Alt+Enter toggle fullscreen, F3 shows the debug lines.
-class RenderSystem : public Subsystem, public DebugLineSink {
+class RenderSystem : public Subsystem {
  public:
   RenderSystem(Engine& engine, const Screen::Settings& settings);
   ~RenderSystem() override;
 
-  void ReadEvents(Engine& engine) override;
-  void AdvanceEffects(Engine& engine, float deltaTime) override;
-  void Draw(Engine& engine) override;
-  void OnSceneLoaded(Engine& engine, const std::string& scene) override;
-  bool WriteScreenshot(const std::string& path, std::string& error) override;
+  void JoinFrame(Engine& engine);
+  // The "events" phase: the display keys.
+  void ReadEvents(Engine& engine);
+  // The "effects" phase.
+  void AdvanceEffects(Engine& engine, float deltaTime);
+  // The drawing phases, in their order.
+  void Gather(Engine& engine);
+  void DrawWorld();
+  void Present(Engine& engine);
+  void NotifyVisibility();
+  // A SceneLoaded notice.
+  void OnSceneLoaded();
+  bool WriteScreenshot(const std::string& path, std::string& error);
   // Writes the frame being drawn as a PNG once it is finished (a windowed run keeps it for this
   // one frame); the log says where it went, or why not.
   void ScreenshotAfterFrame(std::string path);
@@ -41,19 +52,12 @@ class RenderSystem : public Subsystem, public DebugLineSink {
   Screen& screen() { return *screen_; }
   DebugLines& debugLines() { return debugLines_; }
   void DrawDebugLine(Vec2 a, Vec2 b, Color color) { debugLines_.Add(a, b, color); }
-  // The physics debug drawer's lines (ground rays, colliders) arrive here.
-  void DrawLine(const DebugLine& line) override { debugLines_.Add(line.from, line.to, line.color); }
 
-  // Drawn over the world after every camera, before the frame is shown (the UI). One at a time.
-  // `gather` runs every frame, pixels or not, and returns a digest of what `paint` would draw;
-  // `paint` runs only in frames that are drawn.
-  // `dropTextures` lets go of every texture the overlay made: the renderer is being replaced.
-  struct Overlay {
-    std::function<std::uint64_t()> gather;
-    std::function<void(SDL_Renderer*)> paint;
-    std::function<void()> dropTextures;
-  };
-  void SetOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
+  // What is drawn over the world (the UI, one at a time) takes part in deciding whether the screen
+  // changed: in "draw.gather" it gives a digest of what it would paint, and in "draw.ui" it paints
+  // only when this frame is drawn.
+  void SetOverlayDigest(std::uint64_t digest) { overlayDigest_ = digest; }
+  bool drawsThisFrame() const { return drawsThisFrame_; }
 
   // A frame that would draw exactly what the screen already shows (a menu nobody touches) is
   // neither drawn nor presented; the window's own events (exposed, resized) and a scene load
@@ -85,7 +89,6 @@ class RenderSystem : public Subsystem, public DebugLineSink {
   void SubmitCamera(std::size_t index);
   bool SameAsShown(std::uint64_t overlayDigest);
   void DrawDebugLines(const CameraView& view);
-  void NotifyVisibility();
   void Prune();
 
   std::unique_ptr<Screen> screen_;
@@ -99,7 +102,8 @@ class RenderSystem : public Subsystem, public DebugLineSink {
   std::vector<Camera*> drawOrder_;
   std::size_t lastQuads_ = 0;
   int lastBatches_ = 0;
-  Overlay overlay_;
+  std::uint64_t overlayDigest_ = 0;
+  bool drawsThisFrame_ = false;
   bool skipUnchanged_ = true;
   bool forceDraw_ = true;
   std::uint64_t shownDigest_ = 0;

@@ -12,8 +12,10 @@ class StoreService : public Subsystem {
  public:
   StoreService(const std::string& path, Logger& log) : store(path, log) {}
 
-  void EndFrame(Engine&) override { store.FlushIfDue(); }
-  void Shutdown(Engine&) override { store.Flush(); }
+  void JoinFrame(Engine& engine) {
+    engine.JoinPhase("end", [this](Engine&) { store.FlushIfDue(); });
+    engine.Listen<EngineEnding>([this](EngineEnding&) { store.Flush(); });
+  }
 
   KeyValueStore store;
 };

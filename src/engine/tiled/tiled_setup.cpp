@@ -18,7 +18,11 @@ namespace {
 // anything draws at all).
 class TileLayerDrawing : public Subsystem {
  public:
-  void OnSceneLoaded(Engine& engine, const std::string&) override {
+  void JoinFrame(Engine& engine) {
+    engine.Listen<SceneLoaded>([this, &engine](SceneLoaded&) { AddRenderers(engine); });
+  }
+
+  void AddRenderers(Engine& engine) {
     if (engine.system<RenderSystem>() == nullptr) return;
     for (std::size_t i = 0; i < engine.objects().size(); ++i) {
       GameObject* o = engine.objects()[i];

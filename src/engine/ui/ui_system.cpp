@@ -114,26 +114,18 @@ void UiSystem::HookIntoDrawing(Engine& engine) {
   }
   fonts_ = std::make_unique<FontLibrary>(FindUiFont(configured), engine.log());
   glyphs_ = std::make_unique<GlyphCache>();
-  // Every frame the looks follow the pointer and what would be painted is taken down; only a
-  // frame that is drawn paints.
-  RenderSystem::Overlay overlay;
-  overlay.gather = [this] {
+  // Every frame the looks follow the pointer and what would be painted is taken down, after the
+  // world's; only a frame that is drawn paints, over the world.
+  engine.JoinPhase("draw.gather", [this, render](Engine&) {
     DigestPainter digest;
     DrawCanvases(digest);
-    return digest.hash.value();
-  };
-  overlay.paint = [this](SDL_Renderer* target) {
-    SdlUiPainter painter(target, *fonts_, *glyphs_);
+    render->SetOverlayDigest(digest.hash.value());
+  });
+  engine.JoinPhase("draw.ui", [this, render](Engine&) {
+    if (!render->drawsThisFrame()) return;
+    SdlUiPainter painter(render->screen().renderer(), *fonts_, *glyphs_);
     DrawCanvases(painter);
-  };
-  // Pictures of texts are made again by the next renderer; pooled and hidden ones too.
-  overlay.dropTextures = [this, &engine] {
-    glyphs_->Drop();
-    for (GameObject* o : engine.objects())
-      for (const auto& c : o->components())
-        if (auto* text = dynamic_cast<Text*>(c.get())) text->cache().reset();
-  };
-  render->SetOverlay(std::move(overlay));
+  });
 }
 
 void UiSystem::AddCanvas(Canvas& canvas) {
@@ -146,6 +138,23 @@ void UiSystem::AddCanvas(Canvas& canvas) {
 
 void UiSystem::RemoveCanvas(Canvas& canvas) {
   std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
+}
+
+void UiSystem::JoinFrame(Engine& engine) {
+  engine.JoinPhase("events", [this](Engine& e) { ReadEvents(e); });
+  // A new scene starts with nothing selected.
+  engine.Listen<SceneLoaded>([this](SceneLoaded&) { selected_ = nullptr; });
+  // Pictures of texts are made again by the next renderer; pooled and hidden ones too.
+  engine.Listen<RendererReplacing>([this, &engine](RendererReplacing&) {
+    if (glyphs_) glyphs_->Drop();
+    for (GameObject* o : engine.objects())
+      for (const auto& c : o->components())
+        if (auto* text = dynamic_cast<Text*>(c.get())) text->cache().reset();
+  });
+  // The glyph pictures go while their renderer is still there.
+  engine.Listen<EngineEnding>([this](EngineEnding&) {
+    if (glyphs_) glyphs_->Drop();
+  });
 }
 
 void UiSystem::FollowInsets(Engine& engine) {
@@ -171,12 +180,6 @@ void UiSystem::ReadEvents(Engine& engine) {
   if (input == nullptr) return;
   for (const PointerEvent& e : input->pointerEvents()) HandlePointer(e);
   HandleKeys(*input);
-}
-
-void UiSystem::OnSceneLoaded(Engine&, const std::string&) { selected_ = nullptr; }
-
-void UiSystem::Shutdown(Engine&) {
-  if (glyphs_) glyphs_->Drop();
 }
 
 GameObject* UiSystem::HandlerAt(Vec2 position) const {

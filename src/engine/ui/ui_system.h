@@ -38,10 +38,9 @@ class UiSystem : public Subsystem {
   explicit UiSystem(Settings settings);
   ~UiSystem() override;
 
-  void ReadEvents(Engine& engine) override;
-  void OnSceneLoaded(Engine& engine, const std::string& scene) override;
-  // The glyph pictures go while their renderer is still there.
-  void Shutdown(Engine& engine) override;
+  void JoinFrame(Engine& engine);
+  // The "events" phase.
+  void ReadEvents(Engine& engine);
 
   bool touchScreen() const { return settings_.touchScreen; }
   // What the on-screen controls keep clear of.
@@ -85,7 +84,7 @@ class UiSystem : public Subsystem {
   void SetHover(PointerState& state, GameObject* target, const PointerEvent& event);
   static void Send(GameObject* target, PointerEventType type, const PointerEvent& event);
   void UpdateLooks(GameObject& root);
-  // Puts the UI over the world in the drawing subsystem's frame, once it is there.
+  // Joins the drawing phases to put the UI over the world, once the drawing subsystem is there.
   void HookIntoDrawing(Engine& engine);
   void Navigate(Vec2 direction);
   Canvas* NavigationCanvas() const;

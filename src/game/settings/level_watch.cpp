@@ -27,6 +27,11 @@ eng::GameObject* FindHero(eng::GameObject& root) {
 }
 }  // namespace
 
+void LevelWatch::JoinFrame(eng::Engine& engine) {
+  engine.JoinPhase("end", [this](eng::Engine& e) { EndFrame(e); });
+  engine.Listen<eng::SceneLoaded>([this, &engine](eng::SceneLoaded& n) { OnSceneLoaded(engine, n.name); });
+}
+
 void LevelWatch::OnSceneLoaded(eng::Engine& engine, const std::string& name) {
   const std::string map = "levels/" + name + ".tmj";
   file_ = engine.content().Exists(map) ? engine.content().FullPath(map) : std::string();

@@ -18,8 +18,10 @@ class LevelWatch : public eng::Subsystem {
  public:
   static constexpr float kCheckEvery = 0.25f;  // real seconds
 
-  void EndFrame(eng::Engine& engine) override;
-  void OnSceneLoaded(eng::Engine& engine, const std::string& name) override;
+  void JoinFrame(eng::Engine& engine);
+  // The frame's end: a saved map is read again.
+  void EndFrame(eng::Engine& engine);
+  void OnSceneLoaded(eng::Engine& engine, const std::string& name);
 
   // The message on screen, or empty.
   const std::string& shownError() const { return shownError_; }

@@ -33,6 +33,10 @@ bool ScreenshotKey::NextPath(eng::Engine& engine, std::string& path, std::string
   return true;
 }
 
+void ScreenshotKey::JoinFrame(eng::Engine& engine) {
+  engine.JoinPhase("events", [this](eng::Engine& e) { ReadEvents(e); });
+}
+
 void ScreenshotKey::ReadEvents(eng::Engine& engine) {
   auto* input = engine.system<eng::Input>();
   auto* render = engine.system<eng::RenderSystem>();

@@ -9,7 +9,9 @@ namespace game {
 // and time ("2026-12-23_22-41-05.png", "-2" and on for more in one second); the log says where.
 class ScreenshotKey : public eng::Subsystem {
  public:
-  void ReadEvents(eng::Engine& engine) override;
+  void JoinFrame(eng::Engine& engine);
+  // The frame's events: F12.
+  void ReadEvents(eng::Engine& engine);
 
   // The file a screenshot taken now goes to; false with the reason when the folder cannot be made.
   static bool NextPath(eng::Engine& engine, std::string& path, std::string& error);

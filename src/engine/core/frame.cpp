@@ -1,0 +1,140 @@
+// The frame: its phases in their order, and the engine's own work in them.
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/frame_phases.h"
+#include "engine/core/object_tree.h"
+
+namespace eng {
+
+// The whole frame, top to bottom. Each phase runs the engine's own work, then the steps the
+// subsystems joined it with, in the order they were installed (input before UI, physics before
+// drawing).
+void Engine::RunFrame(float realDeltaTime) {
+  FrameProfile* profile = profile_;  // a phase may detach it; this frame ends on the one it began on
+  if (profile != nullptr) profile->BeginFrame();
+  LapTimer timer(profile);
+  BeginFrame(realDeltaTime);             // the time step; components added since the last frame join the lists
+  timer.Lap("begin");
+  RunPhase(Phase::Events, timer);      // 1. keyboard, then pointer and touch events to the UI, the window
+  RunPhase(Phase::Starts, timer);      // 2. start steps that are due
+  RunPhysicsSteps(timer);              // 3. each due physics step: its callbacks, the simulation, trigger notices
+  RunPhase(Phase::Update, timer);      // 4. per-frame updates
+  RunPhase(Phase::Delayed, timer);     // 5. delayed calls and routines that are due
+  RunPhase(Phase::Animation, timer);   // 6. state machines (with their behaviours), clip players, timelines
+  RunPhase(Phase::LateUpdate, timer);  // 7. after-update callbacks
+  RunPhase(Phase::Effects, timer);     // 8. particles move on; drawing advances nothing
+  RunDrawing(timer);                   // 9. what each camera and the UI would draw, the pixels, visibility notices
+  RunPhase(Phase::End, timer);         // 10. pending destructions, a pending scene load, the services' frame end
+  if (profile != nullptr) profile->EndFrame(time_.frameCount);
+}
+
+void Engine::RunPhase(Phase phase, LapTimer& timer) {
+  phases_->Run(phase, *this);
+  timer.Lap(PhaseName(phase));
+}
+
+void Engine::RunDrawing(LapTimer& timer) {
+  FrameProfile* profile = profile_;
+  const auto start = profile != nullptr ? FrameProfile::Clock::now() : FrameProfile::Clock::time_point{};
+  for (Phase phase : {Phase::DrawGather,    // what every camera would draw, culled; the UI's looks
+                      Phase::DrawWorld,     // the world's pixels, unless the screen already shows them
+                      Phase::DrawUi,        // the UI's pixels over the world
+                      Phase::DrawPresent,   // the frame to the screen (and a screenshot wanted of it)
+                      Phase::DrawVisibility}) {  // renderers that came into view or left it are told
+    // A frame without a drawing subsystem shows no drawing sections in its profile.
+    if (phases_->empty(phase)) continue;
+    phases_->Run(phase, *this);
+    timer.Lap(PhaseName(phase));
+  }
+  if (profile != nullptr) profile->Add("draw", FrameProfile::Clock::now() - start);
+}
+
+void Engine::RunPhysicsSteps(LapTimer& timer) {
+  const float frameDelta = time_.deltaTime;
+  time_.physicsAccumulator += frameDelta;
+  int steps = 0;
+  while (time_.physicsAccumulator + kTimeTolerance >= time_.fixedDeltaTime && time_.fixedDeltaTime > 0.0f) {
+    if (steps == time_.maxPhysicsStepsPerFrame) {
+      // A slow machine slows the game rather than spiralling into ever more steps.
+      time_.physicsAccumulator = 0.0;
+      break;
+    }
+    time_.physicsAccumulator -= time_.fixedDeltaTime;
+    time_.inPhysicsStep = true;
+    time_.deltaTime = time_.fixedDeltaTime;
+    phases_->Run(Phase::Physics, *this);
+    time_.fixedTime += time_.fixedDeltaTime;
+    time_.inPhysicsStep = false;
+    ++steps;
+  }
+  time_.deltaTime = frameDelta;
+  timer.Lap(PhaseName(Phase::Physics));
+}
+
+// The engine's own work, first in its phases.
+void Engine::JoinOwnSteps() {
+  phases_->Join(Phase::Starts, [](Engine& e) { e.RunDueStarts(); });
+  phases_->Join(Phase::Physics, [](Engine& e) { e.RunFixedUpdates(); });
+  phases_->Join(Phase::Update, [](Engine& e) { e.RunUpdates(); });
+  phases_->Join(Phase::Delayed, [](Engine& e) { e.scheduler_.Tick(); });
+  phases_->Join(Phase::LateUpdate, [](Engine& e) { e.RunLateUpdates(); });
+  phases_->Join(Phase::End, [](Engine& e) { e.EndFrame(); });
+}
+
+void Engine::BeginFrame(float realDeltaTime) {
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = realDeltaTime;
+  time_.deltaTime = realDeltaTime * time_.timeScale;
+  time_.unscaledTime += realDeltaTime;
+  time_.time += time_.deltaTime;
+  MergePendingComponents();
+}
+
+void Engine::MergePendingComponents() {
+  if (pending_.empty()) return;
+  ordered_.insert(ordered_.end(), pending_.begin(), pending_.end());
+  pending_.clear();
+  std::sort(ordered_.begin(), ordered_.end(), ByExecutionOrder);
+}
+
+void Engine::RunDueStarts() {
+  for (std::size_t i = 0, n = ordered_.size(); i < n; ++i) {
+    Component* c = ordered_[i];
+    if (c->activatedFrame_ < time_.frameCount) c->EnsureStarted();
+  }
+}
+
+void Engine::RunFixedUpdates() {
+  for (std::size_t i = 0, n = ordered_.size(); i < n; ++i) {
+    Component* c = ordered_[i];
+    if ((c->hooks_ & kHookFixedUpdate) && c->started_ && c->activeAndEnabled_ && !c->pendingDestroy_) c->FixedUpdate();
+  }
+}
+
+void Engine::RunUpdates() {
+  for (std::size_t i = 0, n = ordered_.size(); i < n; ++i) {
+    Component* c = ordered_[i];
+    if ((c->hooks_ & kHookUpdate) && c->started_ && c->activeAndEnabled_ && !c->pendingDestroy_) c->Update();
+  }
+}
+
+void Engine::RunLateUpdates() {
+  for (std::size_t i = 0, n = ordered_.size(); i < n; ++i) {
+    Component* c = ordered_[i];
+    if ((c->hooks_ & kHookLateUpdate) && c->started_ && c->activeAndEnabled_ && !c->pendingDestroy_) c->LateUpdate();
+  }
+}
+
+// Destructions first, so a scene load and the services' frame end see the world as it stays.
+void Engine::EndFrame() {
+  ProcessDestructions();
+  FreeDeadEntries();
+  if (hasPendingScene_) {
+    hasPendingScene_ = false;
+    std::string name = std::move(pendingScene_);
+    LoadSceneNow(name);
+  }
+}
+
+}  // namespace eng
