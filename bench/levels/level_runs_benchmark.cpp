@@ -126,7 +126,9 @@ struct AllocCount {
   void Frame(eng::Engine& engine, std::uint64_t& worstFrame) {
     const std::size_t objects = engine.objects().size();
     const std::uint64_t before = alloc_counter::NewCalls();
+    alloc_counter::Trace(true);
     engine.RunFrame(kStep);
+    alloc_counter::Trace(false);
     const std::uint64_t made = alloc_counter::NewCalls() - before;
     if (engine.objects().size() != objects) {
       ++cloneFrames;
@@ -142,6 +144,7 @@ struct AllocCount {
   void Report(benchmark::State& state) const {
     state.counters["allocs_per_warm_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
     state.counters["warm_frames_allocating"] = static_cast<double>(framesAllocating);
+    state.counters["warm_heap_calls"] = static_cast<double>(allocs);
     state.counters["clone_frames"] = static_cast<double>(cloneFrames);
   }
 };

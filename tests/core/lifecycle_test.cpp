@@ -112,6 +112,39 @@ TEST_F(LifecycleTest, ObjectActivatedInFrameNStartsInFrameNPlusOne) {
   EXPECT_EQ(Take(), (std::vector<std::string>{"activate@1", "b.awake", "b.start@2", "b.update@2", "b.update@3"}));
 }
 
+// Notes its preparing and its creation step.
+class Preparer : public eng::Component {
+ public:
+  std::string label = "p";
+  void Prepare() override { Note(label, "prepare"); }
+  void Awake() override { Note(label, "awake"); }
+};
+
+// Preparing runs once when an object joins the world, active or not, before the load's creation
+// steps; an object placed inactive is created only when it is switched on, and not prepared again.
+TEST_F(LifecycleTest, EveryObjectIsPreparedOnceWhenMadeAndCreatedWhenActive) {
+  engine->types().Component<Preparer>("Preparer").Field("label", &Preparer::label);
+  dir.Write("scenes/A.json", R"({"objects": [
+      {"name": "a", "components": [{"type": "Preparer", "label": "a"}]},
+      {"name": "b", "active": false, "components": [{"type": "Preparer", "label": "b"}]}]})");
+  ASSERT_TRUE(engine->LoadSceneNow("A"));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"a.prepare", "b.prepare", "a.awake"}));
+  ASSERT_EQ(engine->objects().size(), 2u);
+  eng::GameObject& b = *engine->objects()[1];
+  ASSERT_EQ(b.name, "b");
+  b.SetActive(true);
+  b.SetActive(false);
+  b.SetActive(true);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"b.awake"}));
+  // Added at run time to an inactive object: prepared at once, created at its activation.
+  b.SetActive(false);
+  auto& added = b.AddComponent<Preparer>();
+  added.label = "added";
+  EXPECT_EQ(Take(), (std::vector<std::string>{"p.prepare"}));
+  b.SetActive(true);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"added.awake"}));
+}
+
 class Waiter : public eng::Component {
  public:
   int calls = 0;

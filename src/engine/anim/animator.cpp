@@ -74,6 +74,8 @@ void Animator::Rebind() {
   Build();
 }
 
+void Animator::Prepare() { Build(); }
+
 void Animator::Awake() { Build(); }
 
 void Animator::OnEnable() {

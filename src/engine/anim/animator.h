@@ -65,6 +65,8 @@ class Animator : public Component {
   // One step of the machine: time, transitions, behaviours, the shown frame.
   void Step(float deltaTime);
 
+  // Built when made, so an animator placed inactive takes nothing from the heap when switched on.
+  void Prepare() override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -57,6 +57,9 @@ class Component : public Object {
   void StartRoutine(Routine routine);
   void StopAllRoutines();
 
+  // Once, when the component joins the world, whether its object is active or not, before any
+  // Awake of that load: room for what the first activation would otherwise take from the heap.
+  virtual void Prepare() {}
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}

@@ -267,6 +267,7 @@ T& Engine::AddComponent(GameObject& object) {
   object.components_.push_back(std::move(owned));
   if (object.committed_) {
     Register(c);
+    c.Prepare();
     RefreshComponent(c);
   }
   return c;

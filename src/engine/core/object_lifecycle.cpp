@@ -39,6 +39,7 @@ Component& Engine::AddComponent(GameObject& object, const TypeInfo& type) {
   object.components_.push_back(std::unique_ptr<Component>(c));
   if (object.committed_) {
     Register(*c);
+    c->Prepare();
     RefreshComponent(*c);
   }
   return *c;
@@ -68,6 +69,7 @@ void Engine::Commit(const std::vector<GameObject*>& roots) {
   }
   // Creation steps of a load run by execution order, ties by creation order.
   std::stable_sort(created.begin(), created.end(), ByExecutionOrder);
+  for (Component* c : created) c->Prepare();
   for (Component* c : created) RefreshComponent(*c);
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <string_view>
+
 #include "game/ads/ad_service.h"
 
 namespace eng {
@@ -12,14 +15,19 @@ class AdLogListener : public AdListener {
  public:
   enum class Kind { Banner, Interstitial };
 
-  explicit AdLogListener(Kind kind) : kind_(kind) {}
+  explicit AdLogListener(Kind kind);
   // The log of the engine that registered the listener last.
   void SetLog(eng::Logger* log) { log_ = log; }
   void OnAdEvent(AdEvent event, const AdError* error) override;
 
  private:
+  // One log line, put together in room taken once (an advert shows in the frame a level is won).
+  void Say(std::string_view a, std::string_view b = {}, std::string_view c = {}, std::string_view d = {},
+           std::string_view e = {});
+
   Kind kind_;
   eng::Logger* log_ = nullptr;
+  std::string line_;
 };
 
 inline constexpr const char* kAdLogTag = "[ads] ";

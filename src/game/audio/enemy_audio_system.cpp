@@ -9,9 +9,10 @@
 
 namespace game {
 
-void EnemyAudioSystem::Awake() {
+void EnemyAudioSystem::Prepare() {
   _audio = AddOwnSource(*this);
-  random_ = SoundRandom(*this);
+  // Nothing else hears this enemy's rifle and health, so subscribing before the creation step
+  // changes no order of handlers.
   if (auto* rifle = gameObject().GetComponent<EnemyWeaponLaserRifle>()) {
     rifle->SubscribeWeaponFire(EnemyWeaponLaserRifle::WeaponFireHandler::Of<&EnemyAudioSystem::PlayEnemyFireSound>(this));
   }
@@ -21,6 +22,8 @@ void EnemyAudioSystem::Awake() {
     health->SubscribeDeath(EnemyHealthBehavior::DeathHandler::Of<&EnemyAudioSystem::PlayEnemyDeathSound>(this));
   }
 }
+
+void EnemyAudioSystem::Awake() { random_ = SoundRandom(*this); }
 
 void EnemyAudioSystem::PlayPitched(const eng::AudioClip& clip) {
   _audio->SetPitch(random_.Range(kPitchMin, kPitchMax));

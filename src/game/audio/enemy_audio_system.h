@@ -15,6 +15,9 @@ class EnemyAudioSystem : public eng::Component {
 
   eng::Ref<eng::AudioSource> _audio;
 
+  // The source is added and the subscriptions made when the enemy is made: one placed inactive
+  // (an ambush) then takes nothing from the heap for its sounds when it is switched on.
+  void Prepare() override;
   void Awake() override;
 
   void PlayEnemyFireSound();

@@ -39,15 +39,26 @@ std::string SpeedrunTimer::Clock(int ms, bool hundredths) {
 }
 
 bool SpeedrunTimer::RecordBest(eng::KeyValueStore& store, const std::string& level, int ms) {
-  const std::string key = BestTimeKey(level);
+  return RecordBestAt(store, BestTimeKey(level), ms);
+}
+
+bool SpeedrunTimer::RecordBestAt(eng::KeyValueStore& store, const std::string& key, int ms) {
   // A stored time of 0 or less cannot be a run: a damaged entry, replaced.
   if (store.Has(key) && store.Get(key) > 0 && store.Get(key) <= ms) return false;
   store.Set(key, ms);
   return true;
 }
 
+namespace {
+// Room for the longest result line of either language.
+constexpr std::size_t kLineRoom = 160;
+constexpr std::size_t kKeyRoom = 64;
+}  // namespace
+
 void SpeedrunTimer::Awake() {
   elapsed_ = elapsed;
+  line_.reserve(kLineRoom);
+  key_.reserve(kKeyRoom);
   SceneController::SubscribeLevelHasBeenWon(kWon(this));
   SettingsScreen::SubscribeChanged(kChanged(this));
 }
@@ -57,7 +68,10 @@ void SpeedrunTimer::OnDestroy() {
   SettingsScreen::UnsubscribeChanged(kChanged(this));
 }
 
-void SpeedrunTimer::Start() { OnSettingsChanged(); }
+void SpeedrunTimer::Start() {
+  if (_resultText && _resultText->text.capacity() < kLineRoom) _resultText->text.reserve(kLineRoom);
+  OnSettingsChanged();
+}
 
 void SpeedrunTimer::OnSettingsChanged() {
   shown_ = ReadPlayerSettings(engine().store()).speedrunTimer;
@@ -92,14 +106,24 @@ void SpeedrunTimer::ShowClock() {
 void SpeedrunTimer::OnLevelWon() {
   const int ms = static_cast<int>(std::lround(elapsed_ * 1000.0));
   eng::KeyValueStore& store = engine().store();
-  const std::string level = engine().activeScene();
-  const bool best = RecordBest(store, level, ms);
+  key_.assign(kBestTimePrefix);
+  key_ += engine().activeScene();
+  const bool best = RecordBestAt(store, key_, ms);
   if (!_resultText) return;
   // One sentence with its own separators, so no part reads as the label of the star above it.
-  std::string line = Say("timerTime") + " " + Clock(ms, true) + "  \u00b7  " + Say("timerBest") + " " +
-                     Clock(store.Get(BestTimeKey(level)), true);
-  if (best) line += "  \u00b7  " + Say("timerNewBest");
-  _resultText->text = line;
+  line_.clear();
+  line_ += Say("timerTime");
+  line_ += ' ';
+  line_ += Clock(ms, true);
+  line_ += "  \u00b7  ";
+  line_ += Say("timerBest");
+  line_ += ' ';
+  line_ += Clock(store.Get(key_), true);
+  if (best) {
+    line_ += "  \u00b7  ";
+    line_ += Say("timerNewBest");
+  }
+  _resultText->text = line_;
 }
 
 }  // namespace game

@@ -33,9 +33,12 @@ class SpeedrunTimer : public eng::Component {
 
   // "1:05.3" on the HUD, "1:05.32" on the result screen.
   static std::string Clock(int milliseconds, bool hundredths);
-  static std::string BestTimeKey(const std::string& level) { return "best_time_" + level; }
+  static constexpr const char* kBestTimePrefix = "best_time_";
+  static std::string BestTimeKey(const std::string& level) { return kBestTimePrefix + level; }
   // Keeps `milliseconds` as the level's best when it beats the stored one; true when it did.
   static bool RecordBest(eng::KeyValueStore& store, const std::string& level, int milliseconds);
+  // The same under the level's store key, made by the caller.
+  static bool RecordBestAt(eng::KeyValueStore& store, const std::string& key, int milliseconds);
 
  private:
   void ShowClock();
@@ -43,6 +46,10 @@ class SpeedrunTimer : public eng::Component {
   double elapsed_ = 0.0;
   bool shown_ = false;
   int shownTenths_ = -1;
+  // The result line is put together here, in room taken when the timer is made, so the frame a
+  // level is won takes little from the heap.
+  std::string line_;
+  std::string key_;
 };
 
 }  // namespace game
