@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "jsonfmt/json_layout.h"
+
 namespace artgen {
 
 void AtlasBuilder::Add(std::string frame, Canvas canvas, float pivotX, float pivotY) {
@@ -67,7 +69,7 @@ bool AtlasBuilder::Write(const std::string& dir, int maxWidth) const {
     return false;
   }
   std::ofstream out(dir + "/" + name_ + ".json");
-  out << doc.dump(1) << "\n";
+  out << jsonfmt::LayOut(doc);
   if (!out) {
     std::fprintf(stderr, "artgen: cannot write %s/%s.json\n", dir.c_str(), name_.c_str());
     return false;
