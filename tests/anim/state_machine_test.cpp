@@ -152,9 +152,9 @@ TEST_F(StateMachineTest, BehavioursHearEntryThenEveryFrameThenExit) {
 // A state behaviour's fields take platform variants like every other holder of fields.
 TEST_F(StateMachineTest, ABehavioursFieldTakesItsTouchVariantOnTouch) {
   engine->content().variants().touch = true;
-  eng::Animator& a = MakeAnimator(Controller("touch", R"({"type": "AnimatorController", "layers": [{"name": "Base",
+  MakeAnimator(Controller("touch", R"({"type": "AnimatorController", "layers": [{"name": "Base",
     "states": [{"name": "a", "behaviours": [{"type": "Recorder", "label": "A", "label@touch": "T"}]}]}]})"),
-                                  "hero");
+               "hero");
   Frames(1);
   ASSERT_FALSE(journal.empty());
   EXPECT_EQ(journal.front(), "enter T hero L0");
