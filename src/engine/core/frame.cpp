@@ -36,7 +36,7 @@ void Engine::RunPhase(Phase phase, LapTimer& timer) {
 
 void Engine::RunDrawing(LapTimer& timer) {
   FrameProfile* profile = profile_;
-  const auto start = profile != nullptr ? FrameProfile::Clock::now() : FrameProfile::Clock::time_point{};
+  FrameProfile::Clock::duration drawing{};
   for (Phase phase : {Phase::DrawGather,    // what every camera would draw, culled; the UI's looks
                       Phase::DrawWorld,     // the world's pixels, unless the screen already shows them
                       Phase::DrawUi,        // the UI's pixels over the world
@@ -45,9 +45,10 @@ void Engine::RunDrawing(LapTimer& timer) {
     // A frame without a drawing subsystem shows no drawing sections in its profile.
     if (phases_->empty(phase)) continue;
     phases_->Run(phase, *this);
-    timer.Lap(PhaseName(phase));
+    drawing += timer.Lap(PhaseName(phase));
   }
-  if (profile != nullptr) profile->Add("draw", FrameProfile::Clock::now() - start);
+  // The whole of drawing is the sum of its phases, so they never add up to more.
+  if (profile != nullptr) profile->Add("draw", drawing);
 }
 
 void Engine::RunPhysicsSteps(LapTimer& timer) {

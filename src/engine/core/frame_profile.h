@@ -50,11 +50,14 @@ class LapTimer {
   explicit LapTimer(FrameProfile* profile) : profile_(profile) {
     if (profile_ != nullptr) last_ = FrameProfile::Clock::now();
   }
-  void Lap(std::string_view section) {
-    if (profile_ == nullptr) return;
+  // The stretch's time (zero without a profile).
+  FrameProfile::Clock::duration Lap(std::string_view section) {
+    if (profile_ == nullptr) return {};
     const auto now = FrameProfile::Clock::now();
-    profile_->Add(section, now - last_);
+    const auto time = now - last_;
+    profile_->Add(section, time);
     last_ = now;
+    return time;
   }
 
  private:
