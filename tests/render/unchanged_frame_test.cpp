@@ -7,16 +7,12 @@
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
 #include "render_fixture.h"
+#include "support/sampled_pixels.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-std::vector<std::uint32_t> Pixels(eng::RenderSystem& render) {
-  std::vector<std::uint32_t> all;
-  for (int y = 0; y < eng::Screen::kViewHeight; y += 2)
-    for (int x = 0; x < eng::Screen::kViewWidth; x += 2) all.push_back(render.screen().PixelAt(x, y));
-  return all;
-}
+std::vector<std::uint32_t> Pixels(eng::RenderSystem& render) { return testing_support::SampledPixels(render, 2); }
 
 TEST_F(RenderFixture, AStillSceneIsDrawnOnceAndAgainOnlyWhenSomethingMoves) {
   eng::Sprite white = SpriteOf("art/effects.json", "square");

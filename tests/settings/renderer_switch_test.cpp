@@ -11,17 +11,13 @@
 #include "engine/ui/text.h"
 #include "game/settings/player_settings.h"
 #include "game/settings/settings_screen.h"
+#include "support/sampled_pixels.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 
 namespace {
 
-std::vector<std::uint32_t> Frame(eng::RenderSystem& render) {
-  std::vector<std::uint32_t> all;
-  for (int y = 0; y < eng::Screen::kViewHeight; y += 3)
-    for (int x = 0; x < eng::Screen::kViewWidth; x += 3) all.push_back(render.screen().PixelAt(x, y));
-  return all;
-}
+std::vector<std::uint32_t> Frame(eng::RenderSystem& render) { return testing_support::SampledPixels(render, 3); }
 
 eng::Text* TextOf(eng::Engine& engine, const std::string& parent, const std::string& name) {
   for (eng::GameObject* o : engine.objects()) {
