@@ -187,6 +187,45 @@ TEST_F(AudioTest, TheGlobalPauseSilencesEverySourceMusicIncluded) {
   EXPECT_EQ(audio->player().OneShotsPlaying(fx.sourceId()), 1) << "the blip played once the pause lifted";
 }
 
+// A menu's click is heard at once under the game's pause (the pause button clicks in the frame it
+// pauses), while everything else holds; the app going away silences it too.
+TEST_F(AudioTest, AClickThroughThePauseIsHeardAtOnceAndRunsOutWhileTheRestHolds) {
+  eng::AudioSource& music = NewSource("music");
+  music.SetMusic(true);
+  music.SetClip(hum);
+  music.SetLoop(true);
+  music.Play();
+  eng::AudioSource& click = NewSource("click");
+  click.SetThroughPause(true);
+  Run(0.2);
+
+  click.PlayOneShot(blip);
+  engine->SetAudioPause(true);  // the same frame, as the pause button does
+  for (int v : VoiceList(click)) EXPECT_GT(output->AudibleGain(v), 0.0f) << "the click sounds now";
+  for (int v : VoiceList(music)) EXPECT_EQ(output->AudibleGain(v), 0.0f) << "the music holds";
+  EXPECT_TRUE(click.isAudible());
+  EXPECT_FALSE(music.isAudible());
+  const double musicAt = music.time();
+  Run(0.5);
+  EXPECT_EQ(Voices(click), 0) << "the click ran out under the pause instead of waiting for it to lift";
+  EXPECT_DOUBLE_EQ(music.time(), musicAt);
+
+  click.PlayOneShot(blip);  // a click in the pop-up
+  EXPECT_TRUE(click.isAudible());
+  audio->SetInBackground(true);
+  EXPECT_FALSE(click.isAudible()) << "the app's absence holds everything";
+  for (int v : VoiceList(click)) EXPECT_EQ(output->AudibleGain(v), 0.0f);
+  audio->SetInBackground(false);
+  EXPECT_TRUE(click.isAudible()) << "back under the game's pause alone";
+  EXPECT_FALSE(music.isAudible());
+
+  engine->SetAudioPause(false);
+  Run(0.5);
+  EXPECT_EQ(Voices(click), 0);
+  EXPECT_TRUE(music.isAudible());
+  EXPECT_NEAR(music.time(), musicAt + 0.5, 0.02) << "the music went on from where it held";
+}
+
 TEST_F(AudioTest, DeactivationStopsTheSourceAndDestructionFreesIt) {
   eng::AudioSource& s = NewSource();
   s.SetClip(hum);

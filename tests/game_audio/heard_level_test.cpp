@@ -98,6 +98,22 @@ TEST_F(HeardLevelTest, TheShotsAreHeardOverTheMusicAndThePauseSilencesEverything
   EXPECT_GT(Rms(Listen(0.5)), 0.02) << "the music and the shots come back";
 }
 
+TEST_F(HeardLevelTest, ThePauseButtonsClickIsHeardAtOnceAndNotHeldForTheContinue) {
+  Listen(1.0);  // lands
+  audio->SetMusicVolume(0);
+  Listen(0.5);
+  Press(eng::Key::Escape);  // the pause
+  const auto pausing = Listen(0.1);
+  Release(eng::Key::Escape);
+  EXPECT_GT(Peak(pausing), 2000) << "the pause's click sounds in the frames it pauses";
+  EXPECT_LT(Peak(Listen(1.0)), 50) << "then the pause is silent";
+  Press(eng::Key::Escape);  // continue
+  const auto going = Listen(0.1);
+  Release(eng::Key::Escape);
+  EXPECT_GT(Peak(going), 2000) << "the continue's click";
+  EXPECT_LT(Rms(going), 1.5 * Rms(pausing)) << "one click, not the pause's too, held until now";
+}
+
 // The game as a player runs it: a shipped level headless, its sound written to a file.
 TEST(HeardRunTest, AHeadlessRunOfAShippedLevelIsHeardWhileTheHeroFiresAndSilentInThePause) {
   testing_support::TempDir dir;
@@ -125,6 +141,8 @@ TEST(HeardRunTest, AHeadlessRunOfAShippedLevelIsHeardWhileTheHeroFiresAndSilentI
   const double firing = Rms(s, 70 * kPerFrame, 150 * kPerFrame);
   EXPECT_GT(music, 0.005) << "the level's music";
   EXPECT_GT(firing, 1.3 * music) << "the shots over it";
+  // The capture starts with the first frame, so the script's frame 150 is the 150th share.
+  EXPECT_GT(Peak(s, 149 * kPerFrame, 151 * kPerFrame), 2000) << "the pause's click, at once";
   EXPECT_LT(Peak(s, 160 * kPerFrame, 240 * kPerFrame), 50) << "silent in the pause";
 
   std::ifstream dumpFile(dump);

@@ -88,8 +88,42 @@ void AudioPlayer::StartVoice(int voice, const Source& s, const AudioClip& clip, 
   v.paused = false;
   v.started = ++startSerial_;
   output_->Start(voice, *clip.data(), loop, pitch, GainOf(s, v));
-  v.held = paused_;
-  if (paused_) output_->Pause(voice);
+  v.held = Holds(v);
+  if (v.held) output_->Pause(voice);
+  else FollowDevice();
+}
+
+// A voice of a source that plays through the game's pause is held only when the app is away.
+bool AudioPlayer::Holds(const Voice& v) const {
+  if (pause_ == AudioPause::kAll) return true;
+  if (pause_ == AudioPause::kNone) return false;
+  const Source* s = Find(v.owner);
+  return s == nullptr || !s->throughPause;
+}
+
+// Holds or lets go of a voice its source does not pause, as the global pause now asks.
+void AudioPlayer::HoldOrRelease(int voice) {
+  Voice& v = voices_[voice];
+  if (!v.busy || v.paused) return;
+  const bool hold = Holds(v);
+  if (hold == v.held) return;
+  v.held = hold;
+  if (hold) output_->Pause(voice);
+  else output_->Resume(voice);
+}
+
+// The device runs while anything may be heard, and rests under a pause that holds every voice.
+void AudioPlayer::FollowDevice() {
+  bool rest = pause_ == AudioPause::kAll;
+  if (pause_ == AudioPause::kGame) {
+    rest = true;
+    for (const Voice& v : voices_) {
+      if (v.busy && !v.paused && !v.held) rest = false;
+    }
+  }
+  if (rest == devicePaused_) return;
+  devicePaused_ = rest;
+  output_->PauseDevice(rest);
 }
 
 void AudioPlayer::ReleaseVoice(int voice) {
@@ -115,8 +149,10 @@ void AudioPlayer::ResumeVoice(int voice) {
   if (!v.paused) return;
   v.paused = false;
   // Under the global pause it stays held until the pause lifts.
-  if (paused_) v.held = true;
-  else output_->Resume(voice);
+  v.held = Holds(v);
+  if (v.held) return;
+  output_->Resume(voice);
+  FollowDevice();
 }
 
 void AudioPlayer::RefreshGains(const Source& s) {
@@ -152,6 +188,16 @@ void AudioPlayer::SetVolume(SourceId id, float volume) {
   if (s == nullptr) return;
   s->volume = std::max(volume, 0.0f);
   RefreshGains(*s);
+}
+
+void AudioPlayer::SetThroughPause(SourceId id, bool through) {
+  Source* s = Find(id);
+  if (s == nullptr || s->throughPause == through) return;
+  s->throughPause = through;
+  for (int v = 0; v < static_cast<int>(voices_.size()); ++v) {
+    if (voices_[v].busy && voices_[v].owner == id) HoldOrRelease(v);
+  }
+  FollowDevice();
 }
 
 void AudioPlayer::SetKind(SourceId id, SoundKind kind) {
@@ -225,6 +271,14 @@ bool AudioPlayer::IsPlaying(SourceId id) const {
   return false;
 }
 
+bool AudioPlayer::IsAudible(SourceId id) const {
+  if (Find(id) == nullptr) return false;
+  for (const Voice& v : voices_) {
+    if (v.busy && v.owner == id && !v.paused && !v.held) return true;
+  }
+  return false;
+}
+
 bool AudioPlayer::IsPaused(SourceId id) const {
   const Source* s = Find(id);
   return s != nullptr && s->clipVoice >= 0 && voices_[s->clipVoice].paused;
@@ -266,25 +320,11 @@ void AudioPlayer::SetKindVolume(SoundKind kind, float volume) {
   }
 }
 
-void AudioPlayer::SetPaused(bool paused) {
-  if (paused_ == paused) return;
-  paused_ = paused;
-  if (paused) {
-    for (int v = 0; v < static_cast<int>(voices_.size()); ++v) {
-      Voice& voice = voices_[v];
-      if (!voice.busy || voice.paused) continue;
-      output_->Pause(v);
-      voice.held = true;
-    }
-    output_->PauseDevice(true);
-    return;
-  }
-  output_->PauseDevice(false);
-  for (int v = 0; v < static_cast<int>(voices_.size()); ++v) {
-    if (!voices_[v].held) continue;
-    voices_[v].held = false;
-    output_->Resume(v);
-  }
+void AudioPlayer::SetPause(AudioPause pause) {
+  if (pause_ == pause) return;
+  pause_ = pause;
+  for (int v = 0; v < static_cast<int>(voices_.size()); ++v) HoldOrRelease(v);
+  FollowDevice();
 }
 
 void AudioPlayer::Update(double realSeconds) {
@@ -292,6 +332,8 @@ void AudioPlayer::Update(double realSeconds) {
   for (int v = 0; v < static_cast<int>(voices_.size()); ++v) {
     if (voices_[v].busy && output_->Finished(v)) ReleaseVoice(v);
   }
+  // A click that played through the pause has ended: the device may rest again.
+  if (pause_ == AudioPause::kGame && !devicePaused_) FollowDevice();
 }
 
 }  // namespace eng

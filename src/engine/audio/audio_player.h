@@ -12,6 +12,10 @@ class Logger;
 
 enum class SoundKind { kEffect, kMusic };
 
+// What the global pause holds: nothing, every source but those that play through the game's own
+// pause (the menus' clicks), or everything (the app is away).
+enum class AudioPause { kNone, kGame, kAll };
+
 // A logical source, by slot and generation: a stale id reaches nothing.
 struct SourceId {
   std::uint32_t index = 0;
@@ -43,6 +47,8 @@ class AudioPlayer {
   void SetPitch(SourceId id, float pitch);
   void SetVolume(SourceId id, float volume);
   void SetKind(SourceId id, SoundKind kind);
+  // A source that goes on sounding through the game's pause (not the app's absence).
+  void SetThroughPause(SourceId id, bool through);
 
   // Resumes what a pause held; otherwise starts the clip from its beginning.
   void Play(SourceId id);
@@ -54,6 +60,8 @@ class AudioPlayer {
 
   // Something of the source sounds (or would, but for the global pause).
   bool IsPlaying(SourceId id) const;
+  // Something of the source is heard now: playing and held by no pause.
+  bool IsAudible(SourceId id) const;
   bool IsPaused(SourceId id) const;
   // Seconds into the source's clip; 0 when it is not playing.
   double Time(SourceId id) const;
@@ -64,9 +72,11 @@ class AudioPlayer {
 
   void SetKindVolume(SoundKind kind, float volume);
   float kindVolume(SoundKind kind) const { return kindVolume_[static_cast<int>(kind)]; }
-  // The global pause: every voice, music included, holds until it is lifted.
-  void SetPaused(bool paused);
-  bool paused() const { return paused_; }
+  // The global pause: the voices it holds (music included) wait until it is lifted. The device
+  // itself is paused while nothing is heard.
+  void SetPause(AudioPause pause);
+  AudioPause pause() const { return pause_; }
+  bool paused() const { return pause_ != AudioPause::kNone; }
 
   // Once a frame: moves a silent output on and frees the voices of finished sounds.
   void Update(double realSeconds);
@@ -80,6 +90,7 @@ class AudioPlayer {
     float pitch = 1.0f;
     float volume = 1.0f;
     SoundKind kind = SoundKind::kEffect;
+    bool throughPause = false;
     int clipVoice = -1;
   };
   struct Voice {
@@ -102,6 +113,9 @@ class AudioPlayer {
   void PauseVoice(int voice);
   void ResumeVoice(int voice);
   void RefreshGains(const Source& s);
+  bool Holds(const Voice& v) const;
+  void HoldOrRelease(int voice);
+  void FollowDevice();
 
   std::unique_ptr<AudioOutput> output_;
   Logger& log_;
@@ -109,7 +123,8 @@ class AudioPlayer {
   std::vector<std::uint32_t> freeSources_;
   std::vector<Voice> voices_;
   float kindVolume_[2] = {1.0f, 1.0f};
-  bool paused_ = false;
+  AudioPause pause_ = AudioPause::kNone;
+  bool devicePaused_ = false;
   bool warnedFull_ = false;
   std::uint64_t startSerial_ = 0;
 };

@@ -15,6 +15,7 @@ void AudioSource::RegisterType(TypeRegistry& registry) {
       .Field("pitch", &AudioSource::pitch_)
       .Field("volume", &AudioSource::volume_)
       .Field("music", &AudioSource::music_)
+      .Field("throughPause", &AudioSource::throughPause_)
       .Field("playOnAwake", &AudioSource::playOnAwake_)
       .State([](const AudioSource& s, const WriteContext& w) {
         return Json{{"clip", FieldTraits<AudioClip>::Write(s.clip(), w)},
@@ -43,6 +44,7 @@ void AudioSource::Awake() {
   p.SetPitch(id_, pitch_);
   p.SetVolume(id_, volume_);
   p.SetKind(id_, music_ ? SoundKind::kMusic : SoundKind::kEffect);
+  p.SetThroughPause(id_, throughPause_);
 }
 
 void AudioSource::OnEnable() {
@@ -88,7 +90,7 @@ bool AudioSource::isPlaying() const {
 
 bool AudioSource::isAudible() const {
   const AudioPlayer* p = Player();
-  return p != nullptr && p->IsPlaying(id_) && !p->paused();
+  return p != nullptr && p->IsAudible(id_);
 }
 
 int AudioSource::oneShotsPlaying() const {
@@ -129,6 +131,11 @@ void AudioSource::SetVolume(float volume) {
 void AudioSource::SetMusic(bool music) {
   music_ = music;
   if (AudioPlayer* p = Player()) p->SetKind(id_, music ? SoundKind::kMusic : SoundKind::kEffect);
+}
+
+void AudioSource::SetThroughPause(bool through) {
+  throughPause_ = through;
+  if (AudioPlayer* p = Player()) p->SetThroughPause(id_, through);
 }
 
 }  // namespace eng

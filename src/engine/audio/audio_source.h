@@ -9,7 +9,8 @@ class AudioSystem;
 class TypeRegistry;
 
 // A sound source on a scene object: its clip (looped or not), pitch and volume, plus one-shots
-// on top. Marked music, it follows the music volume; otherwise the effects volume. It stops when
+// on top. Marked music, it follows the music volume; otherwise the effects volume.
+// Marked throughPause, the game's pause does not hold it. It stops when
 // its object is deactivated and is freed with it. Without a clip, Play plays nothing.
 class AudioSource : public Component {
  public:
@@ -38,6 +39,9 @@ class AudioSource : public Component {
   void SetVolume(float volume);
   bool music() const { return music_; }
   void SetMusic(bool music);
+  // Heard through the game's pause, as a menu's click must be.
+  bool throughPause() const { return throughPause_; }
+  void SetThroughPause(bool through);
 
   // The player's handle, for tests and diagnostics.
   SourceId sourceId() const { return id_; }
@@ -56,6 +60,7 @@ class AudioSource : public Component {
   float pitch_ = 1.0f;
   float volume_ = 1.0f;
   bool music_ = false;
+  bool throughPause_ = false;
   bool playOnAwake_ = false;
 
   AudioSystem* system_ = nullptr;

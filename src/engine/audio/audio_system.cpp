@@ -33,7 +33,8 @@ AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioOutput> output)
       player_(std::move(output), engine.log()),
       clips_(&engine.content(), player_.output(), engine.log()) {
   ReadVolumeSettings();
-  player_.SetPaused(engine.audioPause());
+  gamePaused_ = engine.audioPause();
+  FollowPause();
 }
 
 void AudioSystem::ReadVolumeSettings() {

@@ -52,16 +52,19 @@ class AudioSystem : public Subsystem {
   void OnSceneLoaded() { clips_.ReleaseUnnamed(); }
   void OnAudioPauseChanged(bool paused) {
     gamePaused_ = paused;
-    player_.SetPaused(gamePaused_ || inBackground_);
+    FollowPause();
   }
   // The app went to the background (or lost focus): silent until it is back, without lifting or
   // setting the game's own pause.
   void SetInBackground(bool inBackground) {
     inBackground_ = inBackground;
-    player_.SetPaused(gamePaused_ || inBackground_);
+    FollowPause();
   }
 
  private:
+  void FollowPause() {
+    player_.SetPause(inBackground_ ? AudioPause::kAll : gamePaused_ ? AudioPause::kGame : AudioPause::kNone);
+  }
   void Apply();
 
   Engine& engine_;

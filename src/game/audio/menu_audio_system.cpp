@@ -9,6 +9,8 @@ namespace game {
 
 void MenuAudioSystem::Awake() {
   _audio = eng::Ref<eng::AudioSource>(&gameObject().AddComponent<eng::AudioSource>());
+  // The pause button clicks in the frame it pauses, and the pop-up's buttons click under it.
+  _audio->SetThroughPause(true);
   MyButton::Subscribe(Handler<>::Of<&MenuAudioSystem::PlayClick>(this));
 }
 
