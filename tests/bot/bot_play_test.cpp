@@ -41,9 +41,17 @@ TEST(BotPlay, WinsTheFirstThreeLevelsOnEasyWithoutSaving) {
     SCOPED_TRACE(level);
     const std::string dump = dir.File(std::string(level) + ".json");
     // The bot ends the run itself once the result is in; the frame cap only guards a hang.
+    const std::string printed = dir.File(std::string(level) + ".txt");
     ASSERT_EQ(RunGame({"--headless", "--bot", "--difficulty", "easy", "--content", kContent, "--data-dir",
-                       dir.File(level), "--scene", level, "--frames", "9000", "--dump-state", dump}),
+                       dir.File(level), "--scene", level, "--frames", "9000", "--dump-state", dump},
+                      printed),
               0);
+    // One result line, where a terminal shows the run's stdout and its log together.
+    const std::string text = dir.Read(std::string(level) + ".txt");
+    int lines = 0;
+    for (std::size_t at = text.find("bot: "); at != std::string::npos; at = text.find("bot: ", at + 1)) ++lines;
+    EXPECT_EQ(lines, 1) << text;
+    EXPECT_NE(text.find("bot: " + std::string(level)), std::string::npos) << text;
     const json state = json::parse(dir.Read(std::string(level) + ".json"));
     EXPECT_EQ(state["scene"], level);
     EXPECT_LT(state["frame"].get<int>(), 9000) << "the bot never saw the level end";

@@ -1,4 +1,5 @@
 #pragma once
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,7 +12,9 @@ namespace testing_support {
 
 // Runs the built game as a user would, without a shell; returns its exit status (-1 when it did
 // not exit on its own, a crash among them).
-inline int RunGame(const std::vector<std::string>& args) {
+// With `output`, what the game writes to stdout and stderr both goes to that file, as a terminal
+// shows them.
+inline int RunGame(const std::vector<std::string>& args, const std::string& output = "") {
   std::string exe = RIDGERUN_EXE;
   std::vector<std::string> copy = args;
   std::vector<char*> argv{exe.data()};
@@ -19,6 +22,12 @@ inline int RunGame(const std::vector<std::string>& args) {
   argv.push_back(nullptr);
   pid_t pid = ::fork();
   if (pid == 0) {
+    if (!output.empty()) {
+      const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd < 0) ::_exit(126);
+      ::dup2(fd, 1);
+      ::dup2(fd, 2);
+    }
     ::execv(exe.c_str(), argv.data());
     ::_exit(127);
   }

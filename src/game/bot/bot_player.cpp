@@ -49,11 +49,11 @@ void BotPlayer::Finish(const char* outcome) {
     last_.scoreInLevel = score->score_in_scene;
   }
   last_.percent = Percent(last_.score, last_.scoreInLevel);
+  // On stdout alone, where tools/demo reads it: the log goes to the terminal as well.
   if (printResults) {
     const std::string line = ProgressLine(last_);
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
-    engine().log().Info(line);
   }
   if (quitWhenDone) engine().Quit(0);
 }
