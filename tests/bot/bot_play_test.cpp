@@ -9,7 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/state_dump.h"
 #include "support/run_game.h"
+#include "support/shipped_game.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -139,15 +141,24 @@ TEST_F(DemoMode, StartsAfterIdleSecondsAndAnyInputEndsIt) {
 }
 
 TEST_F(DemoMode, AWonDemoLevelLeavesTheProgressAsItWas) {
+  // Waits for the states themselves, so level_01 may change length.
+  auto engine = testing_support::StartShippedGame(dir_.File("data"));
+  const auto demoWon = [](eng::Engine& e) {
+    return e.activeScene() == "level_01" && testing_support::WonScreenShows(e);
+  };
+  // 20 s on the menu, the loading screen and the level, five minutes at the most.
+  ASSERT_GT(testing_support::RunUntil(*engine, demoWon, 20000), 0) << "the demo never won level_01";
   // The demo wins level_01: the won screen advances and saves the progress, in the demo's copy.
-  const json won = Run(5750);
-  EXPECT_EQ(won["scene"], "level_01");
+  const json won = eng::DumpState(*engine);
   EXPECT_TRUE(Active(won, "LevelUI/WonCanvas"));
   EXPECT_EQ(Manager(won)["current_level"], 4);
   EXPECT_EQ(dir_.Read("data/store.json"), kStore);
   // Its result shown a while, the menu is back and so is the player's progress.
-  const json state = Run(6150);
-  EXPECT_EQ(state["scene"], "MainMenu");
+  const auto menu = [](eng::Engine& e) { return e.activeScene() == "MainMenu"; };
+  ASSERT_GT(testing_support::RunUntil(*engine, menu, 1200), 0) << "the menu never came back";
+  testing_support::RunFrames(*engine, 2);
+  const json state = eng::DumpState(*engine);
+  engine.reset();  // as the run ends: whatever is left to save is saved
   EXPECT_EQ(DumpedObject(state, "Demo"), nullptr);
   ExpectProgressUntouched(state);
 }

@@ -9,14 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/application.h"
 #include "engine/content/state_dump.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "game/ads/advert_controller.h"
-#include "game/register_types.h"
 #include "support/run_game.h"
+#include "support/shipped_game.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 #include "virtual_pad.h"
@@ -26,23 +25,6 @@ namespace {
 
 using nlohmann::json;
 const std::string kContent = RIDGERUN_SOURCE_CONTENT;
-
-// The shipped game on a level, headless, as the command line starts it.
-std::unique_ptr<eng::Engine> StartLevel(const std::string& level, const std::string& dataDir) {
-  eng::EngineConfig config;
-  config.contentRoot = kContent;
-  config.dataDir = dataDir;
-  config.language = "en";
-  config.headless = true;
-  std::filesystem::create_directories(dataDir);
-  auto engine = eng::CreateEngine(config);
-  eng::AppOptions options;
-  options.headless = true;
-  options.scene = level;
-  std::string error;
-  EXPECT_TRUE(eng::StartApplication(*engine, options, {game::RegisterGameTypes, "Start"}, error)) << error;
-  return engine;
-}
 
 // The run's keys as the pad presses them: the d-pad or the stick moves, A jumps, X fires.
 void Press(VirtualPad& pad, const eng::InputEvent& e, bool stick) {
@@ -79,39 +61,44 @@ class GamepadReplay : public ::testing::Test {
 TEST_F(GamepadReplay, EachRecordedRunWinsItsLevelWithThePadAsWithTheKeys) {
   struct Run {
     const char* level;
-    int frames;
     bool stick;
   };
-  const Run runs[] = {{"level_01", 4710, false}, {"level_02", 4990, true}, {"level_03", 4860, false},
-                      {"level_04", 4280, true}};
+  const Run runs[] = {{"level_01", false}, {"level_02", true}, {"level_03", false}, {"level_04", true}};
   for (const Run& run : runs) {
     SCOPED_TRACE(run.level);
     const auto script = eng::LoadInputScript(kContent + "/scripts/win_" + std::string(run.level) + ".txt");
+    ASSERT_FALSE(script.empty());
+    // Until the won screen shows, however long the level has grown; a minute past the script's
+    // last key is room enough for the finish and the screen's delay.
+    const int cap = script.back().frame + 3600;
 
     json byKeys;
+    int frames = 0;
     {
-      auto engine = StartLevel(run.level, dir.File(std::string(run.level) + "-keys"));
+      auto engine = testing_support::StartShippedGame(dir.File(std::string(run.level) + "-keys"), run.level);
       engine->system<eng::Input>()->Play(script);
-      testing_support::RunFrames(*engine, run.frames);
+      frames = testing_support::RunUntil(*engine, testing_support::WonScreenShows, cap);
+      ASSERT_GT(frames, 0) << "the keyboard run never won";
       byKeys = eng::DumpState(*engine);
     }
     json byPad;
     {
       VirtualPad pad;
       ASSERT_TRUE(pad.ok()) << SDL_GetError();
-      auto engine = StartLevel(run.level, dir.File(std::string(run.level) + "-pad"));
+      auto engine = testing_support::StartShippedGame(dir.File(std::string(run.level) + "-pad"), run.level);
       auto* input = engine->system<eng::Input>();
       input->ReadPlatformEvents();
       std::size_t next = 0;
-      for (int frame = 1; frame <= run.frames; ++frame) {
-        while (next < script.size() && script[next].frame == engine->time().frameCount + 1) Press(pad, script[next++], run.stick);
-        engine->RunFrame(testing_support::kFrame);
-      }
+      const auto press = [&](eng::Engine& e) {
+        while (next < script.size() && script[next].frame == e.time().frameCount + 1) Press(pad, script[next++], run.stick);
+      };
+      EXPECT_EQ(testing_support::RunUntil(*engine, testing_support::WonScreenShows, frames, press), frames)
+          << "the pad run wins in the same frame";
       EXPECT_EQ(input->padCount(), 1);
       byPad = eng::DumpState(*engine);
     }
-    ASSERT_NE(Find(byKeys, "LevelUI/WonCanvas"), nullptr);
     EXPECT_TRUE((*Find(byKeys, "LevelUI/WonCanvas"))["active"].get<bool>()) << "the keyboard run wins";
+    ASSERT_NE(Find(byPad, "LevelUI/WonCanvas"), nullptr);
     EXPECT_TRUE((*Find(byPad, "LevelUI/WonCanvas"))["active"].get<bool>()) << "the pad run wins";
     EXPECT_EQ(Fields(byPad, "ScoreSystem", "ScoreSystem"), Fields(byKeys, "ScoreSystem", "ScoreSystem"));
     EXPECT_EQ((*Find(byPad, "Hero"))["position"], (*Find(byKeys, "Hero"))["position"]) << "the same run to the bit";
