@@ -58,4 +58,17 @@ TEST(ClockAllocation, ATickingClockAddsNoHeapCallsToALevelFrame) {
   EXPECT_EQ(on.mallocs, off.mallocs);
 }
 
+// The frame a level is won builds its best-time key into the timer's kept room.
+TEST(ClockAllocation, TheBestTimeKeyWrittenIntoKeptRoomTakesNothingFromTheHeap) {
+  std::string room;
+  room.reserve(64);
+  const std::string level = "level_10";
+  const std::uint64_t news = alloc_counter::NewCalls();
+  const std::string& key = game::SpeedrunTimer::BestTimeKey(level, room);
+  EXPECT_EQ(alloc_counter::NewCalls() - news, 0u);
+  EXPECT_EQ(&key, &room);
+  EXPECT_EQ(key, "best_time_level_10");
+  EXPECT_EQ(game::SpeedrunTimer::BestTimeKey(level), key) << "the same key as the store's readers build";
+}
+
 }  // namespace

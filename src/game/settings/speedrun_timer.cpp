@@ -106,9 +106,8 @@ void SpeedrunTimer::ShowClock() {
 void SpeedrunTimer::OnLevelWon() {
   const int ms = static_cast<int>(std::lround(elapsed_ * 1000.0));
   eng::KeyValueStore& store = engine().store();
-  key_.assign(kBestTimePrefix);
-  key_ += engine().activeScene();
-  const bool best = RecordBestAt(store, key_, ms);
+  const std::string& key = BestTimeKey(engine().activeScene(), key_);
+  const bool best = RecordBestAt(store, key, ms);
   if (!_resultText) return;
   // One sentence with its own separators, so no part reads as the label of the star above it.
   line_.clear();
@@ -118,7 +117,7 @@ void SpeedrunTimer::OnLevelWon() {
   line_ += "  \u00b7  ";
   line_ += Say("timerBest");
   line_ += ' ';
-  line_ += Clock(store.Get(key_), true);
+  line_ += Clock(store.Get(key), true);
   if (best) {
     line_ += "  \u00b7  ";
     line_ += Say("timerNewBest");

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -34,10 +35,19 @@ class SpeedrunTimer : public eng::Component {
   // "1:05.3" on the HUD, "1:05.32" on the result screen.
   static std::string Clock(int milliseconds, bool hundredths);
   static constexpr const char* kBestTimePrefix = "best_time_";
-  static std::string BestTimeKey(const std::string& level) { return kBestTimePrefix + level; }
+  static std::string BestTimeKey(std::string_view level) {
+    std::string key;
+    return BestTimeKey(level, key);
+  }
+  // The same written into `room`, which keeps its capacity: no heap call once it is large enough.
+  static const std::string& BestTimeKey(std::string_view level, std::string& room) {
+    room.assign(kBestTimePrefix);
+    room += level;
+    return room;
+  }
   // Keeps `milliseconds` as the level's best when it beats the stored one; true when it did.
   static bool RecordBest(eng::KeyValueStore& store, const std::string& level, int milliseconds);
-  // The same under the level's store key, made by the caller.
+  // The same under the level's store key (BestTimeKey).
   static bool RecordBestAt(eng::KeyValueStore& store, const std::string& key, int milliseconds);
 
  private:
