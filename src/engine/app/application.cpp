@@ -2,12 +2,11 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <optional>
 #include <cstdio>
-#include <thread>
 
 #include "engine/app/engine_modules.h"
+#include "engine/app/frame_pacer.h"
 #include "engine/app/profile_file.h"
 #include "engine/audio/audio_system.h"
 #include "engine/content/content_error.h"
@@ -43,34 +42,6 @@ EngineConfig MakeConfig(const AppOptions& options, std::string& error) {
   config.languageGiven = !options.lang.empty();
   return config;
 }
-
-// Holds the frame rate the game asked for, when vertical sync does not: each frame has an absolute
-// deadline one period after the last, so whole-millisecond sleeps do not add up to a faster rate,
-// and a late frame moves the deadline instead of making the next frames hurry to catch up.
-class FramePacer {
- public:
-  void Wait(int targetFrameRate) {
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point now = Clock::now();
-    if (targetFrameRate <= 0) {
-      deadline_ = now;
-      return;
-    }
-    auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate));
-    if (rate_ != targetFrameRate || deadline_ == Clock::time_point{}) deadline_ = now;
-    rate_ = targetFrameRate;
-    deadline_ += period;
-    if (now < deadline_) {
-      std::this_thread::sleep_until(deadline_);
-    } else {
-      deadline_ = now;
-    }
-  }
-
- private:
-  std::chrono::steady_clock::time_point deadline_{};
-  int rate_ = 0;
-};
 
 void RunFrames(Engine& engine, const AppOptions& options) {
   std::uint64_t frames = 0;
