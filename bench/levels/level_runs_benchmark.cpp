@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -34,6 +33,7 @@
 #include "game/register_types.h"
 #include "support/alloc_counter.h"
 #include "support/shipped_level.h"
+#include "support/warm_heap_calls.h"
 
 namespace {
 
@@ -98,18 +98,7 @@ double LoadMs(eng::Engine& engine, const std::string& level, std::string& error)
   return ok ? std::chrono::duration<double, std::milli>(took).count() : -1.0;
 }
 
-std::vector<std::string> Levels() {
-  std::vector<std::string> levels;
-  for (const auto& entry : std::filesystem::directory_iterator(kContent + "/levels")) {
-    const std::string name = entry.path().stem().string();
-    if (entry.path().extension() == ".tmj" && name.rfind("level_", 0) == 0 &&
-        std::filesystem::exists(kContent + "/scripts/win_" + name + ".txt")) {
-      levels.push_back(name);
-    }
-  }
-  std::sort(levels.begin(), levels.end());
-  return levels;
-}
+using bench_support::ShippedLevels;
 
 void Report(benchmark::State& state, const PartsSink& sink) {
   for (int p = 0; p < kParts; ++p) {
@@ -120,34 +109,15 @@ void Report(benchmark::State& state, const PartsSink& sink) {
   state.counters["frames"] = static_cast<double>(sink.frames());
 }
 
-// Heap calls of the frames after the warm-up, apart from frames that made objects (bomb clones).
-struct AllocCount {
-  std::uint64_t frames = 0, allocs = 0, framesAllocating = 0, cloneFrames = 0;
-  void Frame(eng::Engine& engine, std::uint64_t& worstFrame) {
-    const std::size_t objects = engine.objects().size();
-    const std::uint64_t before = alloc_counter::NewCalls();
-    alloc_counter::Trace(true);
-    engine.RunFrame(kStep);
-    alloc_counter::Trace(false);
-    const std::uint64_t made = alloc_counter::NewCalls() - before;
-    if (engine.objects().size() != objects) {
-      ++cloneFrames;
-      return;
-    }
-    ++frames;
-    allocs += made;
-    if (made > 0) {
-      ++framesAllocating;
-      worstFrame = engine.time().frameCount;
-    }
-  }
-  void Report(benchmark::State& state) const {
-    state.counters["allocs_per_warm_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
-    state.counters["warm_frames_allocating"] = static_cast<double>(framesAllocating);
-    state.counters["warm_heap_calls"] = static_cast<double>(allocs);
-    state.counters["clone_frames"] = static_cast<double>(cloneFrames);
-  }
-};
+// The warm frames' heap calls as counters.
+void Report(benchmark::State& state, const bench_support::WarmHeapCalls& allocs) {
+  const double frames = static_cast<double>(allocs.frames);
+  state.counters["allocs_per_warm_frame"] = frames > 0.0 ? static_cast<double>(allocs.calls) / frames : 0.0;
+  state.counters["warm_frames_allocating"] = static_cast<double>(allocs.framesAllocating);
+  state.counters["warm_heap_calls"] = static_cast<double>(allocs.calls);
+  state.counters["clone_frames"] = static_cast<double>(allocs.cloneFrames);
+  state.counters["last_allocating_frame"] = static_cast<double>(allocs.lastAllocatingFrame);
+}
 
 constexpr std::uint64_t kWarmFrames = 300;
 
@@ -166,15 +136,14 @@ void BM_LevelRun(benchmark::State& state, const std::string& level, bool pixels)
     PartsSink sink(20000);
     eng::FrameProfile profile(sink);
     engine->SetProfile(&profile);
-    AllocCount allocs;
-    std::uint64_t lastAllocFrame = 0;
+    bench_support::WarmHeapCalls allocs;
     double outcomeAt = -1.0;
     bool won = false;
     while (engine->time().frameCount < 12000) {
       if (engine->time().frameCount < kWarmFrames) {
         engine->RunFrame(kStep);
       } else {
-        allocs.Frame(*engine, lastAllocFrame);
+        allocs.Frame(*engine, kStep);
       }
       game::SceneController* scene = game::SceneController::Instance.get();
       if (outcomeAt < 0.0 && scene != nullptr && scene->hasOutcome()) {
@@ -190,8 +159,7 @@ void BM_LevelRun(benchmark::State& state, const std::string& level, bool pixels)
     const double reloadMs = LoadMs(*engine, level, error);
     if (!won) state.SkipWithError("the recorded run no longer wins its level");
     Report(state, sink);
-    allocs.Report(state);
-    state.counters["last_allocating_frame"] = static_cast<double>(lastAllocFrame);
+    Report(state, allocs);
     state.counters["load_ms"] = loadMs;
     state.counters["reload_ms"] = reloadMs;
   }
@@ -278,17 +246,16 @@ void BM_StressLevel(benchmark::State& state) {
     PartsSink sink(2000);
     eng::FrameProfile profile(sink);
     engine->SetProfile(&profile);
-    AllocCount allocs;
-    std::uint64_t lastAllocFrame = 0;
+    bench_support::WarmHeapCalls allocs;
     double inFlight = 0.0;
     for (int i = 0; i < 1200; ++i, ++n) {
       TopUpBullets(*engine, flying, n);
       inFlight += static_cast<double>(flying.size());
-      allocs.Frame(*engine, lastAllocFrame);
+      allocs.Frame(*engine, kStep);
     }
     engine->SetProfile(nullptr);
     Report(state, sink);
-    allocs.Report(state);
+    Report(state, allocs);
     state.counters["bullets_in_flight"] = inFlight / 1200.0;
     state.counters["objects"] = static_cast<double>(engine->objects().size());
   }
@@ -314,7 +281,7 @@ void BM_FullRunPeakMemory(benchmark::State& state) {
       return;
     }
     state.counters["peak_MiB_at_start"] = static_cast<double>(PeakRssKiB()) / 1024.0;
-    for (const std::string& level : Levels()) {
+    for (const std::string& level : ShippedLevels()) {
       if (LoadMs(*engine, level, error) < 0.0) {
         state.SkipWithError(error.c_str());
         return;
@@ -328,7 +295,7 @@ void BM_FullRunPeakMemory(benchmark::State& state) {
       for (int i = 0; i < 3000; ++i) engine->RunFrame(kStep);
       state.counters["peak_MiB_after_" + level] = static_cast<double>(PeakRssKiB()) / 1024.0;
     }
-    state.counters["levels"] = static_cast<double>(Levels().size());
+    state.counters["levels"] = static_cast<double>(ShippedLevels().size());
   }
   state.counters["peak_rss_MiB"] = static_cast<double>(PeakRssKiB()) / 1024.0;
 }
@@ -337,7 +304,7 @@ void BM_FullRunPeakMemory(benchmark::State& state) {
 
 int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("BM_FullRunPeakMemory", BM_FullRunPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
-  for (const std::string& level : Levels()) {
+  for (const std::string& level : ShippedLevels()) {
     for (bool pixels : {false, true}) {
       const std::string name = "BM_LevelRun/" + level + (pixels ? "/pixels:1" : "/pixels:0");
       benchmark::RegisterBenchmark(name.c_str(), [level, pixels](benchmark::State& s) { BM_LevelRun(s, level, pixels); })

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -34,6 +35,31 @@ TEST(StoreTest, ValuesSurviveAReopenAndAMissingFileIsEmpty) {
   EXPECT_EQ(again.Get("max_level"), 3);
   EXPECT_FALSE(again.Has("level0"));
   EXPECT_FALSE(std::filesystem::exists(dir.File("store.json.tmp"))) << "the temporary file is renamed away";
+}
+
+// Room reserved for keys is not in the store or its file until the key is set; setting one
+// stores it like any other, and reserving a key that is there changes nothing.
+TEST(StoreTest, AReservedKeyIsStoredOnlyOnceSet) {
+  testing_support::TempDir dir;
+  eng::Logger log;
+  eng::KeyValueStore store(dir.File("store.json"), log);
+  store.Set("max_level", 2);
+  for (const char* key : {"currentLevel", "best_time_level_01_with_a_long_name", "max_level", "currentLevel"}) {
+    store.Reserve(key);
+  }
+  EXPECT_FALSE(store.Has("currentLevel"));
+  EXPECT_EQ(store.Get("max_level"), 2);
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(dir.Read("store.json"), "{\n  \"max_level\": 2\n}\n");
+  store.Set("best_time_level_01_with_a_long_name", 61230);
+  store.Set("currentLevel", 0);
+  store.Set("currentLevel", 1);
+  EXPECT_TRUE(store.dirty());
+  ASSERT_TRUE(store.Flush());
+  eng::KeyValueStore again(dir.File("store.json"), log);
+  const std::map<std::string, int> expected{
+      {"best_time_level_01_with_a_long_name", 61230}, {"currentLevel", 1}, {"max_level", 2}};
+  EXPECT_EQ(again.values(), expected);
 }
 
 TEST(StoreTest, ADamagedFileIsKeptAsideWithAWarningAndNeverOverwritten) {

@@ -23,6 +23,10 @@ void ForEachDescendant(GameObject& o, const auto& fn) {
 }
 }  // namespace
 
+// The room is taken when the system joins the world, so one switched on later takes none then;
+// again at Awake for a maximum changed in between.
+void ParticleSystem::Prepare() { particles_.reserve(static_cast<std::size_t>(std::max(0, maxParticles))); }
+
 void ParticleSystem::Awake() {
   Renderer::Awake();
   particles_.reserve(static_cast<std::size_t>(std::max(0, maxParticles)));

@@ -50,6 +50,7 @@ class ParticleSystem : public Renderer {
   ParticleSpace simulationSpace = ParticleSpace::World;
   int maxParticles = 256;
 
+  void Prepare() override;
   void Awake() override;
   void Start() override;
 

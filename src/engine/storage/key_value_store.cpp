@@ -1,5 +1,6 @@
 #include "engine/storage/key_value_store.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 
@@ -24,11 +25,33 @@ int KeyValueStore::Get(const std::string& key, int fallback) const {
 }
 
 void KeyValueStore::Set(const std::string& key, int value) {
-  auto [it, inserted] = values_.try_emplace(key, value);
-  if (!inserted && it->second == value) return;
-  it->second = value;
+  auto it = values_.find(key);
+  if (it != values_.end()) {
+    if (it->second == value) return;
+    it->second = value;
+  } else if (!SetReserved(key, value)) {
+    values_.emplace(key, value);
+  }
   dirty_ = true;
   changedSinceFailure_ = true;
+}
+
+bool KeyValueStore::SetReserved(const std::string& key, int value) {
+  auto spare = std::find_if(spare_.begin(), spare_.end(), [&](const auto& n) { return n.key() == key; });
+  if (spare == spare_.end()) return false;
+  if (spare + 1 != spare_.end()) std::swap(*spare, spare_.back());
+  spare_.back().mapped() = value;
+  values_.insert(std::move(spare_.back()));
+  spare_.pop_back();
+  return true;
+}
+
+void KeyValueStore::Reserve(const std::string& key) {
+  if (values_.contains(key)) return;
+  if (std::any_of(spare_.begin(), spare_.end(), [&](const auto& n) { return n.key() == key; })) return;
+  std::map<std::string, int> made;
+  made.try_emplace(key, 0);
+  spare_.push_back(made.extract(made.begin()));
 }
 
 void KeyValueStore::Delete(const std::string& key) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -21,6 +22,9 @@ class KeyValueStore {
   int Get(const std::string& key, int fallback = 0) const;
   void Set(const std::string& key, int value);
   void Delete(const std::string& key);
+  // Takes the room for a key that a later Set may add (the map's node and the key's text), so
+  // that Set takes nothing from the heap. Until then the key is not in the store nor in its file.
+  void Reserve(const std::string& key);
   const std::map<std::string, int>& values() const { return values_; }
 
   // Writes pending changes; returns false when they were not written. A failing file is reported
@@ -38,11 +42,15 @@ class KeyValueStore {
 
  private:
   void Load();
+  // Adds a new key from a node Reserve made; false when it made none.
+  bool SetReserved(const std::string& key, int value);
   void SetAside(const std::string& problem);
 
   std::string path_;
   Logger& log_;
   std::map<std::string, int> values_;
+  // Nodes made by Reserve, moved into values_ when their key is set.
+  std::vector<std::map<std::string, int>::node_type> spare_;
   std::string setAside_;
   bool dirty_ = false;
   bool saving_ = true;

@@ -44,11 +44,11 @@ const std::string& LanguageSettings::SetText(TextInGame txt) const {
   return it->second;
 }
 
-std::string LanguageSettings::Named(std::string_view key) const {
+std::string_view LanguageSettings::Named(std::string_view key) const {
   for (const NamedText& t : _screenTexts) {
     if (t.key == key) return t.text;
   }
-  return std::string(key);
+  return key;
 }
 
 std::string LanguageSettings::GetAdvise(eng::Random& random) const {

@@ -91,7 +91,8 @@ class LanguageSettings : public eng::DataAsset {
   std::string GetAdvise(eng::Random& random) const;
   bool initiated() const { return _dictionary != nullptr; }
   // The screen text named `key`; the key itself when the table lacks it, so a gap shows on screen.
-  std::string Named(std::string_view key) const;
+  // A view of the table's text (or of `key`), so a frame that shows one copies nothing.
+  std::string_view Named(std::string_view key) const;
 
   void OnLoaded() override;
 

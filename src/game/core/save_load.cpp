@@ -41,6 +41,11 @@ void SaveLoad::Save() {
   store.Set(kDifficulty, static_cast<int>(gm._DiffController.currDiffLevel));
 }
 
+void SaveLoad::ReserveSaveKeys() {
+  eng::KeyValueStore& store = Store();
+  for (const char* key : {kCurrentLevel, kMaxLevel, kDifficulty}) store.Reserve(key);
+}
+
 void SaveLoad::SaveLevel() { Store().Set(LevelKey(GameManager::Instance->current_level), 1); }
 
 void SaveLoad::ClearForNewGame() {

@@ -8,6 +8,8 @@ class SaveLoad : public eng::Component {
  public:
   static void Load();
   static void Save();
+  // Room for the keys Save adds, so the frame a level is won saves without the heap.
+  static void ReserveSaveKeys();
   static void SaveLevel();
   static void ClearForNewGame();
   static void GetMaxLevel();

@@ -17,7 +17,10 @@ void SceneController::OnDestroy() {
       PlayerHealthBehaviour::DeathHandler::Of<&SceneController::LevelIsFailed>(this));
 }
 
-void SceneController::Start() { _levelHasStarted.Raise(); }
+void SceneController::Start() {
+  if (GameManager::Instance.get() != nullptr) SaveLoad::ReserveSaveKeys();
+  _levelHasStarted.Raise();
+}
 
 // A second outcome would advance the progress again or put a second screen beside the first.
 bool SceneController::TakeOutcome() {

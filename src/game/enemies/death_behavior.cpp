@@ -1,11 +1,20 @@
 #include "game/enemies/death_behavior.h"
 
+#include <utility>
+
 #include "engine/core/engine.h"
 #include "engine/content/project_settings.h"
 
 namespace game {
 
 namespace {
+std::size_t CountRenderers(const eng::GameObject& o) {
+  std::size_t n = 0;
+  for (const auto& c : o.components()) n += dynamic_cast<const eng::SpriteRenderer*>(c.get()) != nullptr ? 1 : 0;
+  for (const eng::GameObject* child : o.children()) n += CountRenderers(*child);
+  return n;
+}
+
 void Collect(eng::GameObject& o, std::vector<eng::Ref<eng::SpriteRenderer>>& out) {
   for (const auto& c : o.components()) {
     if (auto* r = dynamic_cast<eng::SpriteRenderer*>(c.get())) out.emplace_back(r);
@@ -15,6 +24,14 @@ void Collect(eng::GameObject& o, std::vector<eng::Ref<eng::SpriteRenderer>>& out
   }
 }
 }  // namespace
+
+// The room the start step and the death take, when the enemy joins the world: an enemy switched on
+// later (an ambush) or dying takes nothing from the heap then. Every child counts, as any may be
+// active at the start.
+void DeathBehavior::Prepare() {
+  if (_transform) _render.reserve(_render.size() + CountRenderers(*_transform));
+  blink_ = Blink();
+}
 
 void DeathBehavior::Start() {
   Enemy_Dead_LayerID = engine().project().LayerIndex("Enemy_Dead");
@@ -26,7 +43,7 @@ void DeathBehavior::OnDead() {
   dying_ = true;
   // Only the object itself: its tag and its children's layers stay.
   gameObject().SetLayer(Enemy_Dead_LayerID);
-  StartRoutine(Blink());
+  StartRoutine(std::move(blink_));
 }
 
 void DeathBehavior::FillRender() { Collect(*_transform, _render); }

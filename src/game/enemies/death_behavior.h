@@ -20,6 +20,7 @@ class DeathBehavior : public eng::Component {
   float blink_time = 0.0f;
   std::vector<eng::Ref<eng::SpriteRenderer>> _render;
 
+  void Prepare() override;
   void Start() override;
 
   void OnDead();
@@ -31,6 +32,8 @@ class DeathBehavior : public eng::Component {
  private:
   void SetRenders(bool on);
   bool dying_ = false;
+  // Made when the enemy joins the world and started at its death.
+  eng::Routine blink_;
 };
 
 }  // namespace game

@@ -5,10 +5,14 @@
 
 namespace game {
 
-void ShooterBehaviour::Start() {
+// Made when the enemy joins the world, so one switched on later (an ambush) takes no heap call.
+void ShooterBehaviour::Prepare() {
   ownSystem_ = std::make_unique<BasicEnemyWeaponSystem>();
-  _weaponSystem = ownSystem_.get();
   ownHandler_ = std::make_unique<WeaponHandler>();
+}
+
+void ShooterBehaviour::Start() {
+  _weaponSystem = ownSystem_.get();
   _weaponSystem->_weaponHandler = ownHandler_.get();
   if (auto* rifle = GetComponent<Weapon>()) ownHandler_->SetCurrentWeapon(*rifle);
   _initHandler.Raise(*this);

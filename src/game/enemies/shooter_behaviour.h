@@ -24,6 +24,7 @@ class ShooterBehaviour : public eng::Component {
   float next_shot_rate = 0.0f;
   float next_shot_time = 0.0f;
 
+  void Prepare() override;
   void Start() override;
 
   void RotateToPlayer();

@@ -41,7 +41,7 @@ void SettingsScreen::Start() {
 std::string SettingsScreen::Say(const char* key) const {
   GameManager* manager = GameManager::Instance.get();
   if (manager == nullptr || !manager->_languageSettings) return key;
-  return manager->_languageSettings->Named(key);
+  return std::string(manager->_languageSettings->Named(key));
 }
 
 void SettingsScreen::Refresh() {

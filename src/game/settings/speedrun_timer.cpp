@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/core/engine.h"
 #include "engine/storage/key_value_store.h"
@@ -19,7 +20,7 @@ const auto kChanged = [](SpeedrunTimer* t) {
   return SettingsScreen::SettingsChanged::Of<&SpeedrunTimer::OnSettingsChanged>(t);
 };
 
-std::string Say(const char* key) {
+std::string_view Say(const char* key) {
   GameManager* manager = GameManager::Instance.get();
   if (manager == nullptr || !manager->_languageSettings) return key;
   return manager->_languageSettings->Named(key);
@@ -69,6 +70,9 @@ void SpeedrunTimer::OnDestroy() {
 }
 
 void SpeedrunTimer::Start() {
+  key_.assign(kBestTimePrefix);
+  key_ += engine().activeScene();
+  engine().store().Reserve(key_);
   if (_resultText && _resultText->text.capacity() < kLineRoom) _resultText->text.reserve(kLineRoom);
   OnSettingsChanged();
 }

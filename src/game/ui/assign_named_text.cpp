@@ -5,6 +5,14 @@
 
 namespace game {
 
+// Room for the text when the screen is made, as AssignText does.
+void AssignNamedText::Prepare() {
+  GameManager* manager = GameManager::Instance.get();
+  auto* text = GetComponent<eng::Text>();
+  if (manager == nullptr || !manager->_languageSettings || text == nullptr) return;
+  text->text.reserve(manager->_languageSettings->Named(key).size());
+}
+
 void AssignNamedText::Start() {
   GameManager* manager = GameManager::Instance.get();
   auto* text = GetComponent<eng::Text>();

@@ -11,6 +11,7 @@ class AssignNamedText : public eng::Component {
  public:
   std::string key;
 
+  void Prepare() override;
   void Start() override;
 };
 

@@ -9,6 +9,7 @@ class AssignText : public eng::Component {
  public:
   LanguageSettings::TextInGame _textType = LanguageSettings::TextInGame::exit;
 
+  void Prepare() override;
   void Start() override;
 };
 

@@ -8,7 +8,7 @@ namespace game {
 std::string ScreenText(std::string_view key) {
   GameManager* manager = GameManager::Instance.get();
   if (manager == nullptr || !manager->_languageSettings) return std::string(key);
-  return manager->_languageSettings->Named(key);
+  return std::string(manager->_languageSettings->Named(key));
 }
 
 void ShowText(eng::Text* text, const std::string& value) {
