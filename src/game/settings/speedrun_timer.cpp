@@ -70,9 +70,8 @@ void SpeedrunTimer::OnDestroy() {
 }
 
 void SpeedrunTimer::Start() {
-  key_.assign(kBestTimePrefix);
-  key_ += engine().activeScene();
-  engine().store().Reserve(key_);
+  // The win adds the level's best time to the store; its node is made now.
+  engine().store().Reserve(BestTimeKey(engine().activeScene(), key_));
   if (_resultText && _resultText->text.capacity() < kLineRoom) _resultText->text.reserve(kLineRoom);
   OnSettingsChanged();
 }
