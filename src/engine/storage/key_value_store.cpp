@@ -15,7 +15,27 @@ KeyValueStore::KeyValueStore(std::string path, Logger& log) : path_(std::move(pa
   if (path_.empty()) {
     saving_ = false;
   } else {
+    TakeLock();
     Load();
+  }
+}
+
+void KeyValueStore::TakeLock() {
+  std::string error;
+  const std::size_t slash = path_.rfind('/');
+  switch (lock_.Acquire(slash == std::string::npos ? std::string(".") : path_.substr(0, slash + 1), error)) {
+    case platform::FolderLock::Outcome::Held:
+      locked_ = true;
+      return;
+    case platform::FolderLock::Outcome::Taken:
+      // The other copy's saves would be lost under ours, and ours under its.
+      inUseElsewhere_ = true;
+      saving_ = false;
+      log_.Warning("store: " + path_ + " is in use by another copy of the game (its data folder is taken); progress of this run will not be saved");
+      return;
+    case platform::FolderLock::Outcome::Unavailable:
+      // A folder not made yet or one without locks: the write itself tells whether it can be done.
+      return;
   }
 }
 
@@ -110,6 +130,11 @@ void KeyValueStore::Load() {
     values_ = std::move(loaded);
     return;
   }
+  if (inUseElsewhere_) {
+    // The copy that holds the store deals with it.
+    log_.Warning("store: " + path_ + " is damaged (" + problem + "); starting from an empty store");
+    return;
+  }
   SetAside(problem);
 }
 
@@ -136,6 +161,13 @@ bool KeyValueStore::Flush() {
     // Said once at start-up; the changes live on in memory.
     dirty_ = false;
     return false;
+  }
+  if (!locked_) {
+    TakeLock();
+    if (!saving_) {
+      dirty_ = false;
+      return false;
+    }
   }
   nlohmann::json j = nlohmann::json::object();
   for (const auto& [k, v] : values_) j[k] = v;

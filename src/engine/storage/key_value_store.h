@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/folder_lock.h"
+
 namespace eng {
 
 class Logger;
@@ -12,7 +14,8 @@ bool ParseStoreText(const std::string& text, std::map<std::string, int>& out, st
 
 // Integers by string key, kept in one file of the user's data folder. Changes are written at the
 // end of the frame (and on Flush) atomically. A damaged file is kept aside, never overwritten; a
-// file that exists but cannot be read is left alone and this run saves nothing.
+// file that exists but cannot be read is left alone and this run saves nothing, and so is a file
+// another copy of the game holds (the lock is on the folder the file is in).
 class KeyValueStore {
  public:
   // An empty `path` keeps the store in memory only.
@@ -41,6 +44,7 @@ class KeyValueStore {
   const std::string& setAside() const { return setAside_; }
 
  private:
+  void TakeLock();
   void Load();
   // Adds a new key from a node Reserve made; false when it made none.
   bool SetReserved(const std::string& key, int value);
@@ -52,6 +56,9 @@ class KeyValueStore {
   // Nodes made by Reserve, moved into values_ when their key is set.
   std::vector<std::map<std::string, int>::node_type> spare_;
   std::string setAside_;
+  platform::FolderLock lock_;
+  bool locked_ = false;
+  bool inUseElsewhere_ = false;
   bool dirty_ = false;
   bool saving_ = true;
   bool lastWriteFailed_ = false;
