@@ -2,7 +2,9 @@
 #   cmake -DROOT=<src folder> -DAREAS="area:dep,dep|area:dep|..." -P check_includes.cmake
 # A file in src/engine/<area>/ may include its own area and the areas it stands on; the engine
 # never includes the game; the game (src/game/) never includes the application (src/engine/app/);
-# the frame's machinery (core's private headers) stays inside core.
+# the frame's machinery (core's private headers) stays inside core; the game sees the engine
+# through engine/core/world.h, not through the engine's own headers (engine.h: the frame, its
+# phases, staging, the areas' provision; the scheduler, the scene source, the frame profile).
 # The JSON library belongs to content: no engine header outside src/engine/content/ brings in
 # <nlohmann/json.hpp>, itself or through the headers it includes (<nlohmann/json_fwd.hpp> is free).
 # Lists every wrong include and fails when there is one.
@@ -28,6 +30,7 @@ foreach(entry ${area_entries})
 endforeach()
 
 set(core_private engine/core/frame_phases.h engine/core/object_tree.h)
+set(engine_own engine/core/engine.h engine/core/scheduler.h engine/core/scene_source.h engine/core/frame_profile.h)
 
 set(faults "")
 file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
@@ -56,6 +59,8 @@ foreach(rel ${sources})
       endif()
     elseif(rel MATCHES "^game/" AND target MATCHES "^engine/app/")
       list(APPEND faults "${rel}: includes ${target}: the game does not reach the application")
+    elseif(rel MATCHES "^game/" AND target IN_LIST engine_own)
+      list(APPEND faults "${rel}: includes ${target}: the game sees the engine through engine/core/world.h")
     endif()
   endforeach()
 endforeach()

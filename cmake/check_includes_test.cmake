@@ -21,8 +21,9 @@ function(make_tree name)
   file(WRITE ${WORK}/${name}/engine/core/f.cpp "#include \"engine/core/frame_phases.h\"\n")
   file(WRITE ${WORK}/${name}/engine/content/c.h "#include \"engine/core/a.h\"\n")
   file(WRITE ${WORK}/${name}/engine/physics/p.cpp "#include \"engine/content/c.h\"\n#include \"engine/physics/p.h\"\n")
-  file(WRITE ${WORK}/${name}/engine/app/m.cpp "#include \"engine/physics/p.h\"\n")
-  file(WRITE ${WORK}/${name}/game/g.cpp "#include \"engine/physics/p.h\"\n#include \"game/h.h\"\n")
+  file(WRITE ${WORK}/${name}/engine/app/m.cpp "#include \"engine/physics/p.h\"\n#include \"engine/core/engine.h\"\n")
+  file(WRITE ${WORK}/${name}/game/g.cpp
+       "#include \"engine/core/world.h\"\n#include \"engine/physics/p.h\"\n#include \"game/h.h\"\n")
 endfunction()
 
 make_tree(sound)
@@ -36,6 +37,8 @@ set(wrong
     "game_on_app|game/k.cpp|engine/app/application.h"
     "unknown_area|engine/sound/s.cpp|engine/core/a.h"
     "game_on_frame_phases|game/f.cpp|engine/core/frame_phases.h"
+    "game_on_engine|game/e.cpp|engine/core/engine.h"
+    "game_on_scheduler|game/s.cpp|engine/core/scheduler.h"
     "area_on_object_tree|engine/content/t.cpp|engine/core/object_tree.h")
 # The JSON library stays in content's headers: an area's header may not bring it in, itself or
 # through content's, but its sources may, and so may content's headers.

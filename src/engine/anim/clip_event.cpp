@@ -28,7 +28,7 @@ Component* FirstLiveInScene(const Engine& engine, const TypeInfo& type) {
 
 bool ClipEvent::Call(GameObject& player) const {
   if (type == nullptr || op == nullptr) return false;
-  Engine& engine = player.engine();
+  Engine& engine = EngineOf(player.engine());
   Component* c = target == Target::Self ? OnObject(player, *type, engine.types()) : FirstLiveInScene(engine, *type);
   if (c == nullptr) return false;
   c->EnsureStarted();

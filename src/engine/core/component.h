@@ -10,6 +10,7 @@ namespace eng {
 
 class Engine;
 class GameObject;
+class World;
 class Collider2D;
 class Routine;
 
@@ -27,7 +28,7 @@ enum HookBits : std::uint32_t {
 class Component : public Object {
  public:
   GameObject& gameObject() const { return *owner_; }
-  Engine& engine() const;
+  World& engine() const;
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -74,6 +75,7 @@ class Component : public Object {
 
  private:
   friend class Engine;
+  friend class World;
   GameObject* owner_ = nullptr;
   std::uint32_t hooks_ = 0;
   int order_ = 0;

@@ -8,7 +8,7 @@
 namespace eng {
 
 Engine::Engine(EngineConfig config)
-    : config_(std::move(config)), random_(config_.seed), phases_(std::make_unique<FramePhases>()), scheduler_(time_) {
+    : World(std::move(config)), phases_(std::make_unique<FramePhases>()), scheduler_(time_) {
   ordered_.reserve(1024);
   pending_.reserve(256);
   byCreation_.reserve(1024);

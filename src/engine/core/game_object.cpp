@@ -20,7 +20,7 @@ Vec2 Rotate(Vec2 v, float degrees) {
 
 GameObject::~GameObject() = default;
 
-Engine& Component::engine() const { return owner_->engine(); }
+World& Component::engine() const { return owner_->engine(); }
 
 void Component::EnsureStarted() {
   if (started_ || !activeAndEnabled_ || pendingDestroy_) return;
@@ -36,7 +36,7 @@ void GameObject::EnsureStarted() {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (owner_->committed_) owner_->engine().RefreshComponent(*this);
+  if (owner_->committed_) EngineOf(owner_->engine()).RefreshComponent(*this);
 }
 
 void Component::Invoke(std::string_view op, float delay) { engine().Invoke(*this, op, delay, -1.0f); }
@@ -50,7 +50,7 @@ void Component::StopAllRoutines() { engine().StopRoutines(*this); }
 void GameObject::SetLayer(int layer) {
   if (layer_ == layer) return;
   layer_ = layer;
-  if (committed_) engine_->Notify(LayerChanged{*this});
+  if (committed_) world_->Notify(LayerChanged{*this});
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -63,7 +63,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  if (committed_) engine_->RefreshTree(*this);
+  if (committed_) EngineOf(*world_).RefreshTree(*this);
 }
 
 Vec3 GameObject::lossyScale() const {
@@ -108,7 +108,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
   if (keepWorldPosition) SetPosition(world);
-  if (committed_ && wasActive != activeInHierarchy()) engine_->RefreshTree(*this);
+  if (committed_ && wasActive != activeInHierarchy()) EngineOf(*world_).RefreshTree(*this);
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {

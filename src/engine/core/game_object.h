@@ -10,17 +10,18 @@
 
 namespace eng {
 
-class Engine;
+class World;
 
 // A scene object: name, tag, layer, active flag, a transform in a hierarchy, and components.
 class GameObject : public Object {
  public:
-  GameObject(Engine& engine, std::string name) : name(std::move(name)), engine_(&engine) {}
+  GameObject(World& world, std::string name) : name(std::move(name)), world_(&world) {}
   ~GameObject() override;
 
   std::string name;
 
-  Engine& engine() const { return *engine_; }
+  // The engine as the game sees it.
+  World& engine() const { return *world_; }
 
   int tag() const { return tag_; }
   void SetTag(int tag) { tag_ = tag; }
@@ -73,8 +74,9 @@ class GameObject : public Object {
 
  private:
   friend class Engine;
+  friend class World;
   friend class Component;
-  Engine* engine_;
+  World* world_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -32,17 +32,22 @@ Component& Engine::AddComponent(GameObject& object, const TypeInfo& type) {
   auto* c = dynamic_cast<Component*>(made.get());
   assert(c != nullptr);
   made.release();
-  c->owner_ = &object;
-  c->hooks_ = type.hooks;
-  c->order_ = type.executionOrder;
-  c->serial_ = nextSerial_++;
-  object.components_.push_back(std::unique_ptr<Component>(c));
-  if (object.committed_) {
-    Register(*c);
-    c->Prepare();
-    RefreshComponent(*c);
-  }
+  AdoptComponent(object, std::unique_ptr<Component>(c), type.hooks, type.executionOrder);
   return *c;
+}
+
+void Engine::AdoptComponent(GameObject& object, std::unique_ptr<Component> owned, std::uint32_t hooks, int order) {
+  Component& c = *owned;
+  c.owner_ = &object;
+  c.hooks_ = hooks;
+  c.order_ = order;
+  c.serial_ = nextSerial_++;
+  object.components_.push_back(std::move(owned));
+  if (object.committed_) {
+    Register(c);
+    c.Prepare();
+    RefreshComponent(c);
+  }
 }
 
 void Engine::Register(Component& c) {

@@ -39,6 +39,16 @@ void Engine::CommitScene(const std::string& name, const std::vector<GameObject*>
   Notify(SceneLoaded{name});
 }
 
+bool Engine::ReloadSceneNow(std::string& error,
+                            const std::function<void(const std::vector<GameObject*>& roots)>& arrange) {
+  const std::string name = activeScene_;  // a copy: committing sets activeScene_
+  std::vector<GameObject*> roots;
+  if (!ReadScene(name, roots, error)) return false;
+  if (arrange) arrange(roots);
+  CommitScene(name, roots);
+  return true;
+}
+
 bool Engine::LoadSceneNow(const std::string& name, std::string* error, const std::vector<std::string>& mustHold) {
   std::vector<GameObject*> roots;
   std::string message;

@@ -1,6 +1,6 @@
 #include "game/ads/advert_controller.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "game/ads/ad_listeners.h"
 #include "game/ads/desktop_ad_service.h"
 

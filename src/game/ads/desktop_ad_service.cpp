@@ -2,7 +2,7 @@
 
 #include "engine/content/asset_store.h"
 #include "engine/content/content_files.h"
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 
 namespace game {
@@ -28,7 +28,7 @@ void DesktopAdService::Initialize() {
 }
 
 void DesktopAdService::ReadSettings(std::string& bannerTemplate) {
-  eng::Engine& engine = *engine_;
+  eng::World& engine = *engine_;
   if (!engine.content().Exists(kSettingsFile)) return;
   try {
     eng::Json j = engine.content().ReadJson(kSettingsFile);
@@ -43,7 +43,7 @@ void DesktopAdService::ReadSettings(std::string& bannerTemplate) {
 }
 
 void DesktopAdService::BuildBanner(const std::string& bannerTemplate) {
-  eng::Engine& engine = *engine_;
+  eng::World& engine = *engine_;
   try {
     eng::GameObject& banner = engine.Instantiate(engine.assets().Template(bannerTemplate));
     engine.DontDestroyOnLoad(banner);

@@ -6,8 +6,8 @@
 #include "game/ads/ad_service.h"
 
 namespace eng {
-class Engine;
 class GameObject;
+class World;
 }  // namespace eng
 
 namespace game {
@@ -21,7 +21,7 @@ class DesktopAdService : public AdService {
   // The banner's place in the UI view: 640 x 100 at the bottom centre.
   static constexpr eng::Rect kBannerRect{320.0f, 620.0f, 640.0f, 100.0f};
 
-  explicit DesktopAdService(eng::Engine& engine) : engine_(&engine) {}
+  explicit DesktopAdService(eng::World& engine) : engine_(&engine) {}
   ~DesktopAdService() override;
 
   void Initialize() override;
@@ -39,7 +39,7 @@ class DesktopAdService : public AdService {
   void ReadSettings(std::string& bannerArt);
   void BuildBanner(const std::string& bannerArt);
 
-  eng::Engine* engine_;  // used while initialising only; the banner object is reached by handle
+  eng::World* engine_;  // used while initialising only; the banner object is reached by handle
   eng::Ref<eng::GameObject> banner_;
   AdListener* bannerListener_ = nullptr;
   AdListener* interstitialListener_ = nullptr;

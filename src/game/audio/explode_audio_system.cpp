@@ -1,6 +1,6 @@
 #include "game/audio/explode_audio_system.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "game/audio/own_source.h"
 #include "game/audio/resources.h"
 #include "game/audio/sound_random.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/content/content_error.h"
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "game/audio/sound_random.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "engine/core/component.h"
-#include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "engine/core/world.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/content/project_settings.h"
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
@@ -42,7 +42,7 @@ void BotEyes::Forget() {
 
 // Made objects (pooled shots above all) appear during a level, so the survey is repeated now and
 // then; the lists keep their capacity, so a repeat allocates nothing once the level has grown.
-void BotEyes::Survey(eng::Engine& engine) {
+void BotEyes::Survey(eng::World& engine) {
   if (scene_ != engine.activeScene()) {
     Forget();
     scene_ = engine.activeScene();
@@ -82,7 +82,7 @@ bool BotEyes::OnScreen(eng::Vec2 p) const {
   return std::fabs(p.x - viewCentre_.x) <= viewHalf_.x && std::fabs(p.y - viewCentre_.y) <= viewHalf_.y;
 }
 
-void BotEyes::LookAtGround(eng::Engine& engine, BotView& view) const {
+void BotEyes::LookAtGround(eng::World& engine, BotView& view) const {
   auto* physics = engine.system<eng::PhysicsWorld>();
   view.groundAhead.fill(BotView::kNoGround);
   view.wallAhead = 1000.0f;
@@ -100,7 +100,7 @@ void BotEyes::LookAtGround(eng::Engine& engine, BotView& view) const {
   if (wall) view.wallAhead = wall.distance - 0.1f;
 }
 
-bool BotEyes::Look(eng::Engine& engine, BotView& view) {
+bool BotEyes::Look(eng::World& engine, BotView& view) {
   if (scene_ != engine.activeScene() || static_cast<float>(engine.time().time) >= nextSurvey_) Survey(engine);
   Character* hero = hero_.get();
   if (hero == nullptr || hero->dead || !hero->gameObject().activeInHierarchy()) return false;

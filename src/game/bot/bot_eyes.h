@@ -14,7 +14,7 @@
 #include "game/player/character.h"
 
 namespace eng {
-class Engine;
+class World;
 }
 
 namespace game {
@@ -25,14 +25,14 @@ namespace game {
 class BotEyes {
  public:
   // False when there is no living hero to play (menus, a level without one).
-  bool Look(eng::Engine& engine, BotView& view);
+  bool Look(eng::World& engine, BotView& view);
   Character* hero() const { return hero_.get(); }
   void Forget();
 
  private:
-  void Survey(eng::Engine& engine);
+  void Survey(eng::World& engine);
   bool OnScreen(eng::Vec2 p) const;
-  void LookAtGround(eng::Engine& engine, BotView& view) const;
+  void LookAtGround(eng::World& engine, BotView& view) const;
 
   std::string scene_;
   float nextSurvey_ = 0.0f;

@@ -6,7 +6,6 @@
 #include "game/bot/bot_brain.h"
 
 namespace eng {
-class Engine;
 class Input;
 }  // namespace eng
 

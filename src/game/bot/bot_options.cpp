@@ -1,6 +1,6 @@
 #include "game/bot/bot_options.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "game/bot/bot_player.h"
 #include "game/bot/demo_session.h"
 
@@ -53,7 +53,7 @@ const char* BotUsage() {
          "                       what --bot plays on (default normal)\n";
 }
 
-bool StartBot(eng::Engine& engine, const BotOptions& options, bool headless) {
+bool StartBot(eng::World& engine, const BotOptions& options, bool headless) {
   if (!options.bot) return true;
   eng::GameObject& object = engine.CreateObject("Bot");
   engine.DontDestroyOnLoad(object);

@@ -5,7 +5,7 @@
 #include "game/core/difficulty_levels_controller.h"
 
 namespace eng {
-class Engine;
+class World;
 }
 
 namespace game {
@@ -23,6 +23,6 @@ const char* BotUsage();
 
 // With --bot, puts the autoplayer in the game once the first scene is in: it plays on a
 // throw-away store, and a headless run ends once its level's result is in.
-bool StartBot(eng::Engine& engine, const BotOptions& options, bool headless);
+bool StartBot(eng::World& engine, const BotOptions& options, bool headless);
 
 }  // namespace game

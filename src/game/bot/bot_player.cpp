@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "game/core/scene_controller.h"
 #include "game/player/character.h"
@@ -59,7 +59,7 @@ void BotPlayer::Finish(const char* outcome) {
 }
 
 void BotPlayer::LateUpdate() {
-  eng::Engine& e = engine();
+  eng::World& e = engine();
   auto* input = e.system<eng::Input>();
   if (input == nullptr) return;
   if (scene_ != e.activeScene()) StartLevel();

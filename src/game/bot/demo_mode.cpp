@@ -1,6 +1,6 @@
 #include "game/bot/demo_mode.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "game/bot/bot_player.h"
 #include "game/bot/demo_session.h"
@@ -8,7 +8,7 @@
 namespace game {
 
 void DemoMode::Update() {
-  eng::Engine& e = engine();
+  eng::World& e = engine();
   const auto* input = e.system<eng::Input>();
   if (input == nullptr || levels.empty()) return;
   if (!input->keysDown().empty() || !input->pointerEvents().empty()) {
@@ -24,7 +24,7 @@ void DemoMode::Update() {
 }
 
 void DemoMode::StartDemo() {
-  eng::Engine& e = engine();
+  eng::World& e = engine();
   eng::GameObject& object = e.CreateObject("Demo");
   e.DontDestroyOnLoad(object);
   auto& bot = e.AddComponent<BotPlayer>(object);

@@ -1,6 +1,6 @@
 #include "game/bot/demo_session.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/storage/key_value_store.h"
 #include "game/bot/bot_player.h"
@@ -9,7 +9,7 @@
 namespace game {
 
 void DemoSession::Begin(eng::Ref<BotPlayer> bot, DifficultyLevelsController::DifficultyLevels difficulty) {
-  eng::Engine& e = engine();
+  eng::World& e = engine();
   bot_ = bot;
   real_ = &e.store();
   // A copy, so settings the game reads (sound, keys) hold in the demo too; it is never written.
@@ -30,7 +30,7 @@ void DemoSession::Begin(eng::Ref<BotPlayer> bot, DifficultyLevelsController::Dif
 void DemoSession::End(bool toMenu) {
   if (!active_) return;
   active_ = false;
-  eng::Engine& e = engine();
+  eng::World& e = engine();
   if (real_ != nullptr) e.ProvideStore(*real_);
   if (GameManager* gm = GameManager::Instance.get()) {
     gm->current_level = currentLevel_;

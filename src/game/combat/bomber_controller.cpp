@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "game/audio/resources.h"
 #include "game/combat/bomb_controller.h"
 #include "game/combat/object_pool.h"

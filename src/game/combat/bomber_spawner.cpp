@@ -1,6 +1,6 @@
 #include "game/combat/bomber_spawner.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "game/combat/bomber_controller.h"
 #include "game/combat/object_pool.h"
 #include "game/player/player_position.h"

@@ -1,7 +1,7 @@
 #include "game/combat/bullet.h"
 
-#include "engine/core/engine.h"
 #include "engine/content/project_settings.h"
+#include "engine/core/world.h"
 #include "game/combat/effect.h"
 #include "game/combat/object_pool.h"
 #include "game/player/health_behavior.h"

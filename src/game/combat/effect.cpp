@@ -1,6 +1,6 @@
 #include "game/combat/effect.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "game/combat/object_pool.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
 #include "engine/content/project_settings.h"
+#include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
 #include "game/player/health_behavior.h"
 
@@ -14,7 +14,7 @@ constexpr float kDelayStep = 0.1f;
 }  // namespace
 
 std::span<const eng::Ref<eng::Collider2D>> Explode::Query() {
-  eng::Engine& engine = _transform->engine();
+  eng::World& engine = _transform->engine();
   auto* physics = engine.system<eng::PhysicsWorld>();
   if (physics == nullptr) return {};
   const int n = physics->OverlapCircle(_transform->position().xy(), radius, layerMask, found_);

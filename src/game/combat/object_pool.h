@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/content/asset_store.h"
 #include "engine/core/component.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/core/world.h"
 #include "game/combat/item_queue.h"
 
 namespace game {

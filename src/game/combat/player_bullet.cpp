@@ -1,7 +1,7 @@
 #include "game/combat/player_bullet.h"
 
-#include "engine/core/engine.h"
 #include "engine/content/project_settings.h"
+#include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "game/combat/object_pool.h"
 #include "game/player/health_behavior.h"

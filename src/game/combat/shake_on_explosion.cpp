@@ -1,7 +1,7 @@
 #include "game/combat/shake_on_explosion.h"
 
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "engine/core/engine.h"
 #include "game/combat/bomb_controller.h"
 #include "game/settings/player_settings.h"
 

@@ -1,6 +1,6 @@
 #include "game/core/game_manager.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/storage/key_value_store.h"
 #include "game/core/save_load.h"
 #include "game/settings/player_settings.h"
@@ -8,7 +8,7 @@
 namespace game {
 
 void GameManager::DoAwake() {
-  eng::Engine& e = engine();
+  eng::World& e = engine();
   e.display().vSyncCount = 0;
   e.display().targetFrameRate = target;
   e.display().neverSleep = true;

@@ -1,6 +1,6 @@
 #include "game/core/go_to_scene.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 
 namespace game {
 

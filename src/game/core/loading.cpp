@@ -1,6 +1,6 @@
 #include "game/core/loading.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "game/ads/advert_controller.h"
 #include "game/core/game_manager.h"
 

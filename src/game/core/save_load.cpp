@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/storage/key_value_store.h"
 #include "game/core/game_manager.h"
 

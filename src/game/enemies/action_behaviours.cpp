@@ -1,6 +1,6 @@
 #include "game/enemies/action_behaviours.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "game/enemies/death_behavior.h"
 #include "game/enemies/find_on_machine.h"
 #include "game/enemies/patrol_behaviour.h"

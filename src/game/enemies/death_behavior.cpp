@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/core/engine.h"
 #include "engine/content/project_settings.h"
+#include "engine/core/world.h"
 
 namespace game {
 

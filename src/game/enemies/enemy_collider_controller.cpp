@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "game/player/player_position.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/level/collectibles.h"
 
-#include "engine/core/engine.h"
 #include "engine/content/project_settings.h"
+#include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "game/combat/effect_kinds.h"
 #include "game/combat/object_pool.h"

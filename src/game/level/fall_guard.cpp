@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
@@ -22,7 +22,7 @@ FallGuard::FallGuard() {
   damaged_.reserve(64);
 }
 
-void FallGuard::Survey(eng::Engine& engine) {
+void FallGuard::Survey(eng::World& engine) {
   surveyed_ = engine.activeScene();
   layer_ = {};
   camera_ = {};
@@ -50,7 +50,7 @@ bool FallGuard::Limit(float& y) const {
   return true;
 }
 
-void FallGuard::Step(eng::Engine& engine) {
+void FallGuard::Step(eng::World& engine) {
   if (!layer_ && (hasFloor_ || surveyed_ != engine.activeScene())) Survey(engine);
   float limit = 0.0f;
   const auto* physics = engine.system<eng::PhysicsWorld>();

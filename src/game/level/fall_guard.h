@@ -6,9 +6,9 @@
 
 namespace eng {
 class Camera;
-class Engine;
 class GameObject;
 class TilemapLayer;
+class World;
 }  // namespace eng
 
 namespace game {
@@ -20,13 +20,13 @@ namespace game {
 class FallGuard {
  public:
   FallGuard();
-  void Step(eng::Engine& engine);
+  void Step(eng::World& engine);
 
   // The height under which a body counts as fallen out, or false outside a level with tiles.
   bool Limit(float& y) const;
 
  private:
-  void Survey(eng::Engine& engine);
+  void Survey(eng::World& engine);
   void Handle(eng::GameObject& object);
 
   std::string surveyed_;                   // the scene last looked at

@@ -1,6 +1,6 @@
 #include "game/level/scen_builder.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 
 namespace game {
 

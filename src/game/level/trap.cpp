@@ -1,7 +1,7 @@
 #include "game/level/trap.h"
 
-#include "engine/core/engine.h"
 #include "engine/content/project_settings.h"
+#include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
 #include "game/player/character.h"
 

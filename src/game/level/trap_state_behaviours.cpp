@@ -1,6 +1,6 @@
 #include "game/level/trap_state_behaviours.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "game/level/trap.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/level/win_zone_controller.h"
 
-#include "engine/core/engine.h"
 #include "engine/content/project_settings.h"
+#include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "game/core/scene_controller.h"
 

@@ -1,7 +1,7 @@
 #include "game/player/basic_weapon_system.h"
 
 #include "engine/content/content_error.h"
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 
 namespace game {

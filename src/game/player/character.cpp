@@ -1,8 +1,8 @@
 #include "game/player/character.h"
 
 #include "engine/anim/animator.h"
-#include "engine/core/engine.h"
 #include "engine/content/project_settings.h"
+#include "engine/core/world.h"
 #include "game/player/dust_effect_controller.h"
 #include "game/player/electro_death.h"
 #include "game/player/health_behavior.h"

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/physics/debug_draw.h"
 #include "engine/physics/physics_world.h"
 
@@ -21,7 +21,7 @@ bool GroundCheckSystem::IsGrounded(const eng::GameObject& transform) const {
 
 eng::RaycastHit2D GroundCheckSystem::Raycast(eng::Vec2 rayOffset, eng::Vec2 direction, float length,
                                              eng::LayerMask mask, const eng::GameObject& transform) const {
-  eng::Engine& engine = transform.engine();
+  eng::World& engine = transform.engine();
   eng::PhysicsWorld* physics = engine.system<eng::PhysicsWorld>();
   assert(physics != nullptr && "the ground check needs the physics subsystem");
   const eng::Vec2 start = transform.position().xy() + rayOffset;

@@ -1,6 +1,6 @@
 #include "game/player/health_behavior.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 
 namespace game {
 

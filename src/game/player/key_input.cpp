@@ -1,6 +1,6 @@
 #include "game/player/key_input.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "game/player/bound_controls.h"
 

@@ -1,6 +1,6 @@
 #include "game/player/keyboard_input.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/player/my_player_input.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/content/content_files.h"
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/platform/files.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -27,12 +27,12 @@ eng::GameObject* FindHero(eng::GameObject& root) {
 }
 }  // namespace
 
-void LevelWatch::JoinFrame(eng::Engine& engine) {
-  engine.JoinPhase("end", [this](eng::Engine& e) { EndFrame(e); });
+void LevelWatch::JoinFrame(eng::World& engine) {
+  engine.JoinPhase("end", [this](eng::World& e) { EndFrame(e); });
   engine.Listen<eng::SceneLoaded>([this, &engine](eng::SceneLoaded& n) { OnSceneLoaded(engine, n.name); });
 }
 
-void LevelWatch::OnSceneLoaded(eng::Engine& engine, const std::string& name) {
+void LevelWatch::OnSceneLoaded(eng::World& engine, const std::string& name) {
   const std::string map = "levels/" + name + ".tmj";
   file_ = engine.content().Exists(map) ? engine.content().FullPath(map) : std::string();
   stamp_ = file_.empty() ? 0 : eng::platform::FileChangeStamp(file_);
@@ -41,7 +41,7 @@ void LevelWatch::OnSceneLoaded(eng::Engine& engine, const std::string& name) {
   if (!reloading_) ShowError(engine, "");
 }
 
-void LevelWatch::EndFrame(eng::Engine& engine) {
+void LevelWatch::EndFrame(eng::World& engine) {
   if (file_.empty()) return;
   sinceCheck_ += engine.time().unscaledDeltaTime;
   if (sinceCheck_ < kCheckEvery) return;
@@ -52,26 +52,26 @@ void LevelWatch::EndFrame(eng::Engine& engine) {
   Reload(engine);
 }
 
-void LevelWatch::Reload(eng::Engine& engine) {
-  const std::string name = engine.activeScene();
-  std::vector<eng::GameObject*> roots;
+void LevelWatch::Reload(eng::World& engine) {
+  Character* live = engine.FindFirst<Character>();
+  const eng::Vec3 heroAt = live != nullptr ? live->gameObject().position() : eng::Vec3{};
   std::string error;
-  if (!engine.ReadScene(name, roots, error)) {
+  reloading_ = true;
+  const bool read = engine.ReloadSceneNow(error, [&](const std::vector<eng::GameObject*>& roots) {
+    if (live == nullptr) return;
+    for (eng::GameObject* root : roots) {
+      if (eng::GameObject* hero = FindHero(*root)) {
+        hero->SetPosition(heroAt);
+        break;
+      }
+    }
+  });
+  reloading_ = false;
+  if (!read) {
     engine.log().Error("--watch: " + error + "; the level keeps running as it was");
     ShowError(engine, error);
     return;
   }
-  Character* live = engine.FindFirst<Character>();
-  for (eng::GameObject* root : roots) {
-    eng::GameObject* hero = FindHero(*root);
-    if (hero != nullptr && live != nullptr) {
-      hero->SetPosition(live->gameObject().position());
-      break;
-    }
-  }
-  reloading_ = true;
-  engine.CommitScene(name, roots);
-  reloading_ = false;
   // The new level runs, as one the loading screen brings does, though the old one was paused.
   engine.time().timeScale = 1.0f;
   engine.SetAudioPause(false);
@@ -80,7 +80,7 @@ void LevelWatch::Reload(eng::Engine& engine) {
   engine.log().Info("--watch: reloaded " + file_);
 }
 
-void LevelWatch::ShowError(eng::Engine& engine, const std::string& message) {
+void LevelWatch::ShowError(eng::World& engine, const std::string& message) {
   shownError_ = message;
   if (message.empty()) {
     if (errorCanvas_) errorCanvas_->GetComponent<eng::Canvas>()->SetEnabled(false);
@@ -111,6 +111,6 @@ void LevelWatch::ShowError(eng::Engine& engine, const std::string& message) {
   errorCanvas_->GetComponent<eng::Canvas>()->SetEnabled(true);
 }
 
-LevelWatch& InstallLevelWatch(eng::Engine& engine) { return engine.AddSystem(std::make_unique<LevelWatch>()); }
+LevelWatch& InstallLevelWatch(eng::World& engine) { return engine.AddSystem(std::make_unique<LevelWatch>()); }
 
 }  // namespace game

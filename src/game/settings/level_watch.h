@@ -18,18 +18,18 @@ class LevelWatch : public eng::Subsystem {
  public:
   static constexpr float kCheckEvery = 0.25f;  // real seconds
 
-  void JoinFrame(eng::Engine& engine);
+  void JoinFrame(eng::World& engine);
   // The frame's end: a saved map is read again.
-  void EndFrame(eng::Engine& engine);
-  void OnSceneLoaded(eng::Engine& engine, const std::string& name);
+  void EndFrame(eng::World& engine);
+  void OnSceneLoaded(eng::World& engine, const std::string& name);
 
   // The message on screen, or empty.
   const std::string& shownError() const { return shownError_; }
   int reloads() const { return reloads_; }
 
  private:
-  void Reload(eng::Engine& engine);
-  void ShowError(eng::Engine& engine, const std::string& message);
+  void Reload(eng::World& engine);
+  void ShowError(eng::World& engine, const std::string& message);
 
   std::string file_;      // the watched map's full path, or empty when the scene is no map
   long long stamp_ = 0;   // its change stamp when last read
@@ -41,6 +41,6 @@ class LevelWatch : public eng::Subsystem {
   eng::Ref<eng::Text> errorText_;
 };
 
-LevelWatch& InstallLevelWatch(eng::Engine& engine);
+LevelWatch& InstallLevelWatch(eng::World& engine);
 
 }  // namespace game

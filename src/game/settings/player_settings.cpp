@@ -1,6 +1,6 @@
 #include "game/settings/player_settings.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/storage/key_value_store.h"
 
 namespace game {
@@ -58,7 +58,7 @@ std::string RendererName(PlayerSettings::Renderer renderer) {
   return {};
 }
 
-void ApplyStartSettings(eng::Engine& engine, const PlayerSettings& settings) {
+void ApplyStartSettings(eng::World& engine, const PlayerSettings& settings) {
   engine.display().fullscreen = settings.fullscreen;
 }
 

@@ -2,8 +2,8 @@
 #include <string>
 
 namespace eng {
-class Engine;
 class KeyValueStore;
+class World;
 }  // namespace eng
 
 namespace game {
@@ -40,6 +40,6 @@ std::string RendererName(PlayerSettings::Renderer renderer);
 
 // What takes effect at start-up: fullscreen. (The language is read by the GameManager, the
 // renderer before the window opens.)
-void ApplyStartSettings(eng::Engine& engine, const PlayerSettings& settings);
+void ApplyStartSettings(eng::World& engine, const PlayerSettings& settings);
 
 }  // namespace game

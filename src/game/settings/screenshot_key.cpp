@@ -3,7 +3,7 @@
 #include <ctime>
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "engine/render/render_system.h"
@@ -20,7 +20,7 @@ std::string DateAndTime() {
 }
 }  // namespace
 
-bool ScreenshotKey::NextPath(eng::Engine& engine, std::string& path, std::string& error) {
+bool ScreenshotKey::NextPath(eng::World& engine, std::string& path, std::string& error) {
   if (engine.config().dataDir.empty()) {
     error = "this run keeps no data folder";
     return false;
@@ -33,11 +33,11 @@ bool ScreenshotKey::NextPath(eng::Engine& engine, std::string& path, std::string
   return true;
 }
 
-void ScreenshotKey::JoinFrame(eng::Engine& engine) {
-  engine.JoinPhase("events", [this](eng::Engine& e) { ReadEvents(e); });
+void ScreenshotKey::JoinFrame(eng::World& engine) {
+  engine.JoinPhase("events", [this](eng::World& e) { ReadEvents(e); });
 }
 
-void ScreenshotKey::ReadEvents(eng::Engine& engine) {
+void ScreenshotKey::ReadEvents(eng::World& engine) {
   auto* input = engine.system<eng::Input>();
   auto* render = engine.system<eng::RenderSystem>();
   if (input == nullptr || render == nullptr || !input->GetKeyDown(eng::Key::F12)) return;
@@ -49,6 +49,6 @@ void ScreenshotKey::ReadEvents(eng::Engine& engine) {
   render->ScreenshotAfterFrame(path);
 }
 
-void InstallScreenshotKey(eng::Engine& engine) { engine.AddSystem(std::make_unique<ScreenshotKey>()); }
+void InstallScreenshotKey(eng::World& engine) { engine.AddSystem(std::make_unique<ScreenshotKey>()); }
 
 }  // namespace game

@@ -9,14 +9,14 @@ namespace game {
 // and time ("2026-12-23_22-41-05.png", "-2" and on for more in one second); the log says where.
 class ScreenshotKey : public eng::Subsystem {
  public:
-  void JoinFrame(eng::Engine& engine);
+  void JoinFrame(eng::World& engine);
   // The frame's events: F12.
-  void ReadEvents(eng::Engine& engine);
+  void ReadEvents(eng::World& engine);
 
   // The file a screenshot taken now goes to; false with the reason when the folder cannot be made.
-  static bool NextPath(eng::Engine& engine, std::string& path, std::string& error);
+  static bool NextPath(eng::World& engine, std::string& path, std::string& error);
 };
 
-void InstallScreenshotKey(eng::Engine& engine);
+void InstallScreenshotKey(eng::World& engine);
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/settings/settings_screen.h"
 
 #include "engine/audio/audio_system.h"
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer_choice.h"
 #include "engine/storage/key_value_store.h"
@@ -21,7 +21,7 @@ void SetText(const eng::Ref<eng::Text>& text, const std::string& value) {
 }
 
 // What an unset renderer means: the project's setting.
-Renderer InEffect(Renderer chosen, const eng::Engine& engine) {
+Renderer InEffect(Renderer chosen, const eng::World& engine) {
   if (chosen != Renderer::Unset) return chosen;
   switch (eng::ReadRendererSetting(engine.project())) {
     case eng::RendererChoice::Gpu: return Renderer::Gpu;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"

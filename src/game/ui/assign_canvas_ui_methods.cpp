@@ -1,6 +1,6 @@
 #include "game/ui/assign_canvas_ui_methods.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "game/player/mobile_input.h"
 #include "game/ui/pause_button.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/exit_game_button.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/ui/exit_main_menu_button.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "game/ads/advert_controller.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/ui/input_screens.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 
 namespace game {
 

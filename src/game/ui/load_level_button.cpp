@@ -1,6 +1,6 @@
 #include "game/ui/load_level_button.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "game/core/game_manager.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/ui/pause_on_background.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "game/ui/pause_button.h"
 

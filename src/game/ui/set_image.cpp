@@ -1,6 +1,6 @@
 #include "game/ui/set_image.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "game/core/game_manager.h"
 

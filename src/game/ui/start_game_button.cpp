@@ -1,6 +1,6 @@
 #include "game/ui/start_game_button.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_load.h"
 

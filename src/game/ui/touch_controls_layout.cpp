@@ -1,6 +1,6 @@
 #include "game/ui/touch_controls_layout.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/ui_system.h"

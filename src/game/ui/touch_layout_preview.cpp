@@ -1,6 +1,6 @@
 #include "game/ui/touch_layout_preview.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "game/ui/touch_layout.h"
 
 namespace game {
