@@ -26,6 +26,23 @@ FontLibrary::~FontLibrary() {
   if (ttfReady_) TTF_Quit();
 }
 
+bool FontLibrary::Opens(std::string& error) {
+  if (!ttfReady_) {
+    error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+    return false;
+  }
+  // Kept at the size texts ask for most, so the check costs nothing later.
+  constexpr int kProbeSize = 24;
+  if (fonts_.contains(kProbeSize) && fonts_[kProbeSize] != nullptr) return true;
+  TTF_Font* font = TTF_OpenFont(path_.c_str(), kProbeSize);
+  if (font == nullptr) {
+    error = "cannot open the font '" + path_ + "': " + TTF_GetError();
+    return false;
+  }
+  fonts_[kProbeSize] = font;
+  return true;
+}
+
 TTF_Font* FontLibrary::Get(int size) {
   if (!ttfReady_ || size <= 0) return nullptr;
   auto it = fonts_.find(size);

@@ -18,6 +18,8 @@ class FontLibrary {
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
+  // False with the reason when the file is no font SDL_ttf can open (nothing is logged).
+  bool Opens(std::string& error);
   // Null when the font cannot be opened (reported once).
   TTF_Font* Get(int size);
   const std::string& path() const { return path_; }

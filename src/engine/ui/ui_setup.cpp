@@ -63,7 +63,9 @@ void RegisterUiTypes(TypeRegistry& registry) {
 }
 
 void InstallUi(Engine& engine, bool touchScreen, const SafeArea& safeArea, Vec2 viewSize) {
-  engine.AddSystem(std::make_unique<UiSystem>(UiSystem::Settings{touchScreen, safeArea, viewSize}));
+  auto ui = std::make_unique<UiSystem>(UiSystem::Settings{touchScreen, safeArea, viewSize});
+  ui->OpenFont(engine);
+  engine.AddSystem(std::move(ui));
 }
 
 }  // namespace eng

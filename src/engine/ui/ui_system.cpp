@@ -98,21 +98,31 @@ UiSystem::UiSystem(Settings settings) : settings_(settings) {
 
 UiSystem::~UiSystem() = default;
 
+namespace {
+// The project names the font placed beside the content (phones have no fontconfig).
+std::string ConfiguredFont(Engine& engine) {
+  const Json& settings = engine.project().section("ui");
+  if (!settings.is_object() || !settings.contains("font") || !settings["font"].is_string()) return {};
+  try {
+    return engine.content().FullPath(engine.content().Normalize(settings["font"].get<std::string>(), "project.json"));
+  } catch (const ContentError& e) {
+    engine.log().Error(std::string(e.what()) + " (ui.font ignored)");
+  }
+  return {};
+}
+}  // namespace
+
+void UiSystem::OpenFont(Engine& engine) {
+  fonts_ = std::make_unique<FontLibrary>(FindUiFont(ConfiguredFont(engine)), engine.log());
+  std::string error;
+  if (!fonts_->Opens(error)) throw ContentError("project.json", "", "ui.font", error);
+}
+
 void UiSystem::HookIntoDrawing(Engine& engine) {
   hooked_ = true;
   auto* render = engine.system<RenderSystem>();
   if (render == nullptr) return;
-  // The project names the font placed beside the content (phones have no fontconfig).
-  std::string configured;
-  const Json& settings = engine.project().section("ui");
-  if (settings.is_object() && settings.contains("font") && settings["font"].is_string()) {
-    try {
-      configured = engine.content().FullPath(engine.content().Normalize(settings["font"].get<std::string>(), "project.json"));
-    } catch (const ContentError& e) {
-      engine.log().Error(std::string(e.what()) + " (ui.font ignored)");
-    }
-  }
-  fonts_ = std::make_unique<FontLibrary>(FindUiFont(configured), engine.log());
+  if (!fonts_) fonts_ = std::make_unique<FontLibrary>(FindUiFont(ConfiguredFont(engine)), engine.log());
   glyphs_ = std::make_unique<GlyphCache>();
   // Every frame the looks follow the pointer and what would be painted is taken down, after the
   // world's; only a frame that is drawn paints, over the world.

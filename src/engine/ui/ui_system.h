@@ -39,6 +39,9 @@ class UiSystem : public Subsystem {
   ~UiSystem() override;
 
   void JoinFrame(Engine& engine);
+  // Opens the project's font, so a damaged one is refused at start instead of leaving every text
+  // blank; throws ContentError naming project.json's ui.font and the file.
+  void OpenFont(Engine& engine);
   // The "events" phase.
   void ReadEvents(Engine& engine);
 
