@@ -29,7 +29,7 @@ foreach(entry ${area_entries})
   list(APPEND known_areas ${area})
 endforeach()
 
-set(core_private engine/core/frame_phases.h engine/core/object_tree.h)
+set(core_private engine/core/component_lists.h engine/core/frame_phases.h engine/core/object_tree.h)
 set(engine_own engine/core/engine.h engine/core/scheduler.h engine/core/scene_source.h engine/core/frame_profile.h)
 
 set(faults "")

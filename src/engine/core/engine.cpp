@@ -3,14 +3,16 @@
 
 #include <cassert>
 
+#include "engine/core/component_lists.h"
 #include "engine/core/frame_phases.h"
 
 namespace eng {
 
 Engine::Engine(EngineConfig config)
-    : World(std::move(config)), phases_(std::make_unique<FramePhases>()), scheduler_(time_) {
-  ordered_.reserve(1024);
-  pending_.reserve(256);
+    : World(std::move(config)),
+      phases_(std::make_unique<FramePhases>()),
+      scheduler_(time_),
+      lists_(std::make_unique<ComponentLists>()) {
   byCreation_.reserve(1024);
   objects_.reserve(1024);
   destroyQueue_.reserve(64);

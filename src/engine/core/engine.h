@@ -14,6 +14,7 @@
 
 namespace eng {
 
+class ComponentLists;
 class FramePhases;
 enum class Phase : std::size_t;
 
@@ -144,8 +145,7 @@ class Engine final : public World {
   Scheduler scheduler_;
 
   std::vector<std::unique_ptr<GameObject>> owned_;  // committed objects and staged ones
-  std::vector<Component*> ordered_;                 // by execution order, then creation
-  std::vector<Component*> pending_;                 // committed, not yet merged into ordered_
+  std::unique_ptr<ComponentLists> lists_;           // what the core's phases walk
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   std::uint64_t nextSerial_ = 1;

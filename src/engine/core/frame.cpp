@@ -1,6 +1,7 @@
 // The frame: its phases in their order, and the engine's own work in them.
 #include <algorithm>
 
+#include "engine/core/component_lists.h"
 #include "engine/core/engine.h"
 #include "engine/core/frame_phases.h"
 #include "engine/core/object_tree.h"
@@ -92,38 +93,38 @@ void Engine::BeginFrame(float realDeltaTime) {
   MergePendingComponents();
 }
 
-void Engine::MergePendingComponents() {
-  if (pending_.empty()) return;
-  ordered_.insert(ordered_.end(), pending_.begin(), pending_.end());
-  pending_.clear();
-  std::sort(ordered_.begin(), ordered_.end(), ByExecutionOrder);
-}
+void Engine::MergePendingComponents() { lists_->Merge(); }
 
 void Engine::RunDueStarts() {
-  for (std::size_t i = 0, n = ordered_.size(); i < n; ++i) {
-    Component* c = ordered_[i];
+  const std::vector<Component*>& due = lists_->unstarted();
+  for (std::size_t i = 0, n = due.size(); i < n; ++i) {
+    Component* c = due[i];
     if (c->activatedFrame_ < time_.frameCount) c->EnsureStarted();
   }
+  lists_->DropStarted();
 }
 
 void Engine::RunFixedUpdates() {
-  for (std::size_t i = 0, n = ordered_.size(); i < n; ++i) {
-    Component* c = ordered_[i];
-    if ((c->hooks_ & kHookFixedUpdate) && c->started_ && c->activeAndEnabled_ && !c->pendingDestroy_) c->FixedUpdate();
+  const std::vector<Component*>& takers = lists_->fixedUpdates();
+  for (std::size_t i = 0, n = takers.size(); i < n; ++i) {
+    Component* c = takers[i];
+    if (c->started_ && c->activeAndEnabled_ && !c->pendingDestroy_) c->FixedUpdate();
   }
 }
 
 void Engine::RunUpdates() {
-  for (std::size_t i = 0, n = ordered_.size(); i < n; ++i) {
-    Component* c = ordered_[i];
-    if ((c->hooks_ & kHookUpdate) && c->started_ && c->activeAndEnabled_ && !c->pendingDestroy_) c->Update();
+  const std::vector<Component*>& takers = lists_->updates();
+  for (std::size_t i = 0, n = takers.size(); i < n; ++i) {
+    Component* c = takers[i];
+    if (c->started_ && c->activeAndEnabled_ && !c->pendingDestroy_) c->Update();
   }
 }
 
 void Engine::RunLateUpdates() {
-  for (std::size_t i = 0, n = ordered_.size(); i < n; ++i) {
-    Component* c = ordered_[i];
-    if ((c->hooks_ & kHookLateUpdate) && c->started_ && c->activeAndEnabled_ && !c->pendingDestroy_) c->LateUpdate();
+  const std::vector<Component*>& takers = lists_->lateUpdates();
+  for (std::size_t i = 0, n = takers.size(); i < n; ++i) {
+    Component* c = takers[i];
+    if (c->started_ && c->activeAndEnabled_ && !c->pendingDestroy_) c->LateUpdate();
   }
 }
 

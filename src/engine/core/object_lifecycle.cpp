@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/core/engine.h"
+#include "engine/core/component_lists.h"
 #include "engine/core/object_tree.h"
 
 namespace eng {
@@ -52,12 +53,8 @@ void Engine::AdoptComponent(GameObject& object, std::unique_ptr<Component> owned
 
 void Engine::Register(Component& c) {
   byCreation_.push_back(&c);
-  pending_.push_back(&c);
-  // Room in the phase list now, so the merge at the next frame's start allocates nothing: only
-  // the frame that makes objects allocates.
-  if (ordered_.capacity() < ordered_.size() + pending_.size()) {
-    ordered_.reserve(std::max(2 * ordered_.capacity(), ordered_.size() + pending_.size()));
-  }
+  // Only the frame that makes objects allocates: the lists take their room now.
+  lists_->Add(&c);
 }
 
 void Engine::Commit(const std::vector<GameObject*>& roots) {
@@ -188,8 +185,7 @@ void Engine::FreeDeadEntries() {
   if (!needsFree_) return;
   needsFree_ = false;
   auto deadComponent = [](const Component* c) { return c->pendingDestroy_ || c->owner_->pendingDestroy_; };
-  std::erase_if(ordered_, deadComponent);
-  std::erase_if(pending_, deadComponent);
+  lists_->EraseIf(deadComponent);
   std::erase_if(byCreation_, deadComponent);
   std::erase_if(objects_, [](const GameObject* o) { return o->pendingDestroy_; });
   for (auto& o : owned_) {
