@@ -4,6 +4,7 @@
 #include "engine/storage/key_value_store.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_load.h"
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 
@@ -118,6 +119,34 @@ TEST_F(SaveLoadTest, DamagedDifficultyFallsBackToTheNormalSettings) {
   gm()._DiffController.currDiffLevel = Level::hard;
   gm().SetGameSettings();
   EXPECT_EQ(gm()._DiffController._currSettings, gm()._DiffController._hardSettings);
+}
+
+// A hand-edited or damaged store: a negative level replayed the first level win after win.
+TEST_F(SaveLoadTest, AStoredLevelOrDifficultyTheGameHasNotIsRefusedWithAWarning) {
+  const struct {
+    const char* text;
+    int maxLevel;
+    Level difficulty;
+    const char* warned;
+  } cases[] = {
+      {"{\"max_level\": -4, \"difficultLevel\": 2}", 0, Level::hard, "max_level = -4"},
+      {"{\"max_level\": 3, \"difficultLevel\": 9}", 3, Level::normal, "difficultLevel = 9"},
+      {"{\"max_level\": 3, \"difficultLevel\": -1}", 3, Level::normal, "difficultLevel = -1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    testing_support::TempDir dir;
+    dir.Write("store.json", c.text);
+    engine = testing_support::MakeFullEngine(RIDGERUN_SOURCE_CONTENT, dir.path());
+    testing_support::LogCapture capture(engine->log());
+    ASSERT_TRUE(engine->LoadSceneNow("Start"));
+    EXPECT_EQ(gm().max_level, c.maxLevel);
+    EXPECT_EQ(gm().current_level, c.maxLevel);
+    EXPECT_EQ(gm()._DiffController.currDiffLevel, c.difficulty);
+    EXPECT_TRUE(capture.Contains(c.warned)) << "no warning names the key";
+    EXPECT_TRUE(capture.Contains(dir.File("store.json"))) << "no warning names the file";
+    engine.reset();
+  }
 }
 
 TEST_F(SaveLoadTest, LanguageTableFollowsTheDeviceLanguage) {

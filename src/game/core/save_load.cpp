@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/storage/key_value_store.h"
 #include "game/core/game_manager.h"
+#include "game/core/stored_choice.h"
 
 namespace game {
 
@@ -20,15 +21,24 @@ std::string LevelKey(int n) { return "level" + std::to_string(n); }
 void SaveLoad::Load() {
   GameManager& gm = *GameManager::Instance;
   eng::KeyValueStore& store = Store();
+  gm.max_level = 0;
   if (store.Has(kMaxLevel)) {
-    gm.max_level = store.Get(kMaxLevel);
-    gm.current_level = gm.max_level;
-  } else {
-    gm.max_level = 0;
-    gm.current_level = 0;
+    // A negative level (a damaged store) would be played as the first one again and again,
+    // each win counting up towards zero.
+    if (const int stored = store.Get(kMaxLevel); stored >= 0) {
+      gm.max_level = stored;
+    } else {
+      WarnStoredValueRefused(gm.engine().log(), store, kMaxLevel, stored, "is no level");
+    }
   }
+  gm.current_level = gm.max_level;
   if (store.Has(kDifficulty)) {
-    gm._DiffController.currDiffLevel = static_cast<DifficultyLevelsController::DifficultyLevels>(store.Get(kDifficulty));
+    const int stored = store.Get(kDifficulty);
+    if (stored >= 0 && stored <= static_cast<int>(DifficultyLevelsController::DifficultyLevels::hard)) {
+      gm._DiffController.currDiffLevel = static_cast<DifficultyLevelsController::DifficultyLevels>(stored);
+    } else {
+      WarnStoredValueRefused(gm.engine().log(), store, kDifficulty, stored, "is no difficulty");
+    }
   }
 }
 
