@@ -4,7 +4,8 @@
 # never includes the game; the game (src/game/) never includes the application (src/engine/app/);
 # the frame's machinery (core's private headers) stays inside core; the game sees the engine
 # through engine/core/world.h, not through the engine's own headers (engine.h: the frame, its
-# phases, staging, the areas' provision; the scheduler, the scene source, the frame profile).
+# phases, the areas' provision; the scheduler, the scene source, the frame profile), and only
+# content and tiled stage objects off-world (engine/core/staging.h).
 # The JSON library belongs to content: no engine header outside src/engine/content/ brings in
 # <nlohmann/json.hpp>, itself or through the headers it includes (<nlohmann/json_fwd.hpp> is free).
 # Lists every wrong include and fails when there is one.
@@ -30,6 +31,8 @@ foreach(entry ${area_entries})
 endforeach()
 
 set(core_private engine/core/component_lists.h engine/core/frame_phases.h engine/core/object_tree.h)
+# Off-world objects are for the readers of scenes, templates and maps.
+set(staging_areas core content tiled)
 set(engine_own engine/core/engine.h engine/core/scheduler.h engine/core/scene_source.h engine/core/frame_profile.h)
 
 set(faults "")
@@ -43,6 +46,9 @@ foreach(rel ${sources})
     set(target "${CMAKE_MATCH_1}")
     if(target IN_LIST core_private AND NOT area STREQUAL "core")
       list(APPEND faults "${rel}: includes ${target}: the frame's machinery is private to core")
+    endif()
+    if(target STREQUAL "engine/core/staging.h" AND NOT area IN_LIST staging_areas)
+      list(APPEND faults "${rel}: includes ${target}: only the readers of content and maps stage objects")
     endif()
     if(in_engine)
       if(NOT area IN_LIST known_areas)

@@ -19,7 +19,7 @@ function(make_tree name)
   file(REMOVE_RECURSE ${WORK}/${name})
   file(WRITE ${WORK}/${name}/engine/core/a.h "#pragma once\n#include <vector>\n#include \"engine/core/b.h\"\n")
   file(WRITE ${WORK}/${name}/engine/core/f.cpp "#include \"engine/core/frame_phases.h\"\n")
-  file(WRITE ${WORK}/${name}/engine/content/c.h "#include \"engine/core/a.h\"\n")
+  file(WRITE ${WORK}/${name}/engine/content/c.h "#include \"engine/core/a.h\"\n#include \"engine/core/staging.h\"\n")
   file(WRITE ${WORK}/${name}/engine/physics/p.cpp "#include \"engine/content/c.h\"\n#include \"engine/physics/p.h\"\n")
   file(WRITE ${WORK}/${name}/engine/app/m.cpp "#include \"engine/physics/p.h\"\n#include \"engine/core/engine.h\"\n")
   file(WRITE ${WORK}/${name}/game/g.cpp
@@ -39,6 +39,8 @@ set(wrong
     "game_on_frame_phases|game/f.cpp|engine/core/frame_phases.h"
     "game_on_engine|game/e.cpp|engine/core/engine.h"
     "game_on_scheduler|game/s.cpp|engine/core/scheduler.h"
+    "area_on_staging|engine/physics/s.cpp|engine/core/staging.h"
+    "game_on_staging|game/s.cpp|engine/core/staging.h"
     "area_on_object_tree|engine/content/t.cpp|engine/core/object_tree.h")
 # The JSON library stays in content's headers: an area's header may not bring it in, itself or
 # through content's, but its sources may, and so may content's headers.

@@ -3,6 +3,7 @@
 
 #include "engine/content/object_reader.h"
 #include "engine/content/state_dump.h"
+#include "engine/core/staging.h"
 #include "game/level/render_visibility_handler.h"
 #include "render_fixture.h"
 
@@ -93,7 +94,7 @@ TEST_F(VisibilityTest, ContentSetsTheFlagAndTheDumpAndClonesCarryIt) {
   const eng::Json doc = eng::Json::parse(
       R"([{"name": "lamp", "components": [{"type": "RenderVisibilityHandler", "isVisible": true}]}])");
   const std::vector<eng::GameObject*> roots = eng::ReadObjects(*engine, "test.json", doc);
-  engine->Commit(roots);
+  eng::Staging::Commit(*engine, roots);
   eng::GameObject& lamp = *roots.front();
   EXPECT_TRUE(lamp.GetComponent<game::RenderVisibilityHandler>()->isVisible());
   EXPECT_TRUE(engine->Instantiate(lamp).GetComponent<game::RenderVisibilityHandler>()->isVisible());

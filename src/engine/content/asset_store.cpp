@@ -5,6 +5,7 @@
 #include "engine/content/object_reader.h"
 #include "engine/content/required_fields.h"
 #include "engine/core/engine.h"
+#include "engine/core/staging.h"
 
 namespace eng {
 
@@ -86,7 +87,7 @@ void AssetStore::Clear() {
   std::vector<GameObject*> roots;
   for (auto& [path, original] : templates_) roots.push_back(original);
   templates_.clear();
-  engine_.DiscardStaged(roots);
+  Staging::Discard(engine_, roots);
   order_.clear();
   assets_.clear();
   named_.clear();

@@ -9,6 +9,7 @@
 #include "engine/content/project_settings.h"
 #include "engine/content/required_fields.h"
 #include "engine/core/engine.h"
+#include "engine/core/staging.h"
 
 namespace eng {
 
@@ -103,7 +104,7 @@ void ObjectReader::Create(const Json& raw, GameObject* parent) {
     ctx.field = "name";
     FieldTraits<std::string>::Read(name, j["name"], ctx);
   }
-  GameObject& o = engine_.CreateStagedObject(name, parent);
+  GameObject& o = Staging::CreateObject(engine_, name, parent);
   if (parent == nullptr) roots_.push_back(&o);
   ctx.object = o.Path();
   for (auto it = j.begin(); it != j.end(); ++it) {
@@ -185,10 +186,10 @@ void ReadOrDiscard(Engine& engine, const std::string& file, const std::vector<Ga
   try {
     read();
   } catch (const Json::exception& e) {
-    engine.DiscardStaged(roots);
+    Staging::Discard(engine, roots);
     throw WrongKind(file, e);
   } catch (...) {
-    engine.DiscardStaged(roots);
+    Staging::Discard(engine, roots);
     throw;
   }
 }

@@ -62,8 +62,6 @@ class Engine final : public World {
   // the copy's components inside the call when the copy is active.
   GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
   GameObject& Instantiate(const TemplateRef& original, GameObject* parent = nullptr);
-  // A copy that is not yet part of the world, for loaders that commit a whole file at once.
-  GameObject& CloneStaged(const GameObject& original, GameObject* stagedParent = nullptr);
 
   GameObject* FindObject(std::string_view name) const;
 
@@ -73,18 +71,9 @@ class Engine final : public World {
   // `mustHold` names component types the scene is refused without (the first scene's manager).
   bool LoadSceneNow(const std::string& name, std::string* error = nullptr,
                     const std::vector<std::string>& mustHold = {});
+  // World::ReloadSceneNow: the active scene read again, then put in place of the world.
   bool ReloadSceneNow(std::string& error,
                       const std::function<void(const std::vector<GameObject*>& roots)>& arrange = {});
-  // The two halves of LoadSceneNow, for a caller that looks at a scene before it replaces the
-  // world (a level reloaded while it is edited). ReadScene leaves the world alone; CommitScene
-  // runs only where LoadSceneNow may: between frames (a subsystem's EndFrame) or at start-up.
-  bool ReadScene(const std::string& name, std::vector<GameObject*>& roots, std::string& error);
-  void CommitScene(const std::string& name, const std::vector<GameObject*>& roots);
-
-  // Loaders build objects off-world first, so a failure leaves nothing behind.
-  GameObject& CreateStagedObject(std::string name, GameObject* parent);
-  void DiscardStaged(const std::vector<GameObject*>& roots);
-  void Commit(const std::vector<GameObject*>& roots);
 
   // Delayed calls and routines.
   void Invoke(Component& target, std::string_view op, float delay, float repeatRate);
@@ -116,6 +105,17 @@ class Engine final : public World {
 
  private:
   friend class World;
+  friend class Staging;
+
+  // Loaders build objects off-world first (staging.h), so a failure leaves nothing behind.
+  GameObject& CreateStagedObject(std::string name, GameObject* parent);
+  GameObject& CloneStaged(const GameObject& original, GameObject* stagedParent = nullptr);
+  void DiscardStaged(const std::vector<GameObject*>& roots);
+  void Commit(const std::vector<GameObject*>& roots);
+  // The two halves of LoadSceneNow and ReloadSceneNow: ReadScene leaves the world alone;
+  // CommitScene runs only between frames or at start-up.
+  bool ReadScene(const std::string& name, std::vector<GameObject*>& roots, std::string& error);
+  void CommitScene(const std::string& name, const std::vector<GameObject*>& roots);
 
   void AdoptComponent(GameObject& object, std::unique_ptr<Component> owned, std::uint32_t hooks, int order);
   void JoinOwnSteps();

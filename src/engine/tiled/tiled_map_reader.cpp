@@ -7,9 +7,10 @@
 #include "engine/content/asset_store.h"
 #include "engine/content/content_files.h"
 #include "engine/content/object_reader.h"
+#include "engine/content/project_settings.h"
 #include "engine/content/required_fields.h"
 #include "engine/core/engine.h"
-#include "engine/content/project_settings.h"
+#include "engine/core/staging.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/composite_box_collider_2d.h"
@@ -352,7 +353,7 @@ void MapReader::ReadTileLayer(const Json& layer, int order) {
   if (data.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) {
     Fail(label, "data", "expected " + std::to_string(w * h) + " tile ids, got " + std::to_string(data.size()));
   }
-  GameObject& o = engine_.CreateStagedObject(name.empty() ? "Tiles" : name, nullptr);
+  GameObject& o = Staging::CreateObject(engine_, name.empty() ? "Tiles" : name, nullptr);
   roots_.push_back(&o);
   auto& tiles = o.AddComponent<TilemapLayer>();
   tiles.width = w;
@@ -469,7 +470,7 @@ void MapReader::PlaceObject(const Json& obj, const std::string& layerName) {
     } catch (const ContentError& e) {
       Fail(label, "type", "template " + path + " is bad: " + e.what());
     }
-    o = &engine_.CloneStaged(*prefab);
+    o = &Staging::Clone(engine_, *prefab);
     roots_.push_back(o);
     o->localPosition = ToWorld(cx, cy, prefab->localPosition.z);
     if (!name.empty()) o->name = name;
@@ -482,7 +483,7 @@ void MapReader::PlaceObject(const Json& obj, const std::string& layerName) {
     if (components != nullptr && !components->is_string()) {
       Fail(label, "components", "expected a comma-separated list of component types");
     }
-    o = &engine_.CreateStagedObject(name.empty() ? "Zone" : name, nullptr);
+    o = &Staging::CreateObject(engine_, name.empty() ? "Zone" : name, nullptr);
     roots_.push_back(o);
     o->localPosition = ToWorld(cx, cy, 0.0f);
     if (int trigger = engine_.project().LayerIndex("Trigger"); trigger >= 0) o->SetLayer(trigger);
