@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/storage/key_value_store.h"
 #include "game/audio/resources.h"
 #include "game_audio/level_sound_fixture.h"
 
@@ -45,6 +46,19 @@ TEST_F(PauseSoundTest, LosingTheFocusPausesWithoutAClickAndOnlyRealPressesClick)
   Tap(eng::Key::Escape);  // the level's pause
   EXPECT_FLOAT_EQ(engine->time().timeScale, 0.0f);
   EXPECT_EQ(Clicks(), 2);
+}
+
+// Losing the focus is told as a notice: the sound device holds everything, the game's pause
+// included, until the app is back, and the store is on disk at once.
+TEST_F(PauseSoundTest, InTheBackgroundEverySoundHoldsAndTheStoreIsWritten) {
+  Window(eng::InputAction::Background);
+  EXPECT_EQ(audio->player().pause(), eng::AudioPause::kAll);
+  Window(eng::InputAction::Foreground);
+  EXPECT_EQ(audio->player().pause(), eng::AudioPause::kGame) << "the level stays paused, its sound with it";
+
+  engine->store().Set("background_probe", 7);
+  engine->Notify(eng::BackgroundChanged{true});  // no frame ends in between
+  EXPECT_NE(data.Read("store.json").find("background_probe"), std::string::npos);
 }
 
 }  // namespace

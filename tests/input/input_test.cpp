@@ -93,7 +93,7 @@ TEST(Input, PointerEventsLiveForTheirFrameOnly) {
 TEST(Input, WindowEventsQuitAndReportTheBackground) {
   Rig rig;
   std::vector<bool> heard;
-  rig.input->AddBackgroundListener([&](bool bg) { heard.push_back(bg); });
+  rig.engine.Listen<eng::BackgroundChanged>([&](eng::BackgroundChanged& n) { heard.push_back(n.inBackground); });
   rig.input->Play(ParseInputScript("1 window background\n1 window background\n2 window foreground\n3 window quit\n", "t"));
   rig.engine.RunFrame(kStep);
   EXPECT_TRUE(rig.input->inBackground());

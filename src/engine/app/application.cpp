@@ -97,14 +97,6 @@ bool StartUp(Engine& engine, const AppOptions& options, const GameHooks& hooks, 
     error = e.what();
     return false;
   }
-  if (auto* input = engine.system<Input>()) {
-    // Going to the background: the sound device holds and the store is on disk, in case the
-    // system ends the app there. The game pauses a level on its own.
-    input->AddBackgroundListener([&engine](bool inBackground) {
-      if (inBackground) engine.store().Flush();
-      if (auto* audio = engine.system<AudioSystem>()) audio->SetInBackground(inBackground);
-    });
-  }
   // The engine's log gives a refused scene itself.
   if (!engine.LoadSceneNow(hooks.firstScene, &error, hooks.firstSceneHolds)) {
     logged = true;

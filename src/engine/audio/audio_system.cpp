@@ -71,6 +71,8 @@ void AudioSystem::JoinFrame(Engine& engine) {
   engine.JoinPhase("end", [this](Engine& e) { EndFrame(e); });
   engine.Listen<AudioPauseChanged>([this](AudioPauseChanged& n) { OnAudioPauseChanged(n.paused); });
   engine.Listen<SceneLoaded>([this](SceneLoaded&) { OnSceneLoaded(); });
+  // In the background the sound device holds (the game pauses a level on its own).
+  engine.Listen<BackgroundChanged>([this](BackgroundChanged& n) { SetInBackground(n.inBackground); });
 }
 
 void AudioSystem::EndFrame(Engine& engine) {

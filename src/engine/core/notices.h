@@ -39,6 +39,11 @@ struct ScreenshotWanted {
   std::string error;
 };
 
+// The app lost focus or was sent to the background (phones), or came back: sent on each change.
+struct BackgroundChanged {
+  bool inBackground;
+};
+
 // The engine ends and every object is gone: services let go of what they hold and write what they keep.
 struct EngineEnding {};
 

@@ -157,9 +157,9 @@ bool Input::ApplyPad(const InputEvent& e) {
   }
 }
 
-void Input::SetBackground(bool inBackground) {
+void Input::SetBackground(Engine& engine, bool inBackground) {
   inBackground_ = inBackground;
-  for (const auto& listener : backgroundListeners_) listener(inBackground);
+  engine.Notify(BackgroundChanged{inBackground});
 }
 
 void Input::Apply(Engine& engine, InputEvent e) {
@@ -184,7 +184,7 @@ void Input::Apply(Engine& engine, InputEvent e) {
       } else {
         bool background = e.action == InputAction::Background;
         if (background == inBackground_) return;
-        SetBackground(background);
+        SetBackground(engine, background);
       }
       break;
   }

@@ -32,7 +32,6 @@ class Input : public Subsystem {
     bool mouseAsFinger = false;       // phone mode: mouse clicks arrive as fingers
     Logger* log = nullptr;            // where a recording that cannot be written is reported
   };
-  using BackgroundListener = std::function<void(bool inBackground)>;
 
   explicit Input(Settings settings);
   ~Input() override;
@@ -73,8 +72,7 @@ class Input : public Subsystem {
 
   // Focus lost or the app sent to the background (phones), until it comes back.
   bool inBackground() const { return inBackground_; }
-  // Called on every change of inBackground, from phase 1.
-  void AddBackgroundListener(BackgroundListener listener) { backgroundListeners_.push_back(std::move(listener)); }
+  // Each change is told as a BackgroundChanged notice, from the "events" phase.
 
   // Touch positions arrive normalised (0..1 of the window); the mapper turns them into view
   // points, letterbox bars included. Without one they are scaled to this logical view size.
@@ -108,7 +106,7 @@ class Input : public Subsystem {
   void ApplyKey(const InputEvent& e);
   bool ApplyPad(const InputEvent& e);
   static std::size_t Bit(PadButton button) { return static_cast<std::size_t>(button); }
-  void SetBackground(bool inBackground);
+  void SetBackground(Engine& engine, bool inBackground);
   void BeginFrame();
 
   Settings settings_;
@@ -126,7 +124,6 @@ class Input : public Subsystem {
   std::vector<InputEvent> script_;
   std::size_t scriptCursor_ = 0;
   std::vector<InputEvent> injected_;
-  std::vector<BackgroundListener> backgroundListeners_;
   Vec2 logicalSize_{1280.0f, 720.0f};
   TouchMapper touchMapper_;
   bool inBackground_ = false;

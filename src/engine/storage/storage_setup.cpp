@@ -15,6 +15,10 @@ class StoreService : public Subsystem {
   void JoinFrame(Engine& engine) {
     engine.JoinPhase("end", [this](Engine&) { store.FlushIfDue(); });
     engine.Listen<EngineEnding>([this](EngineEnding&) { store.Flush(); });
+    // The system may end an app in the background: the store in use is on disk by then.
+    engine.Listen<BackgroundChanged>([&engine](BackgroundChanged& n) {
+      if (n.inBackground) engine.store().Flush();
+    });
   }
 
   KeyValueStore store;
