@@ -5,7 +5,10 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -48,8 +51,9 @@ bool JoinsOn(const eng::TilemapLayer& layer, int col, int row) {
   return set != nullptr && static_cast<int>(gid) - set->firstGid < kFirstStep;
 }
 
-// Checks every join in view; returns how many were looked at.
-int CheckJoins(eng::Engine& engine, const std::string& where) {
+// Checks every join in view (of the scenery pieces whose names start with `pieces`); returns how
+// many were looked at.
+int CheckJoins(eng::Engine& engine, const std::string& where, std::string_view pieces = "") {
   const eng::Screen& screen = engine.system<eng::RenderSystem>()->screen();
   auto* camera = engine.FindFirst<eng::Camera>();
   eng::GameObject* hero = engine.FindObject("Hero");
@@ -79,12 +83,23 @@ int CheckJoins(eng::Engine& engine, const std::string& where) {
     }
   }
 
-  // Each piece of a strip starts where the one before it ends.
+  // Each piece of a strip starts where the one before it ends; pieces that overlap their
+  // neighbour by a texel or two meet halfway across the overlap.
+  const auto joinOf = [&](const eng::SpriteRenderer& look, const eng::WorldRect& box) {
+    float join = box.minX;
+    for (eng::GameObject* other : scenery->children()) {
+      auto* before = other->GetComponent<eng::SpriteRenderer>();
+      eng::WorldRect b;
+      if (before == nullptr || before == &look || !(before->sprite == look.sprite) || !before->WorldBounds(b)) continue;
+      if (std::fabs(b.maxX - box.minX) < 0.05f) join = (b.maxX + box.minX) * 0.5f;
+    }
+    return join;
+  };
   for (eng::GameObject* piece : scenery->children()) {
     auto* look = piece->GetComponent<eng::SpriteRenderer>();
     eng::WorldRect box;
-    if (look == nullptr || !look->WorldBounds(box)) continue;
-    int x = ScreenX(view, box.minX);
+    if (look == nullptr || !piece->name.starts_with(pieces) || !look->WorldBounds(box)) continue;
+    int x = ScreenX(view, joinOf(*look, box));
     if (x < 4 || x > 1275 || std::abs(x - heroX) < 100) continue;
     // Only the rows where the strip's art reaches its edge: elsewhere the join is open sky.
     const eng::AtlasFrame& f = look->sprite.Frame();
@@ -127,5 +142,24 @@ TEST_P(JoinSeamTest, NoLineWhereTilesOrSceneryPiecesMeet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, JoinSeamTest, testing::Values("level_01", "level_02", "level_03"));
+
+// Frame by frame while level_01's winning run passes the first join of its clouds: the join moves
+// about a pixel a frame, so every fraction of a pixel comes by (a piece once drew a light line
+// down the cloud in two of these frames, laid half a pixel over its neighbour).
+TEST(JoinSeamAlongARun, NoLineWhereTheCloudPiecesMeetInAnyFrame) {
+  auto engine = testing_support::MakeFullEngine(RIDGERUN_SOURCE_CONTENT);
+  std::string error;
+  ASSERT_TRUE(engine->LoadSceneNow("Start", &error)) << error;
+  ASSERT_TRUE(engine->LoadSceneNow("level_01", &error)) << error;
+  engine->system<eng::Input>()->Play(eng::LoadInputScript(std::string(RIDGERUN_SOURCE_CONTENT) + "/scripts/win_level_01.txt"));
+  testing_support::RunFrames(*engine, 280);
+  int checked = 0;
+  for (int frame = 280; frame < 350; ++frame) {
+    testing_support::RunFrames(*engine, 1);
+    // The hills' joins there run behind the ground, whose stones would read as lines.
+    checked += CheckJoins(*engine, "level_01 frame " + std::to_string(frame), "Clouds");
+  }
+  EXPECT_GT(checked, 60);
+}
 
 }  // namespace

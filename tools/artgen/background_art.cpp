@@ -56,8 +56,8 @@ Canvas Clouds(const BgTheme& t) {
     // Flat bottoms, as clouds have on a calm day.
     m.Union(one.Subtract(Mask(kStripW, 256).Rect(0, cy + 14 * size, kStripW, 256)));
   }
-  Style s{WithAlpha(t.cloud, 235), WithAlpha(t.cloud, 235), WithAlpha(t.cloudShade, 235), WithAlpha(t.cloudEdge, 150),
-          true, true};
+  // Opaque bodies: the sun behind a cloud must not show through it.
+  Style s{t.cloud, t.cloud, t.cloudShade, WithAlpha(t.cloudEdge, 150), true, true};
   m.SetBeyondX(Mask::Beyond::Wrap, Mask::Beyond::Wrap);
   c.Paint(m, s);
   return c;
@@ -132,6 +132,21 @@ Canvas Foreground(const BgTheme& t) {
   return c;
 }
 
+// The strip with one more texel column at each side, the opposite edge's wrapped: placed side by
+// side, neighbouring pieces overlap by two texels, so a piece put half a pixel off (each one's
+// position is rounded to the screen on its own) leaves no gap for the sky to show through. Only
+// opaque texels are repeated, so a translucent edge is not laid on twice where the pieces overlap.
+Canvas Overlapping(const Canvas& strip) {
+  Canvas c(strip.w() + 2, strip.h());
+  for (int y = 0; y < strip.h(); ++y) {
+    for (int x = 0; x < strip.w(); ++x) c.Put(x + 1, y, strip.Get(x, y));
+    const Rgb right = strip.Get(strip.w() - 1, y), left = strip.Get(0, y);
+    if (right.a == 255) c.Put(0, y, right);
+    if (left.a == 255) c.Put(strip.w() + 1, y, left);
+  }
+  return c;
+}
+
 AtlasBuilder One(const std::string& name, Canvas c, float pivotX, float pivotY) {
   AtlasBuilder a(name);
   a.Add(name, std::move(c), pivotX, pivotY);
@@ -139,7 +154,8 @@ AtlasBuilder One(const std::string& name, Canvas c, float pivotX, float pivotY) 
 }
 }  // namespace
 
-// Strips are 2048 px wide and repeat seamlessly; each stands on its bottom edge. One set per level
+// Strips repeat every 2048 px (drawn 2050 wide, overlapping their neighbours); each stands on its
+// bottom edge. One set per level
 // theme: bg_*, bg_snow_*, bg_canyon_*.
 std::vector<AtlasBuilder> MakeBackgrounds() {
   using namespace palette;
@@ -155,14 +171,16 @@ std::vector<AtlasBuilder> MakeBackgrounds() {
   std::vector<AtlasBuilder> out;
   for (const BgTheme& t : themes) {
     out.push_back(One(t.prefix + "sky", Sky(t), 0.5f, 0.5f));
-    out.push_back(One(t.prefix + "clouds", Clouds(t), 0.5f, 1.0f));
+    out.push_back(One(t.prefix + "clouds", Overlapping(Clouds(t)), 0.5f, 1.0f));
     out.push_back(One(t.prefix + "far_hills",
-                      Hills(400, t.farHill, {60, 34, 18, 8}, {3, 7, 13, 29}, 190, 1, t.farSnow, false, t.farPlateau),
+                      Overlapping(Hills(400, t.farHill, {60, 34, 18, 8}, {3, 7, 13, 29}, 190, 1, t.farSnow, false,
+                                        t.farPlateau)),
                       0.5f, 1.0f));
     out.push_back(One(t.prefix + "near_hills",
-                      Hills(300, t.nearHill, {36, 22, 10, 5}, {4, 9, 17, 37}, 140, 2, false, t.nearTrees, t.nearPlateau),
+                      Overlapping(Hills(300, t.nearHill, {36, 22, 10, 5}, {4, 9, 17, 37}, 140, 2, false, t.nearTrees,
+                                        t.nearPlateau)),
                       0.5f, 1.0f));
-    out.push_back(One(t.prefix + "foreground", Foreground(t), 0.5f, 1.0f));
+    out.push_back(One(t.prefix + "foreground", Overlapping(Foreground(t)), 0.5f, 1.0f));
   }
   return out;
 }
