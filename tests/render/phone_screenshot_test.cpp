@@ -56,6 +56,28 @@ TEST_P(PhoneScreenshotTest, IsA20By9ViewToTheEdges) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedScenes, PhoneScreenshotTest, testing::Values("MainMenu", "level_01"));
 
+// The menu's sky and hills keep their aspect on 20:9 (they cover the wider view, cut at the top
+// and bottom): the sun's disc is as wide as it is high.
+TEST(PhoneScreenshot, TheMenusSunIsRound) {
+  testing_support::TempDir dir;
+  Surface menu = Shot(dir, "MainMenu", "", "");
+  ASSERT_TRUE(menu);
+  constexpr std::uint32_t kSunDisc = 0xFFFFF4D2;
+  int left = menu->w, right = -1, top = menu->h, bottom = -1;
+  for (int y = 0; y < menu->h; ++y)
+    for (int x = 0; x < menu->w; ++x)
+      if (At(*menu, x, y) == kSunDisc) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  ASSERT_GE(right, 0) << "no sun in the menu";
+  const int w = right - left + 1, h = bottom - top + 1;
+  EXPECT_GT(h, 80) << "the disc is 90 px high at the view's height";
+  EXPECT_NEAR(w, h, 2) << "the sun is an ellipse, " << w << " x " << h;
+}
+
 // What the on-screen controls draw is what differs from the same frame with them hidden: it
 // reaches from the left edge's safe area to the right edge's.
 TEST(PhoneScreenshot, TheTouchControlsSitAtTheRealEdges) {

@@ -144,6 +144,31 @@ TEST_F(UiEngineTest, LayoutAnchorsAndOffsetsNest) {
   EXPECT_EQ(eng::RectOf(child), (eng::Rect{650, 630, 300, 80}));
 }
 
+// A picture drawn to cover its rectangle shows the part of it at the rectangle's aspect, about
+// its anchor, and all of it where the aspects agree.
+TEST(UiDrawingTest, ACoveringPictureIsCutToTheRectanglesAspectAboutItsAnchor) {
+  struct Case {
+    int w, h;
+    float rw, rh;
+    eng::Vec2 anchor;
+    eng::CoverCut cut;
+  } cases[] = {
+      {1280, 720, 1280, 720, {0.5f, 0.5f}, {0, 0, 1280, 720}},    // 16:9 sky on 16:9: the whole
+      {1280, 720, 1600, 720, {0.5f, 0.5f}, {0, 72, 1280, 576}},   // on 20:9: the middle rows
+      {1280, 720, 1600, 720, {0.5f, 1.0f}, {0, 144, 1280, 576}},  // kept at its bottom
+      {2050, 400, 1280, 300, {0.5f, 1.0f}, {172, 0, 1707, 400}},  // hills: the middle columns
+      {2050, 400, 1280, 300, {0.0f, 1.0f}, {0, 0, 1707, 400}},
+      {100, 100, 0, 50, {0.5f, 0.5f}, {0, 0, 100, 100}},          // an empty rectangle
+  };
+  for (const Case& c : cases) {
+    const eng::CoverCut cut = eng::CoverCutOf(c.w, c.h, c.rw, c.rh, c.anchor);
+    EXPECT_EQ(cut.x, c.cut.x) << c.rw << "x" << c.rh;
+    EXPECT_EQ(cut.y, c.cut.y) << c.rw << "x" << c.rh;
+    EXPECT_EQ(cut.w, c.cut.w) << c.rw << "x" << c.rh;
+    EXPECT_EQ(cut.h, c.cut.h) << c.rw << "x" << c.rh;
+  }
+}
+
 // Drawn for real: the text picture is made once and again only when the text changes.
 TEST(UiDrawingTest, TextIsRenderedOnceAndRebuiltOnlyOnChange) {
   auto engine = testing_support::MakeFullEngine(RIDGERUN_SOURCE_CONTENT);

@@ -71,7 +71,12 @@ void SdlUiPainter::DrawImage(const Image& image, const Rect& rect) {
   SDL_Texture* texture = sprite.atlas->TextureFor(renderer_);
   if (texture == nullptr) return;
   const AtlasFrame& f = sprite.Frame();
-  const SDL_Rect src{f.x, f.y, static_cast<int>(std::lround(f.w * fill)), f.h};
+  SDL_Rect src{f.x, f.y, f.w, f.h};
+  if (image.cover) {
+    const CoverCut cut = CoverCutOf(f.w, f.h, rect.w, rect.h, image.coverAnchor);
+    src = {f.x + cut.x, f.y + cut.y, cut.w, cut.h};
+  }
+  src.w = static_cast<int>(std::lround(static_cast<float>(src.w) * fill));
   SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
   SDL_SetTextureAlphaMod(texture, Byte(c.a));
   SDL_RenderCopy(renderer_, texture, &src, &dst);

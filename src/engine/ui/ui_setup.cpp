@@ -34,7 +34,9 @@ void RegisterUiTypes(TypeRegistry& registry) {
       .Field("sprite", &Image::sprite)
       .Field("color", &Image::color)
       .Field("fillAmount", &Image::fillAmount)
-      .Field("raycastTarget", &Image::raycastTarget);
+      .Field("raycastTarget", &Image::raycastTarget)
+      .Field("cover", &Image::cover)
+      .Field("coverAnchor", &Image::coverAnchor);
   registry.Component<Text>("Text")
       .Field("text", &Text::text)
       .Field("fontSize", &Text::fontSize, kFontSize)

@@ -32,6 +32,9 @@ class DigestPainter : public UiPainter {
     hash.Add(sprite.atlas);
     hash.Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(sprite.frame)));
     for (float v : {c.r, c.g, c.b, c.a, image.fillAmount}) hash.Add(v);
+    if (image.cover) {
+      for (float v : {image.coverAnchor.x, image.coverAnchor.y}) hash.Add(v);
+    }
     AddRect(rect);
   }
   void DrawText(Text& text, const Rect& rect) override {
