@@ -1,8 +1,10 @@
 // Cost of drawing a 1280x720 frame with the software renderer: 3,000 sprites and 5,000 particles
 // (and each part alone), with the heap allocations a warm frame makes, counted by a replaced
-// global operator new (the target is none).
+// global operator new (the target is none); beside it the same copies from a bare SDL loop, and
+// both run in alternating blocks of frames, so they see the same load, with their ratio.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -20,38 +22,51 @@ namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 
+// A mix of the game's own pictures, spread over the whole view: every fifth mirrored, every
+// eleventh turned 30 degrees counter-clockwise, in four sorting orders.
+const char* const kFrames[] = {"art/hero.json#run_0",  "art/enemy.json#walk_3",       "art/props.json#star_1",
+                               "art/props.json#bomb",  "art/effects.json#hit_spark_1", "art/hero.json#idle_2",
+                               "art/enemy.json#idle_0", "art/props.json#health_box"};
+eng::Vec2 SpriteAt(int i) {
+  return {-3.1f + 6.2f * static_cast<float>((i * 37) % 1000) / 1000.0f,
+          -1.7f + 3.4f * static_cast<float>((i * 61) % 997) / 997.0f};
+}
+bool Mirrored(int i) { return i % 5 == 0; }
+float Turn(int i) { return i % 11 == 0 ? 30.0f : 0.0f; }
+
+std::unique_ptr<eng::Engine> MakeEngine() {
+  eng::EngineConfig config;
+  config.contentRoot = RIDGERUN_SOURCE_CONTENT;
+  return eng::CreateEngine(config);
+}
+
 struct Scene {
   std::unique_ptr<eng::Engine> engine;
   eng::RenderSystem* render = nullptr;
+  void Frame() { engine->RunFrame(kStep); }
 };
 
 Scene MakeScene(int sprites, int particles) {
   Scene s;
-  eng::EngineConfig config;
-  config.contentRoot = RIDGERUN_SOURCE_CONTENT;
-  s.engine = eng::CreateEngine(config);
+  s.engine = MakeEngine();
   s.render = &s.engine->AddSystem(std::make_unique<eng::RenderSystem>(*s.engine, eng::Screen::Settings{}));
   s.render->SetSkipUnchangedFrames(false);  // the sprites stand still: every frame must still be drawn
   s.engine->CreateObject("Camera").AddComponent<eng::Camera>();
-
-  // A mix of the game's own pictures, spread over the whole view, some mirrored and turned.
-  const char* frames[] = {"art/hero.json#run_0",  "art/enemy.json#walk_3",   "art/props.json#star_1",
-                          "art/props.json#bomb",  "art/effects.json#hit_spark_1", "art/hero.json#idle_2",
-                          "art/enemy.json#idle_0", "art/props.json#health_box"};
   for (int i = 0; i < sprites; ++i) {
     auto& o = s.engine->CreateObject("sprite");
-    o.localPosition = {-3.1f + 6.2f * ((i * 37) % 1000) / 1000.0f, -1.7f + 3.4f * ((i * 61) % 997) / 997.0f, 0.0f};
-    if (i % 5 == 0) o.localScale.x = -1.0f;
-    if (i % 11 == 0) o.localRotation = 30.0f;
+    const eng::Vec2 at = SpriteAt(i);
+    o.localPosition = {at.x, at.y, 0.0f};
+    if (Mirrored(i)) o.localScale.x = -1.0f;
+    o.localRotation = Turn(i);
     auto& r = o.AddComponent<eng::SpriteRenderer>();
-    r.sprite = eng::ResolveSprite(s.render->atlases(), frames[i % 8], "bench", "", "sprite");
+    r.sprite = eng::ResolveSprite(s.render->atlases(), kFrames[i % 8], "bench", "", "sprite");
     r.sortingOrder = i % 4;
   }
   // Ten emitters of 4x4 px squares holding a steady crowd: 500 a second, living one second.
   const int systems = particles > 0 ? 10 : 0;
   for (int i = 0; i < systems; ++i) {
     auto& o = s.engine->CreateObject("emitter");
-    o.localPosition = {-2.8f + 0.6f * i, -1.0f, 0.0f};
+    o.localPosition = {-2.8f + 0.6f * static_cast<float>(i), -1.0f, 0.0f};
     auto& ps = o.AddComponent<eng::ParticleSystem>();
     ps.maxParticles = particles / systems;
     ps.rateOverTime = static_cast<float>(particles / systems) * 1.2f;
@@ -65,16 +80,98 @@ Scene MakeScene(int sprites, int particles) {
     ps.endColor = {0.6f, 0.5f, 0.4f, 0.2f};
     ps.sortingOrder = 10;
   }
-  for (int i = 0; i < 120; ++i) s.engine->RunFrame(kStep);  // warm: lists grown, crowds full
+  for (int i = 0; i < 120; ++i) s.Frame();  // warm: lists grown, crowds full
   return s;
 }
+
+// The same picture drawn by a bare SDL loop: the same sheets, the same 3,000 frames at the same
+// places, mirrored ones flipped and turned ones turned about their pivot by SDL_RenderCopyEx, in
+// sorting-order passes, then 5,000 untextured 4x4 quads in one SDL_RenderGeometry call (as the
+// engine draws particles without a sprite). No engine in the frame: the ratio of the engine's
+// frame to this is what the engine adds (or saves).
+class BareLoop {
+ public:
+  BareLoop(int sprites, int particles) : engine_(MakeEngine()), atlases_(engine_->content()) {
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(target_);
+    for (int i = 0; i < sprites; ++i) {
+      eng::Sprite s = eng::ResolveSprite(atlases_, kFrames[i % 8], "bench", "", "sprite");
+      const eng::AtlasFrame& f = s.Frame();
+      // World units at 200 px a unit around the view's centre; the pivot is measured from the
+      // frame's top-left, and a mirrored frame's from its top-right.
+      const eng::Vec2 at = SpriteAt(i);
+      const float px = 640.0f + at.x * 200.0f, py = 360.0f - at.y * 200.0f;
+      const float pivotX = (Mirrored(i) ? 1.0f - f.pivotX : f.pivotX) * static_cast<float>(f.w);
+      const float left = std::round(px - pivotX), top = std::round(py - f.pivotY * static_cast<float>(f.h));
+      copies_.push_back(Copy{s.atlas->TextureFor(renderer_), SDL_Rect{f.x, f.y, f.w, f.h},
+                             SDL_FRect{left, top, static_cast<float>(f.w), static_cast<float>(f.h)},
+                             SDL_FPoint{px - left, py - top}, -static_cast<double>(Turn(i)), Mirrored(i), i % 4});
+    }
+    for (int i = 0; i < particles; ++i) {
+      const float x = static_cast<float>((i * 53) % 1276), y = static_cast<float>((i * 29) % 716);
+      const float t = static_cast<float>(i % 100) / 100.0f;  // through a particle's life, as the engine's colours go
+      const SDL_Color c{static_cast<Uint8>(255 - 102 * t), static_cast<Uint8>(230 - 102 * t),
+                        static_cast<Uint8>(153 - 51 * t), static_cast<Uint8>(255 - 204 * t)};
+      const int base = static_cast<int>(vertices_.size());
+      for (SDL_FPoint p : {SDL_FPoint{x, y}, SDL_FPoint{x + 4, y}, SDL_FPoint{x + 4, y + 4}, SDL_FPoint{x, y + 4}})
+        vertices_.push_back(SDL_Vertex{p, c, SDL_FPoint{0.0f, 0.0f}});
+      for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+    }
+  }
+  ~BareLoop() {
+    atlases_.DropTextures();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(target_);
+  }
+  BareLoop(const BareLoop&) = delete;
+  BareLoop& operator=(const BareLoop&) = delete;
+
+  void Frame() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    for (int order = 0; order < 4; ++order)
+      for (const Copy& c : copies_) {
+        if (c.order != order) continue;
+        if (c.angle == 0.0 && !c.mirrored) {
+          SDL_RenderCopyF(renderer_, c.texture, &c.src, &c.dst);
+        } else if (c.angle == 0.0) {
+          SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.dst, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+        } else {
+          SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.dst, c.angle, &c.centre,
+                            c.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        }
+      }
+    if (!indices_.empty())
+      SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                         static_cast<int>(indices_.size()));
+    SDL_RenderFlush(renderer_);
+  }
+
+ private:
+  struct Copy {
+    SDL_Texture* texture;
+    SDL_Rect src;
+    SDL_FRect dst;
+    SDL_FPoint centre;
+    double angle;
+    bool mirrored;
+    int order;
+  };
+  std::unique_ptr<eng::Engine> engine_;  // only for its content files
+  eng::AtlasLibrary atlases_;
+  SDL_Surface* target_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::vector<Copy> copies_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
 
 void BM_DrawFrame(benchmark::State& state) {
   Scene s = MakeScene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   std::uint64_t before = alloc_counter::NewCalls();
   std::size_t frames = 0;
   for (auto _ : state) {
-    s.engine->RunFrame(kStep);
+    s.Frame();
     ++frames;
   }
   std::uint64_t made = alloc_counter::NewCalls() - before;
@@ -90,83 +187,49 @@ BENCHMARK(BM_DrawFrame)
     ->Args({0, 0})
     ->Unit(benchmark::kMillisecond);
 
-
-// The same picture drawn by a bare SDL loop: the same sheets, the same 3,000 frames at the same
-// places (mirrored and turned ones through SDL_RenderCopyEx), in sorting-order passes, and 5,000
-// 4x4 quads in one SDL_RenderGeometry call. No engine in the frame: the ratio of BM_DrawFrame to
-// this is what the engine adds (or saves).
 void BM_BareSdlFrame(benchmark::State& state) {
-  const int sprites = static_cast<int>(state.range(0)), particles = static_cast<int>(state.range(1));
-  eng::EngineConfig config;
-  config.contentRoot = RIDGERUN_SOURCE_CONTENT;
-  std::unique_ptr<eng::Engine> made = eng::CreateEngine(config);
-  eng::Engine& engine = *made;
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-  eng::AtlasLibrary atlases(engine.content());
-  const char* frames[] = {"art/hero.json#run_0",  "art/enemy.json#walk_3",   "art/props.json#star_1",
-                          "art/props.json#bomb",  "art/effects.json#hit_spark_1", "art/hero.json#idle_2",
-                          "art/enemy.json#idle_0", "art/props.json#health_box"};
-  struct Copy {
-    SDL_Texture* texture;
-    SDL_Rect src;
-    SDL_FRect dst;
-    double angle;
-    bool mirrored;
-    int order;
-  };
-  std::vector<Copy> copies;
-  for (int i = 0; i < sprites; ++i) {
-    eng::Sprite s = eng::ResolveSprite(atlases, frames[i % 8], "bench", "", "sprite");
-    const eng::AtlasFrame& f = s.Frame();
-    // Same place as the engine's scene: world units at 200 px a unit around the view's centre.
-    float x = -3.1f + 6.2f * ((i * 37) % 1000) / 1000.0f, y = -1.7f + 3.4f * ((i * 61) % 997) / 997.0f;
-    float left = std::round(640.0f + x * 200.0f - f.pivotX * f.w), top = std::round(360.0f - y * 200.0f - f.pivotY * f.h);
-    copies.push_back(Copy{s.atlas->TextureFor(renderer), SDL_Rect{f.x, f.y, f.w, f.h},
-                          SDL_FRect{left, top, static_cast<float>(f.w), static_cast<float>(f.h)}, i % 11 == 0 ? 30.0 : 0.0,
-                          i % 5 == 0, i % 4});
-  }
-  SDL_Texture* white = eng::ResolveSprite(atlases, "art/effects.json#square", "bench", "", "sprite").atlas->TextureFor(renderer);
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-  for (int i = 0; i < particles; ++i) {
-    float x = static_cast<float>((i * 53) % 1280), y = static_cast<float>((i * 29) % 720);
-    SDL_Color c{255, 230, 153, static_cast<Uint8>(50 + i % 200)};
-    int base = static_cast<int>(vertices.size());
-    for (SDL_FPoint p : {SDL_FPoint{x, y}, SDL_FPoint{x + 4, y}, SDL_FPoint{x + 4, y + 4}, SDL_FPoint{x, y + 4}})
-      vertices.push_back(SDL_Vertex{p, c, SDL_FPoint{0.5f, 0.5f}});
-    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
-  }
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    for (int order = 0; order < 4; ++order)
-      for (const Copy& c : copies) {
-        if (c.order != order) continue;
-        if (c.angle == 0.0 && !c.mirrored) {
-          SDL_RenderCopyF(renderer, c.texture, &c.src, &c.dst);
-        } else {
-          SDL_RenderCopyExF(renderer, c.texture, &c.src, &c.dst, c.angle, nullptr,
-                            c.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-        }
-      }
-    if (!indices.empty()) {
-      SDL_RenderGeometry(renderer, white, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                         static_cast<int>(indices.size()));
-      SDL_SetTextureColorMod(white, 255, 255, 255);
-      SDL_SetTextureAlphaMod(white, 255);
-    }
-    SDL_RenderFlush(renderer);
-  }
-  atlases.DropTextures();
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(target);
+  BareLoop bare(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) bare.Frame();
 }
 BENCHMARK(BM_BareSdlFrame)
     ->ArgNames({"sprites", "particles"})
     ->Args({3000, 5000})
     ->Args({3000, 0})
     ->Args({0, 5000})
+    ->Unit(benchmark::kMillisecond);
+
+// Both in one run, ten frames of each in turn: on a shared machine the load moves between two
+// separate benchmarks by more than the difference looked for. An iteration is one block of each.
+void BM_DrawAgainstBare(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const int sprites = static_cast<int>(state.range(0)), particles = static_cast<int>(state.range(1));
+  Scene ours = MakeScene(sprites, particles);
+  BareLoop bare(sprites, particles);
+  for (int i = 0; i < 10; ++i) bare.Frame();
+  constexpr int kBlock = 10;
+  double oursMs = 0.0, bareMs = 0.0;
+  std::int64_t blocks = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    for (int i = 0; i < kBlock; ++i) ours.Frame();
+    auto t1 = Clock::now();
+    for (int i = 0; i < kBlock; ++i) bare.Frame();
+    auto t2 = Clock::now();
+    oursMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    bareMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    ++blocks;
+  }
+  const double frames = static_cast<double>(blocks * kBlock);
+  state.counters["ours_ms"] = oursMs / frames;
+  state.counters["bare_ms"] = bareMs / frames;
+  state.counters["ratio"] = bareMs > 0.0 ? oursMs / bareMs : 0.0;
+}
+BENCHMARK(BM_DrawAgainstBare)
+    ->ArgNames({"sprites", "particles"})
+    ->Args({3000, 5000})
+    ->Args({3000, 0})
+    ->Args({0, 5000})
+    ->MinTime(3.0)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
