@@ -66,6 +66,13 @@ void DrawList::AddCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRec
   keys_.push_back(Key{sortBase_ | keys_.size(), copy | kCopy, texture});
 }
 
+void DrawList::AddMirroredCopy(SDL_Texture* texture, SDL_Texture* mirroredSheet, int sheetWidth, const SDL_Rect& src,
+                               const SDL_FRect& dst, SDL_Color color, bool opaque, const SDL_FRect* whole) {
+  AddCopy(texture, src, dst, color, opaque, true, whole);
+  copies_.back().twin = mirroredSheet;
+  copies_.back().twinX = sheetWidth - src.x - src.w;
+}
+
 void DrawList::AddTurnedCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_FPoint centre,
                              float degrees, bool mirrored, bool upsideDown, SDL_Color color) {
   AddCopy(texture, src, dst, color, false, mirrored);
@@ -78,7 +85,12 @@ void DrawList::AddTurnedCopy(SDL_Texture* texture, const SDL_Rect& src, const SD
 void DrawList::DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c) {
   if (texture == nullptr) return;
   const bool turned = c.degrees != 0.0f || c.upsideDown;
-  if (!c.mirrored && !turned && scaled_.Draw(texture, c.src, c.dst, c.whole, c.color, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND)) {
+  if (!c.mirrored && !turned &&
+      scaled_.Draw(texture, c.src, c.dst, c.whole, c.color, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND)) {
+    ++batches_;
+    return;
+  }
+  if (c.twin != nullptr && !turned && DrawFromTwin(renderer, c)) {
     ++batches_;
     return;
   }
@@ -102,6 +114,28 @@ void DrawList::DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy
     SDL_SetTextureAlphaMod(texture, 255);
   }
   ++batches_;
+}
+
+bool DrawList::DrawFromTwin(SDL_Renderer* renderer, const Copy& c) {
+  const SDL_Rect src{c.twinX, c.src.y, c.src.w, c.src.h};
+  const SDL_BlendMode blend = c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  // Larger by a whole factor: scaled unblended, then blended 1:1, SDL's flip's own two steps.
+  if (scaled_.Draw(c.twin, src, c.dst, c.whole, c.color, blend, true)) return true;
+  if (!scaled_.active() || c.dst.w != static_cast<float>(c.src.w) || c.dst.h != static_cast<float>(c.src.h)) return false;
+  // 1:1: flipping first and blending after is blending the flipped texels.
+  const bool tinted = c.color.r != 255 || c.color.g != 255 || c.color.b != 255 || c.color.a != 255;
+  if (tinted) {
+    SDL_SetTextureColorMod(c.twin, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(c.twin, c.color.a);
+  }
+  if (c.opaque) SDL_SetTextureBlendMode(c.twin, SDL_BLENDMODE_NONE);
+  SDL_RenderCopyF(renderer, c.twin, &src, &c.dst);
+  if (c.opaque) SDL_SetTextureBlendMode(c.twin, SDL_BLENDMODE_BLEND);
+  if (tinted) {
+    SDL_SetTextureColorMod(c.twin, 255, 255, 255);
+    SDL_SetTextureAlphaMod(c.twin, 255);
+  }
+  return true;
 }
 
 void DrawList::DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture) {

@@ -30,6 +30,13 @@ class DrawList {
   // screen, and its pieces must go the same way to give the same pixels.
   void AddCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color, bool opaque = false,
                bool mirrored = false, const SDL_FRect* whole = nullptr);
+  // A mirrored AddCopy of `texture` that may come from its mirrored twin (`mirroredSheet`,
+  // `sheetWidth` wide) instead: a plain copy in place of SDL's flip, which builds two temporary
+  // surfaces for every copy. Drawn larger it is scaled first and blended after, as SDL's flip
+  // does, so the pixels are the same; where that cannot be done exactly (not the software
+  // renderer at the view's size, not a whole factor) SDL flips it as before.
+  void AddMirroredCopy(SDL_Texture* texture, SDL_Texture* mirroredSheet, int sheetWidth, const SDL_Rect& src,
+                       const SDL_FRect& dst, SDL_Color color, bool opaque = false, const SDL_FRect* whole = nullptr);
   // A picture turned `degrees` clockwise on screen about `centre` (from the top-left of `dst`),
   // flipped first as asked: SDL_RenderCopyEx, which the software renderer turns far faster than
   // it fills the same quad as triangles.
@@ -62,11 +69,14 @@ class DrawList {
     bool opaque;
     bool mirrored;
     bool upsideDown = false;
+    SDL_Texture* twin = nullptr;  // the mirrored sheet, for a mirrored copy
+    int twinX = 0;                // where src.x lies on it
     float degrees = 0.0f;
     SDL_FPoint centre{};
   };
   void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture);
   void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c);
+  bool DrawFromTwin(SDL_Renderer* renderer, const Copy& c);
 
   std::vector<SDL_Vertex> vertices_;
   std::vector<Copy> copies_;

@@ -136,7 +136,7 @@ bool ScaledCopier::Kept(int w, int h) {
 }
 
 bool ScaledCopier::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, const SDL_FRect& whole,
-                        SDL_Color color, SDL_BlendMode blend) {
+                        SDL_Color color, SDL_BlendMode blend, bool evenInside) {
   if (!active_ || texture == nullptr || src.w <= 0 || src.h <= 0) return false;
   // Where SDL puts it, in output pixels: it cuts the corners to whole pixels the same way.
   const int x = static_cast<int>(static_cast<float>(viewport_.x) + dst.x);
@@ -147,7 +147,8 @@ bool ScaledCopier::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRe
   if (kx == 1 && ky == 1) return false;
   const int wx = static_cast<int>(static_cast<float>(viewport_.x) + whole.x);
   const int wy = static_cast<int>(static_cast<float>(viewport_.y) + whole.y);
-  if (wx >= 0 && wy >= 0 && wx + static_cast<int>(whole.w) <= outputW_ && wy + static_cast<int>(whole.h) <= outputH_)
+  if (!evenInside && wx >= 0 && wy >= 0 && wx + static_cast<int>(whole.w) <= outputW_ &&
+      wy + static_cast<int>(whole.h) <= outputH_)
     return false;
 
   // The texels that land in the view, whole ones, from the first partly seen to the last.

@@ -22,9 +22,14 @@ class ScaledCopier {
   // True when it drew the copy (or found nothing of it in view); false leaves it to SDL: not the
   // software renderer, not a whole factor, or inside the screen, where SDL scales it straight on.
   // `color` and `blend` are what the copy is drawn with; the texture's own are left as they were.
-  // `whole` is the picture the copy is a piece of (or the copy itself): where it lies decides.
+  // `whole` is the picture the copy is a piece of (or the copy itself): where it lies decides,
+  // unless `evenInside`: then a copy inside the screen is scaled first and blended after too, as
+  // SDL's flipped copies are (a copy from a mirrored sheet gives their pixels so).
   bool Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, const SDL_FRect& whole, SDL_Color color,
-            SDL_BlendMode blend);
+            SDL_BlendMode blend, bool evenInside = false);
+  // This flush draws on the software renderer in view pixels (no stretching), where the copies it
+  // makes give SDL's own pixels.
+  bool active() const { return active_; }
   // Before the renderer goes away.
   void Drop();
   // The kept picture is not to be trusted again (textures were dropped or made anew: a scene load).

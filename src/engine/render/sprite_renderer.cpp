@@ -31,6 +31,7 @@ bool SpriteRenderer::SubmitPieces(DrawList& list, const SDL_FRect& dst, int scal
   SDL_Texture* texture = sprite.atlas->TextureFor(target);
   const std::vector<PicturePiece>& pieces = sprite.atlas->PiecesOf(sprite.frame);
   if (pieces.empty()) return false;
+  SDL_Texture* twin = mirrored ? sprite.atlas->MirroredTextureFor(target) : nullptr;
   const AtlasFrame& f = sprite.Frame();
   const auto k = static_cast<float>(scale);
   for (const PicturePiece& p : pieces) {
@@ -39,7 +40,11 @@ bool SpriteRenderer::SubmitPieces(DrawList& list, const SDL_FRect& dst, int scal
     SDL_Rect src{f.x + p.rect.x, f.y + p.rect.y, p.rect.w, p.rect.h};
     SDL_FRect to{dst.x + k * static_cast<float>(x), dst.y + k * static_cast<float>(p.rect.y),
                  k * static_cast<float>(p.rect.w), k * static_cast<float>(p.rect.h)};
-    list.AddCopy(texture, src, to, tint, p.opaque, mirrored, &dst);
+    if (twin != nullptr) {
+      list.AddMirroredCopy(texture, twin, sprite.atlas->width(), src, to, tint, p.opaque, &dst);
+    } else {
+      list.AddCopy(texture, src, to, tint, p.opaque, mirrored, &dst);
+    }
   }
   return true;
 }
@@ -56,6 +61,7 @@ void SpriteRenderer::Submit(DrawList& list, const CameraView& view, SDL_Renderer
   const float degrees = gameObject().rotation();
   ToScreen(Place(*this, false), view, true, corners);
   SDL_Color tint = ToSdlColor(color);
+  sprite.atlas->KeepMirrored();  // a sprite may turn round at any time
   if (degrees == 0.0f && corners[3].y > corners[0].y) {
     // Upright: an exact copy, flipped when mirrored.
     bool mirrored = corners[1].x < corners[0].x;
@@ -67,7 +73,13 @@ void SpriteRenderer::Submit(DrawList& list, const CameraView& view, SDL_Renderer
     if (scale >= 1 && dst.w == static_cast<float>(scale * f.w) && dst.h == static_cast<float>(scale * f.h) &&
         SubmitPieces(list, dst, scale, mirrored, tint, target))
       return;
-    list.AddCopy(sprite.atlas->TextureFor(target), FrameRect(sprite.Frame()), dst, tint, false, mirrored);
+    SDL_Texture* texture = sprite.atlas->TextureFor(target);
+    SDL_Texture* twin = mirrored ? sprite.atlas->MirroredTextureFor(target) : nullptr;
+    if (twin != nullptr) {
+      list.AddMirroredCopy(texture, twin, sprite.atlas->width(), FrameRect(f), dst, tint);
+    } else {
+      list.AddCopy(texture, FrameRect(f), dst, tint, false, mirrored);
+    }
     return;
   }
   // Turned or upside down: the unturned picture, flipped and turned about its pivot by SDL.

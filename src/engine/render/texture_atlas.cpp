@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 #include "engine/content/content_error.h"
 
 namespace eng {
@@ -64,9 +66,39 @@ SDL_Texture* TextureAtlas::TextureFor(SDL_Renderer* renderer) {
       const AtlasFrame& f = frames_[i];
       pieces_[i] = CutIntoPieces(image, SDL_Rect{f.x, f.y, f.w, f.h});
     }
+    if (keepMirrored_ && Mirrorable()) MakeMirrored(image, renderer);
   }
   SDL_FreeSurface(image);
   return texture_;
+}
+
+SDL_Texture* TextureAtlas::MirroredTextureFor(SDL_Renderer* renderer) {
+  if (!Mirrorable() || TextureFor(renderer) == nullptr) return nullptr;
+  if (mirrored_ == nullptr && !mirrorTried_) {
+    // The texture was made before any sprite asked (a UI picture of the same sheet).
+    SDL_Surface* image = Decode();
+    if (image != nullptr) {
+      ++decodes_;
+      MakeMirrored(image, renderer);
+      SDL_FreeSurface(image);
+    }
+  }
+  mirrorTried_ = true;
+  return mirrored_;
+}
+
+void TextureAtlas::MakeMirrored(const SDL_Surface* image, SDL_Renderer* renderer) {
+  mirrorTried_ = true;
+  SDL_Surface* flipped = SDL_CreateRGBSurfaceWithFormat(0, image->w, image->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (flipped == nullptr) return;
+  for (int y = 0; y < image->h; ++y) {
+    const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch);
+    auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(flipped->pixels) + y * flipped->pitch);
+    for (int x = 0; x < image->w; ++x) to[image->w - 1 - x] = from[x];
+  }
+  mirrored_ = SDL_CreateTextureFromSurface(renderer, flipped);
+  if (mirrored_ != nullptr) SDL_SetTextureBlendMode(mirrored_, SDL_BLENDMODE_BLEND);
+  SDL_FreeSurface(flipped);
 }
 
 const std::vector<PicturePiece>& TextureAtlas::PiecesOf(int frame) const {
@@ -91,7 +123,9 @@ std::vector<bool> TextureAtlas::OpaqueCells(const std::vector<SDL_Rect>& cells) 
 
 void TextureAtlas::DropTexture() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  texture_ = nullptr;
+  if (mirrored_ != nullptr) SDL_DestroyTexture(mirrored_);
+  texture_ = mirrored_ = nullptr;
+  mirrorTried_ = false;
   textureOwner_ = nullptr;
 }
 

@@ -49,6 +49,15 @@ class TextureAtlas : public NamedAsset {
   // The sheet as a texture of this renderer, made on first use (ARGB8888, blended) from pixels
   // read for it and dropped right after; null for a null renderer.
   SDL_Texture* TextureFor(SDL_Renderer* renderer);
+  // The sheet mirrored left to right (frame x at width - x - w), for sprites drawn mirrored: SDL's
+  // software renderer builds two temporary surfaces for every flipped copy, and copies from this
+  // one plainly. Only sheets of at most kMirroredPixels have one (not the large backgrounds);
+  // null otherwise. Made with the texture once KeepMirrored was called, else from pixels read
+  // again.
+  SDL_Texture* MirroredTextureFor(SDL_Renderer* renderer);
+  // Sprites may draw this sheet mirrored: its texture is made with the mirrored one.
+  void KeepMirrored() { keepMirrored_ = true; }
+  static constexpr int kMirroredPixels = 1 << 18;  // 1 MiB of pixels
   bool hasTexture() const { return texture_ != nullptr; }
   // How many times pixels were decoded for textures (a scene load that keeps a sheet reads none).
   int decodes() const { return decodes_; }
@@ -64,6 +73,8 @@ class TextureAtlas : public NamedAsset {
 
  private:
   SDL_Surface* Decode() const;
+  void MakeMirrored(const SDL_Surface* image, SDL_Renderer* renderer);
+  bool Mirrorable() const { return width_ * height_ <= kMirroredPixels; }
 
   std::string path_;
   int width_, height_;
@@ -78,6 +89,9 @@ class TextureAtlas : public NamedAsset {
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> byName_;
   SDL_Renderer* textureOwner_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  SDL_Texture* mirrored_ = nullptr;  // of textureOwner_ too
+  bool keepMirrored_ = false;
+  bool mirrorTried_ = false;  // since the texture was made: a failed one is not tried every frame
   // Decoded for OpaqueCells and kept until the texture is made, so one read serves both.
   SDL_Surface* pending_ = nullptr;
   std::vector<std::vector<PicturePiece>> pieces_;
