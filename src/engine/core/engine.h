@@ -66,7 +66,8 @@ class Engine final : public World {
   GameObject* FindObject(std::string_view name) const;
 
   // Scenes. LoadScene takes effect at the end of the frame; LoadSceneNow at once (start-up,
-  // tests). A scene that fails to load is refused: the current one stays and the error is logged.
+  // tests). A scene that fails to load is refused: the current one stays and the error is logged;
+  // a refused LoadScene also ends the run with status 1.
   void LoadScene(std::string name);
   // `mustHold` names component types the scene is refused without (the first scene's manager).
   bool LoadSceneNow(const std::string& name, std::string* error = nullptr,

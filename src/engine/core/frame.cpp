@@ -135,7 +135,9 @@ void Engine::EndFrame() {
   if (hasPendingScene_) {
     hasPendingScene_ = false;
     std::string name = std::move(pendingScene_);
-    LoadSceneNow(name);
+    // Whatever asked for the scene has left its own behind (Start's empty screen, Loading's
+    // picture): a game stuck there cannot go on, so the run ends as bad content does at start.
+    if (!LoadSceneNow(name)) Quit(1);
   }
 }
 

@@ -119,7 +119,7 @@ class World {
   const std::vector<GameObject*>& objects() const { return objects_; }
 
   // Scenes. LoadScene takes effect at the end of the frame; a scene that fails to load is refused:
-  // the current one stays and the error is logged.
+  // the current one stays, the error is logged and the run ends with status 1.
   void LoadScene(std::string name);
   const std::string& activeScene() const { return activeScene_; }
   // Reads the scene again and puts it in place of the world at once, after `arrange` has seen
