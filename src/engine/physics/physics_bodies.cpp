@@ -89,6 +89,7 @@ void PhysicsWorld::Leave(Rigidbody2D& body, bool destroyed) {
 
 void PhysicsWorld::Detach(Collider2D& c) {
   queriedListed_ = false;
+  ++attachments_;
   if (c.ownBody_ != nullptr) {
     world_->DestroyBody(c.ownBody_);
     c.ownBody_ = nullptr;
@@ -217,6 +218,7 @@ void PhysicsWorld::ApplyCollider(Collider2D& c) {
   c.BuildShapes(shapes);
   c.builtScale_ = scale;
   c.attached_ = rb;
+  ++attachments_;
   if (rb != nullptr) {
     rb->colliders_.push_back(&c);
     if (!rb->massDirty_) {

@@ -88,7 +88,9 @@ class TriggerQuery : public b2QueryCallback {
     if (other->GetBody() == fixture_->GetBody()) return true;
     if (!world_.LayersMeet(layer_, LayerOf(other))) return true;
     const b2Shape* shape = other->GetShape();
-    for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+    // Only a chain has more than one child; asking costs a virtual call per candidate.
+    const int32 children = shape->GetType() == b2Shape::e_chain ? shape->GetChildCount() : 1;
+    for (int32 child = 0; child < children; ++child) {
       if (b2TestOverlap(fixture_->GetShape(), child_, shape, child, fixture_->GetBody()->GetTransform(),
                         other->GetBody()->GetTransform())) {
         world_.AddPair(ColliderOf(fixture_), ColliderOf(other));
@@ -132,7 +134,17 @@ void PhysicsWorld::AddPair(Collider2D* a, Collider2D* b) {
 void PhysicsWorld::CollectQueriedPairs() {
   for (const QueriedShape& q : queriedShapes_) {
     b2AABB box;
-    q.fixture->GetShape()->ComputeAABB(&box, q.fixture->GetBody()->GetTransform(), q.child);
+    const b2Shape* shape = q.fixture->GetShape();
+    const b2Transform& xf = q.fixture->GetBody()->GetTransform();
+    if (shape->GetType() == b2Shape::e_circle) {
+      // A bullet's circle, as b2CircleShape::ComputeAABB has it, without the virtual call.
+      const auto* circle = static_cast<const b2CircleShape*>(shape);
+      const b2Vec2 p = xf.p + b2Mul(xf.q, circle->m_p);
+      box.lowerBound.Set(p.x - circle->m_radius, p.y - circle->m_radius);
+      box.upperBound.Set(p.x + circle->m_radius, p.y + circle->m_radius);
+    } else {
+      shape->ComputeAABB(&box, xf, q.child);
+    }
     TriggerQuery query(*this, q.fixture, q.child);
     world_->QueryAABB(&query, box);
   }
@@ -148,19 +160,46 @@ void PhysicsWorld::DeliverTriggerNotices(const Engine& engine) {
                                                          current_[j].second));
     if (takePrevious) {
       TriggerPair& p = previous_[i++];
-      Deliver(p.a, p.b, Notice::Exit, engine);
-      Deliver(p.b, p.a, Notice::Exit, engine);
+      DeliverPair(p, Notice::Exit, engine);
       continue;
     }
     TriggerPair& p = current_[j++];
     bool stays = i < previous_.size() && SameKey(previous_[i].first, previous_[i].second, p.first, p.second);
-    if (stays) ++i;
-    Notice notice = stays ? Notice::Stay : Notice::Enter;
-    Deliver(p.a, p.b, notice, engine);
-    Deliver(p.b, p.a, notice, engine);
+    if (stays) {
+      const TriggerPair& before = previous_[i++];
+      p.quietA = before.quietA;
+      p.quietB = before.quietB;
+      p.quietEpoch = before.quietEpoch;
+    }
+    DeliverPair(p, stays ? Notice::Stay : Notice::Enter, engine);
   }
   std::swap(previous_, current_);
   current_.clear();
+}
+
+std::uint32_t PhysicsWorld::QuietEpoch(const Engine& engine) {
+  if (engine.creations() != epochCreations_ || attachments_ != epochAttachments_) {
+    epochCreations_ = engine.creations();
+    epochAttachments_ = attachments_;
+    ++quietEpoch_;
+  }
+  return quietEpoch_;
+}
+
+void PhysicsWorld::DeliverPair(TriggerPair& pair, Notice notice, const Engine& engine) {
+  const HookBits hook = HookOf(notice);
+  auto quietFor = [hook](std::uint32_t quiet) { return (quiet & kAllStarted) != 0 && (quiet & hook) != 0; };
+  if (pair.quietEpoch == QuietEpoch(engine) && quietFor(pair.quietA) && quietFor(pair.quietB)) return;
+  Deliver(pair.a, pair.b, notice, engine);
+  Deliver(pair.b, pair.a, notice, engine);
+  if (pair.a == nullptr || pair.b == nullptr) return;
+  // What Deliver keeps on each collider, if it still holds.
+  auto known = [&engine](const Collider2D* c) {
+    return c->quietAt_ == engine.creations() && c->quietBody_ == c->attachedRigidbody() ? c->quietNotices_ : 0u;
+  };
+  pair.quietEpoch = QuietEpoch(engine);
+  pair.quietA = known(pair.a);
+  pair.quietB = known(pair.b);
 }
 
 void PhysicsWorld::Deliver(Collider2D* self, Collider2D* other, Notice notice, const Engine& engine) {

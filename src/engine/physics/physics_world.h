@@ -85,6 +85,11 @@ class PhysicsWorld : public Subsystem {
     std::uint64_t second = 0;
     Collider2D* a = nullptr;  // null once that collider is destroyed
     Collider2D* b = nullptr;
+    // The colliders' quiet notices as known at `quietEpoch` (see Deliver), carried from step to
+    // step, so a pair that stays quiet costs no look at either collider.
+    std::uint32_t quietA = 0;
+    std::uint32_t quietB = 0;
+    std::uint32_t quietEpoch = 0;
   };
   enum class Notice { Enter, Stay, Exit };
   // A child shape of a fixture on a body whose overlaps the engine finds itself.
@@ -108,7 +113,11 @@ class PhysicsWorld : public Subsystem {
   void CollectTriggerPairs();
   void CollectQueriedPairs();
   void DeliverTriggerNotices(const Engine& engine);
+  void DeliverPair(TriggerPair& pair, Notice notice, const Engine& engine);
   static void Deliver(Collider2D* self, Collider2D* other, Notice notice, const Engine& engine);
+  // Changes when an object or component is made or a collider changes body: what a collider's
+  // quiet notices were known as holds while it stays.
+  std::uint32_t QuietEpoch(const Engine& engine);
   static void DeliverTo(GameObject& object, Collider2D& other, Notice notice);
   static HookBits HookOf(Notice notice);
 
@@ -129,6 +138,10 @@ class PhysicsWorld : public Subsystem {
   std::vector<Rigidbody2D*> queriedBodies_;
   std::vector<QueriedShape> queriedShapes_;
   bool queriedListed_ = false;
+  std::uint64_t attachments_ = 0;  // colliders attached or detached so far
+  std::uint64_t epochCreations_ = 0;
+  std::uint64_t epochAttachments_ = 0;
+  std::uint32_t quietEpoch_ = 1;
 };
 
 }  // namespace eng
