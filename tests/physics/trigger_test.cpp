@@ -135,6 +135,23 @@ TEST_F(TriggerTest, AComponentAddedDuringAnOverlapHearsItsStays) {
   EXPECT_NE(notices_.back().find("zone stay ball"), std::string::npos);
 }
 
+TEST_F(TriggerTest, AColliderThatComesOntoABodyWhoseObjectTakesStaysHearsThem) {
+  // The ball's collider sits on a child of the carrier, whose body is off at first: the collider
+  // has a body of its own, and nothing the pair reaches takes stays. Switching the body on moves
+  // the collider onto it without making anything.
+  eng::GameObject& carrier = engine().CreateObject("carrier");
+  eng::Rigidbody2D& body = Body(carrier, BodyType::Kinematic);
+  body.SetEnabled(false);
+  Log(carrier);
+  Box("zone", {0.0f, 0.0f}, {2.0f, 2.0f}, "Trigger", true);
+  Box("ball", {0.0f, 0.0f}, {0.1f, 0.1f}, "Player").SetParent(&carrier, true);
+  Frames(10);
+  EXPECT_FALSE(Saw("stay")) << testing::PrintToString(notices_);
+  body.SetEnabled(true);
+  Frames(3);
+  EXPECT_TRUE(Saw("carrier stay zone")) << testing::PrintToString(notices_);
+}
+
 TEST_F(TriggerTest, EnterThenAStayEveryStepThenExit) {
   eng::GameObject& zone = Box("zone", {0.0f, 0.0f}, {1.0f, 1.0f}, "Trigger", true);
   eng::GameObject& ball = Box("ball", {-2.0f, 0.0f}, {0.1f, 0.1f}, "Player");
