@@ -5,6 +5,7 @@
 #include "engine/content/asset_store.h"
 #include "engine/core/engine.h"
 #include "game/core/language_settings.h"
+#include "support/language_table.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 
@@ -35,9 +36,9 @@ TEST(LanguageTest, ShippedTablesHaveEveryTextAndEnoughAdvice) {
 TEST(LanguageTest, AdviceIsDrawnFromTheWholeListAndOneLineAlwaysYieldsIt) {
   testing_support::TempDir dir;
   dir.Write("project.json", "{}");
-  dir.Write("one.json", R"({"type": "LanguageSettings", "_advise": ["only"]})");
-  dir.Write("three.json", R"({"type": "LanguageSettings", "_advise": ["a", "b", "c"]})");
-  dir.Write("none.json", R"({"type": "LanguageSettings", "_advise": []})");
+  dir.Write("one.json", testing_support::LanguageTable({{"_advise", {"only"}}}));
+  dir.Write("three.json", testing_support::LanguageTable({{"_advise", {"a", "b", "c"}}}));
+  dir.Write("none.json", testing_support::LanguageTable({{"_advise", nlohmann::json::array()}}));
   auto engine = testing_support::MakeEngine(dir.path());
   auto& one = engine->assets().Load<LanguageSettings>("one.json");
   auto& three = engine->assets().Load<LanguageSettings>("three.json");

@@ -149,6 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
                    true, "bomber_test", {"templates/BomberSpawner.json", "'BomberSpawner'", "'templateObject'"}},
         MissingRef{"LoadingAdvice", "scenes/Loading.json", "Loading", "Loading", "_advise", false, "Loading",
                    {"scenes/Loading.json", "'Loading'", "'_advise'"}},
+        // A language table without one of its texts: a blank button or title.
+        MissingRef{"RussianExitText", "lang/ru.json", "", "", "exit", false, "", {"lang/ru.json", "'exit'", nullptr}},
+        MissingRef{"EnglishWonText", "lang/en.json", "", "", "levelWon", false, "",
+                   {"lang/en.json", "'levelWon'", nullptr}},
         // What the hero, the enemies, the traps, the bombers and the level's score cannot do without.
         MissingRef{"HeroBody", "templates/Hero.json", "Hero", "Character", "_rigid", false, "test_level",
                    {"templates/Hero.json", "'Hero'", "'_rigid'"}},

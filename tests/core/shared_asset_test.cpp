@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_settings.h"
+#include "support/language_table.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 
@@ -13,7 +14,7 @@ TEST(SharedAssetTest, AnAssetIsLoadedOncePerRunAndKeepsItsStateAcrossScenes) {
   testing_support::TempDir dir;
   dir.Write("project.json", "{}");
   dir.Write("hard.json", R"({"type": "GameSettings", "enemyBulletDamage": 30})");
-  dir.Write("en.json", R"({"type": "LanguageSettings", "_advise": ["x"]})");
+  dir.Write("en.json", testing_support::LanguageTable({{"_advise", {"x"}}}));
   const char* scene = R"({"objects": [{"name": "gm", "components": [{"type": "GameManager",
       "_engSettings": "en.json", "_rusSettings": "en.json",
       "_DiffController": {"_easySettings": "hard.json", "_normalSettings": "hard.json", "_hardSettings": "hard.json"}}]}]})";
@@ -35,7 +36,7 @@ TEST(SharedAssetTest, AnAssetIsLoadedOncePerRunAndKeepsItsStateAcrossScenes) {
 TEST(SharedAssetTest, AssetsMayReferToEachOtherAndABrokenOneLeavesNothingBehind) {
   testing_support::TempDir dir;
   dir.Write("project.json", "{}");
-  dir.Write("en.json", R"({"type": "LanguageSettings", "_advise": ["x"], "levelWon": 3})");
+  dir.Write("en.json", testing_support::LanguageTable({{"_advise", {"x"}}, {"levelWon", 3}}));
   auto engine = testing_support::MakeEngine(dir.path());
   try {
     engine->assets().Load("en.json");
@@ -45,7 +46,7 @@ TEST(SharedAssetTest, AssetsMayReferToEachOtherAndABrokenOneLeavesNothingBehind)
     EXPECT_EQ(e.field(), "levelWon");
   }
   EXPECT_TRUE(engine->assets().loaded().empty());
-  dir.Write("en.json", R"({"type": "LanguageSettings", "_advise": ["x"], "levelWon": "Won"})");
+  dir.Write("en.json", testing_support::LanguageTable({{"_advise", {"x"}}, {"levelWon", "Won"}}));
   EXPECT_EQ(engine->assets().Load<game::LanguageSettings>("en.json").levelWon, "Won") << "a fixed file loads later";
 }
 
@@ -56,7 +57,7 @@ namespace {
 TEST(GameManagerContentTest, AMissingLanguageTableIsRefusedNotCrashedOn) {
   testing_support::TempDir dir;
   dir.Write("project.json", "{}");
-  dir.Write("en.json", R"({"type": "LanguageSettings", "_advise": ["x"]})");
+  dir.Write("en.json", testing_support::LanguageTable({{"_advise", {"x"}}}));
   dir.Write("hard.json", R"({"type": "GameSettings"})");
   dir.Write("scenes/A.json", R"({"objects": [{"name": "gm", "components": [{"type": "GameManager",
       "_rusSettings": "en.json",

@@ -25,11 +25,16 @@ class TypeBuilder {
 
   template <class M, class Holder>
   TypeBuilder& Field(std::string name, M Holder::*member, RequiredField) {
-    static_assert(std::is_class_v<M> && std::is_constructible_v<bool, const M&>,
-                  "only references (handles, templates) can be required");
+    static_assert(std::is_same_v<M, std::string> || (std::is_class_v<M> && std::is_constructible_v<bool, const M&>),
+                  "only references (handles, templates) and texts can be required");
     Field(std::move(name), member);
     info_.fields.back().isSet = [member](const void* self) {
-      return static_cast<bool>(Holder_(const_cast<void*>(self))->*member);
+      const M& value = Holder_(const_cast<void*>(self))->*member;
+      if constexpr (std::is_same_v<M, std::string>) {
+        return !value.empty();
+      } else {
+        return static_cast<bool>(value);
+      }
     };
     return *this;
   }

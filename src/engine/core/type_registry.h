@@ -25,7 +25,7 @@ using Json = nlohmann::json;
 //   .Field("_moveSystem", &BasicMovementSystem::_moveSystem, eng::Required)
 // and a scene, template, Tiled map or data asset that leaves it empty or null is refused when it
 // is read, naming the file, the object and the field. Leave it off for references that may stay
-// empty or that the code fills at run time.
+// empty or that the code fills at run time. A required text must not be empty.
 struct RequiredField {};
 inline constexpr RequiredField Required{};
 
