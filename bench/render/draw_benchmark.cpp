@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/engine_modules.h"
@@ -88,10 +90,12 @@ Scene MakeScene(int sprites, int particles) {
 // places, mirrored ones flipped and turned ones turned about their pivot by SDL_RenderCopyEx, in
 // sorting-order passes, then 5,000 untextured 4x4 quads in one SDL_RenderGeometry call (as the
 // engine draws particles without a sprite). No engine in the frame: the ratio of the engine's
-// frame to this is what the engine adds (or saves).
+// frame to this is what the engine adds (or saves). With `mirroredSheets` the mirrored frames are
+// copied plainly from mirrored copies of their sheets, made once, as the engine copies them.
 class BareLoop {
  public:
-  BareLoop(int sprites, int particles) : engine_(MakeEngine()), atlases_(engine_->content()) {
+  BareLoop(int sprites, int particles, bool mirroredSheets = false)
+      : engine_(MakeEngine()), atlases_(engine_->content()) {
     target_ = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(target_);
     for (int i = 0; i < sprites; ++i) {
@@ -103,9 +107,15 @@ class BareLoop {
       const float px = 640.0f + at.x * 200.0f, py = 360.0f - at.y * 200.0f;
       const float pivotX = (Mirrored(i) ? 1.0f - f.pivotX : f.pivotX) * static_cast<float>(f.w);
       const float left = std::round(px - pivotX), top = std::round(py - f.pivotY * static_cast<float>(f.h));
-      copies_.push_back(Copy{s.atlas->TextureFor(renderer_), SDL_Rect{f.x, f.y, f.w, f.h},
-                             SDL_FRect{left, top, static_cast<float>(f.w), static_cast<float>(f.h)},
-                             SDL_FPoint{px - left, py - top}, -static_cast<double>(Turn(i)), Mirrored(i), i % 4});
+      Copy copy{s.atlas->TextureFor(renderer_), SDL_Rect{f.x, f.y, f.w, f.h},
+                SDL_FRect{left, top, static_cast<float>(f.w), static_cast<float>(f.h)},
+                SDL_FPoint{px - left, py - top}, -static_cast<double>(Turn(i)), Mirrored(i), i % 4};
+      if (mirroredSheets && copy.mirrored && copy.angle == 0.0) {
+        copy.texture = MirroredSheet(s.atlas->path(), copy.texture);
+        copy.src.x = s.atlas->width() - f.x - f.w;
+        copy.mirrored = false;
+      }
+      copies_.push_back(copy);
     }
     for (int i = 0; i < particles; ++i) {
       const float x = static_cast<float>((i * 53) % 1276), y = static_cast<float>((i * 29) % 716);
@@ -119,6 +129,7 @@ class BareLoop {
     }
   }
   ~BareLoop() {
+    for (auto& [path, texture] : mirrored_) SDL_DestroyTexture(texture);
     atlases_.DropTextures();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(target_);
@@ -148,6 +159,23 @@ class BareLoop {
   }
 
  private:
+  // The sheet read from its file again and mirrored, as a texture.
+  SDL_Texture* MirroredSheet(const std::string& path, SDL_Texture* sheet) {
+    for (auto& [made, texture] : mirrored_)
+      if (made == path) return texture;
+    int w = 0, h = 0;
+    SDL_QueryTexture(sheet, nullptr, nullptr, &w, &h);
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_SetTextureBlendMode(sheet, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyEx(renderer_, sheet, nullptr, nullptr, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+    SDL_SetTextureBlendMode(sheet, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    mirrored_.emplace_back(path, copy);
+    return copy;
+  }
+
   struct Copy {
     SDL_Texture* texture;
     SDL_Rect src;
@@ -162,6 +190,7 @@ class BareLoop {
   SDL_Surface* target_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::vector<Copy> copies_;
+  std::vector<std::pair<std::string, SDL_Texture*>> mirrored_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };
@@ -204,7 +233,7 @@ void BM_DrawAgainstBare(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const int sprites = static_cast<int>(state.range(0)), particles = static_cast<int>(state.range(1));
   Scene ours = MakeScene(sprites, particles);
-  BareLoop bare(sprites, particles);
+  BareLoop bare(sprites, particles, state.range(2) != 0);
   for (int i = 0; i < 10; ++i) bare.Frame();
   constexpr int kBlock = 10;
   double oursMs = 0.0, bareMs = 0.0;
@@ -224,11 +253,15 @@ void BM_DrawAgainstBare(benchmark::State& state) {
   state.counters["bare_ms"] = bareMs / frames;
   state.counters["ratio"] = bareMs > 0.0 ? oursMs / bareMs : 0.0;
 }
+// bare_mirrors:0 is the bare loop flipping with SDL_RenderCopyEx as SDL offers, bare_mirrors:1
+// the bare loop copying from mirrored sheets as the engine does (the same copies to the call).
 BENCHMARK(BM_DrawAgainstBare)
-    ->ArgNames({"sprites", "particles"})
-    ->Args({3000, 5000})
-    ->Args({3000, 0})
-    ->Args({0, 5000})
+    ->ArgNames({"sprites", "particles", "bare_mirrors"})
+    ->Args({3000, 5000, 0})
+    ->Args({3000, 5000, 1})
+    ->Args({3000, 0, 0})
+    ->Args({3000, 0, 1})
+    ->Args({0, 5000, 0})
     ->MinTime(3.0)
     ->Unit(benchmark::kMillisecond);
 

@@ -6,12 +6,20 @@
 
 namespace eng {
 
+namespace {
+// More distinct layers and orders than this in one list go through a comparison sort.
+constexpr std::size_t kMostGroups = 64;
+}  // namespace
+
 DrawList::DrawList() {
   vertices_.reserve(4 * 4096);
   copies_.reserve(4096);
   keys_.reserve(4096);
-  batchVertices_.reserve(4 * 4096);
   batchIndices_.reserve(6 * 4096);
+  groups_.reserve(kMostGroups);
+  groupStart_.reserve(kMostGroups + 1);
+  groupOf_.reserve(4096);
+  sorted_.reserve(4096);
 }
 
 void DrawList::Clear() {
@@ -140,22 +148,55 @@ bool DrawList::DrawFromTwin(SDL_Renderer* renderer, const Copy& c) {
 
 void DrawList::DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture) {
   if (batchIndices_.empty()) return;
-  SDL_RenderGeometry(renderer, texture, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+  // Straight from the quads' own vertices: the indices name them.
+  SDL_RenderGeometry(renderer, texture, vertices_.data() + batchFirst_, static_cast<int>(batchEnd_ - batchFirst_),
                      batchIndices_.data(), static_cast<int>(batchIndices_.size()));
   // The software renderer leaves the last vertex colour as the texture's modulation.
   if (texture != nullptr) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
   }
-  batchVertices_.clear();
   batchIndices_.clear();
   ++batches_;
+}
+
+void DrawList::SortKeys() {
+  // Keys are unique (their low bits are the submission) and their layers and orders few: a
+  // counting sort over those, which keeps submission order within each, gives what a full sort
+  // gives, in one pass.
+  groups_.clear();
+  groupOf_.resize(keys_.size());
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    const std::uint64_t group = keys_[i].order >> 32;
+    if (last >= groups_.size() || groups_[last] != group) {
+      last = static_cast<std::size_t>(std::find(groups_.begin(), groups_.end(), group) - groups_.begin());
+      if (last == groups_.size()) {
+        if (groups_.size() == kMostGroups) {
+          std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.order < b.order; });
+          return;
+        }
+        groups_.push_back(group);
+      }
+    }
+    groupOf_[i] = static_cast<std::uint8_t>(last);
+  }
+  // Each group's first place among the sorted keys: count the groups below it.
+  groupStart_.assign(groups_.size(), 0);
+  std::uint32_t counts[kMostGroups] = {};
+  for (std::uint8_t g : groupOf_) ++counts[g];
+  for (std::size_t g = 0; g < groups_.size(); ++g)
+    for (std::size_t h = 0; h < groups_.size(); ++h)
+      if (groups_[h] < groups_[g]) groupStart_[g] += counts[h];
+  sorted_.resize(keys_.size());
+  for (std::size_t i = 0; i < keys_.size(); ++i) sorted_[groupStart_[groupOf_[i]]++] = keys_[i];
+  keys_.swap(sorted_);
 }
 
 void DrawList::Flush(SDL_Renderer* renderer) {
   batches_ = 0;
   scaled_.Begin(renderer);
-  std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.order < b.order; });
+  SortKeys();
   SDL_Texture* current = nullptr;
   for (const Key& k : keys_) {
     if ((k.item & kCopy) != 0) {
@@ -167,8 +208,16 @@ void DrawList::Flush(SDL_Renderer* renderer) {
       DrawBatch(renderer, current);
       current = k.texture;
     }
-    int base = static_cast<int>(batchVertices_.size());
-    for (int i = 0; i < 4; ++i) batchVertices_.push_back(vertices_[k.item * 4 + i]);
+    const std::uint32_t first = k.item * 4;
+    if (batchIndices_.empty()) batchFirst_ = batchEnd_ = first;
+    if (first < batchFirst_) {
+      // A quad submitted before the batch's first (a later sort order): move the indices on.
+      const int shift = static_cast<int>(batchFirst_ - first);
+      for (int& i : batchIndices_) i += shift;
+      batchFirst_ = first;
+    }
+    batchEnd_ = std::max(batchEnd_, first + 4);
+    const int base = static_cast<int>(first - batchFirst_);
     for (int i : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(base + i);
   }
   DrawBatch(renderer, current);

@@ -75,14 +75,20 @@ class DrawList {
     SDL_FPoint centre{};
   };
   void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture);
+  void SortKeys();
   void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c);
   bool DrawFromTwin(SDL_Renderer* renderer, const Copy& c);
 
   std::vector<SDL_Vertex> vertices_;
   std::vector<Copy> copies_;
   std::vector<Key> keys_;
-  std::vector<SDL_Vertex> batchVertices_;
-  std::vector<int> batchIndices_;
+  std::vector<int> batchIndices_;  // into vertices_, from batchFirst_ on
+  std::uint32_t batchFirst_ = 0, batchEnd_ = 0;  // the batch's vertices
+  // The counting sort's room: the sort keys' distinct layer and order, each key's, the result.
+  std::vector<std::uint64_t> groups_;
+  std::vector<std::uint32_t> groupStart_;
+  std::vector<std::uint8_t> groupOf_;
+  std::vector<Key> sorted_;
   ScaledCopier scaled_;
   std::uint64_t sortBase_ = 0;
   int batches_ = 0;

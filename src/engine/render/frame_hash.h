@@ -21,10 +21,22 @@ class FrameHash {
     Add(static_cast<std::uint64_t>(bits));
   }
   void Add(const void* pointer) { Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pointer))); }
-  // Bytes of plain data without padding (vertices, text).
+  // Bytes of plain data without padding (vertices, text). Long runs go four words at a time
+  // through four lanes that do not wait on each other (a frame's particles are 400 KB).
   void AddBytes(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     std::size_t i = 0;
+    if (size >= 64) {
+      std::uint64_t lanes[4] = {state_, state_ ^ 0x2545f4914f6cdd1dull, state_ ^ 0x9e3779b97f4a7c15ull,
+                                state_ ^ 0xbf58476d1ce4e5b9ull};
+      for (; i + 32 <= size; i += 32)
+        for (int k = 0; k < 4; ++k) {
+          std::uint64_t word = 0;
+          std::memcpy(&word, bytes + i + 8 * k, 8);
+          lanes[k] = Lane(lanes[k], word);
+        }
+      for (std::uint64_t lane : lanes) Add(lane);
+    }
     for (; i + 8 <= size; i += 8) {
       std::uint64_t word = 0;
       std::memcpy(&word, bytes + i, 8);
@@ -39,6 +51,11 @@ class FrameHash {
   std::uint64_t value() const { return state_; }
 
  private:
+  static std::uint64_t Lane(std::uint64_t lane, std::uint64_t word) {
+    lane ^= word * 0x87c37b91114253d5ull;
+    return ((lane << 29) | (lane >> 35)) * 0x4cf5ad432745937full;
+  }
+
   std::uint64_t state_ = 0x9e3779b97f4a7c15ull;
 };
 
