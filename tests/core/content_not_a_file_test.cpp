@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "support/temp_dir.h"
+#include "support/test_engine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped content folder, each file linked, but `file` replaced by what `make` puts there.
+void ContentWith(const std::string& root, const std::string& file, const std::function<void(const fs::path&)>& make) {
+  const fs::path shipped = RIDGERUN_SOURCE_CONTENT;
+  for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+    if (!entry.is_regular_file()) continue;
+    const fs::path rel = fs::relative(entry.path(), shipped);
+    fs::create_directories((fs::path(root) / rel).parent_path());
+    if (rel.generic_string() != file) fs::create_symlink(entry.path(), fs::path(root) / rel);
+  }
+  make(fs::path(root) / file);
+}
+
+// A pipe in place of a content file hung the game at the open, a link to /dev/zero read until
+// memory ran out, and a folder read as an empty file.
+TEST(ContentNotAFileTest, APipeADeviceOrAFolderInPlaceOfAContentFileIsRefusedNamingIt) {
+  const struct {
+    const char* name;
+    const char* file;
+    const char* scene;
+    std::function<void(const fs::path&)> make;
+    const char* says;
+  } cases[] = {
+      {"a pipe", "levels/test_level.tmj", "test_level", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); },
+       "not a regular file"},
+      {"a device", "templates/Hero.json", "test_level", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       "not a regular file"},
+      {"a folder", "scenes/MainMenu.json", "MainMenu", [](const fs::path& p) { fs::create_directory(p); }, "folder"},
+  };
+  // A hang is the fault: the test process ends with SIGALRM rather than waiting for ever.
+  ::alarm(60);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempDir dir;
+    ContentWith(dir.File("content"), c.file, c.make);
+    auto engine = testing_support::MakeFullEngine(dir.File("content"), dir.File("data"));
+    ASSERT_TRUE(engine->LoadSceneNow("Start"));
+    std::string error;
+    EXPECT_FALSE(engine->LoadSceneNow(c.scene, &error));
+    EXPECT_NE(error.find(c.file), std::string::npos) << error;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+  ::alarm(0);
+}
+
+}  // namespace
