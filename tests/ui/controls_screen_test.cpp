@@ -148,6 +148,12 @@ TEST_F(ControlsScreenTest, TheTouchLayoutScreenChangesTheLayoutInSteps) {
   const eng::Rect back = eng::RectOf(*Find("TouchLayoutScreen/Preview/Back"));
   const eng::Rect pause = eng::RectOf(*Find("TouchLayoutScreen/Preview/Pause"));
   const eng::Rect frame = eng::RectOf(*Find("TouchLayoutScreen/Preview"));
+  // Inside the panel, clear of its border (the panel picture's frame is some 25 px wide at the
+  // screen's size) and of the steps' buttons beside it.
+  const eng::Rect panel = eng::RectOf(*Find("TouchLayoutScreen/Panel"));
+  const eng::Rect more = eng::RectOf(*Find("TouchLayoutScreen/Size/More"));
+  EXPECT_LE(frame.x + frame.w, panel.x + panel.w - 32) << "the preview reaches the panel's right border";
+  EXPECT_GE(frame.x, more.x + more.w + 12);
   for (int i = 0; i < 8; ++i) Tap("TouchLayoutScreen/Size/More");
   Tap("TouchLayoutScreen/Opacity/Less");
   const eng::Rect bigBack = eng::RectOf(*Find("TouchLayoutScreen/Preview/Back"));
