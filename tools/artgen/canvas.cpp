@@ -263,6 +263,17 @@ void Canvas::Blit(const Canvas& src, int dx, int dy, bool mirror) {
     for (int x = 0; x < src.w_; ++x) Blend(dx + (mirror ? src.w_ - 1 - x : x), dy + y, src.Get(x, y));
 }
 
+void Canvas::Flash(Rgb c, float t) {
+  for (int y = 0; y < h_; ++y)
+    for (int x = 0; x < w_; ++x) {
+      Rgb p = Get(x, y);
+      if (p.a == 0 || 299 * p.r + 587 * p.g + 114 * p.b < 34 * 1000) continue;
+      Rgb m = Mix(p, c, t);
+      m.a = p.a;
+      Put(x, y, m);
+    }
+}
+
 void Canvas::Tint(Rgb c, float t) {
   for (int y = 0; y < h_; ++y)
     for (int x = 0; x < w_; ++x) {

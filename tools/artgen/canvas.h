@@ -110,8 +110,11 @@ class Canvas {
   void VGradient(int x, int y, int w, int h, Rgb top, Rgb bottom);
   void FillAll(Rgb c);
   void Blit(const Canvas& src, int dx, int dy, bool mirror = false);
-  // Everything opaque recoloured toward `c` by `t` (hit flashes, electrocution).
+  // Everything opaque recoloured toward `c` by `t` (electrocution, a red hurt).
   void Tint(Rgb c, float t);
+  // A hit flash: the figure's colours lit toward `c` by `t`, its dark lines (outline, details)
+  // kept, so it flashes and stays a solid figure even over a pale sky.
+  void Flash(Rgb c, float t);
   // A copy turned by `deg` (clockwise on screen) about (px, py), placed so that point lands on
   // (qx, qy) of a new canvas of ow x oh.
   Canvas Rotated(float deg, float px, float py, int ow, int oh, float qx, float qy) const;
