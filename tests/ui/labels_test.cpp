@@ -12,7 +12,7 @@ using Key = game::LanguageSettings::TextInGame;
 
 class LabelsTest : public UiTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(LabelsTest, LabelsAndLogoFollowTheLanguage) {
+TEST_P(LabelsTest, LabelsLogoAndBannerFollowTheLanguage) {
   const std::string language = GetParam();
   Start(language);
   OpenMainMenu();
@@ -26,6 +26,11 @@ TEST_P(LabelsTest, LabelsAndLogoFollowTheLanguage) {
   ASSERT_TRUE(table._logo);
   EXPECT_EQ(Find("MainMenu/Logo")->GetComponent<eng::Image>()->sprite, table._logo);
   EXPECT_EQ(table._logo.Name(), language == "ru" ? "art/logo_ru.json#logo_ru" : "art/logo_en.json#logo_en");
+  // So is the stand-in advert's banner, which the result screens show.
+  Frames(1);
+  ASSERT_NE(Find("AdBanner/Banner"), nullptr);
+  EXPECT_EQ(Find("AdBanner/Banner")->GetComponent<eng::Image>()->sprite, table._banner);
+  EXPECT_EQ(table._banner.Name(), language == "ru" ? "art/banner_ru.json#banner_ru" : "art/banner.json#banner");
 
   // A scene loaded later speaks the same language.
   ASSERT_TRUE(engine->LoadSceneNow("Finish"));

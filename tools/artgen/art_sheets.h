@@ -17,7 +17,7 @@ AtlasBuilder MakeUi(const std::string& font);
 AtlasBuilder MakeItems();
 AtlasBuilder MakeUiIcons();
 std::vector<AtlasBuilder> MakeLogos(const std::string& font);
-AtlasBuilder MakeBanner(const AtlasBuilder& hero, const std::string& font);
+std::vector<AtlasBuilder> MakeBanners(const AtlasBuilder& hero, const std::string& font);
 AtlasBuilder MakeIcon(const AtlasBuilder& hero);
 
 }  // namespace artgen

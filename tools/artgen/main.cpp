@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   write(MakeItems(), "items");
   write(MakeUiIcons(), "ui_icons");
   for (const auto& logo : MakeLogos(font)) write(logo, "logos");
-  write(MakeBanner(hero, font), "banner");
+  for (const auto& banner : MakeBanners(hero, font)) write(banner, "banners");
   write(MakeIcon(hero), "icon");
 
   TTF_Quit();

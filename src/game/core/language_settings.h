@@ -75,6 +75,7 @@ class LanguageSettings : public eng::DataAsset {
   std::string dev_info;
   std::vector<std::string> _advise;
   eng::Sprite _logo;
+  eng::Sprite _banner;  // the stand-in advert's picture
   // The texts of screens that came after the keys above (settings, the timer), by name.
   struct NamedText {
     using ContentStruct = void;

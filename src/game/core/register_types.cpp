@@ -36,6 +36,7 @@ void RegisterCoreTypes(eng::TypeRegistry& registry) {
       .Field("dev_info", &LanguageSettings::dev_info, eng::Required)
       .Field("_advise", &LanguageSettings::_advise)
       .Field("_logo", &LanguageSettings::_logo)
+      .Field("_banner", &LanguageSettings::_banner)
       .Field("_screenTexts", &LanguageSettings::_screenTexts);
   registry.Struct<LanguageSettings::NamedText>("NamedText")
       .Field("key", &LanguageSettings::NamedText::key)

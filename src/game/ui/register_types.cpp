@@ -121,7 +121,7 @@ void RegisterUiTypes(eng::TypeRegistry& registry) {
       .Operation("SetMethods", &AssignCanvasUIMethods::SetMethods);
 
   registry.Component<AssignText>("AssignText").Field("_textType", &AssignText::_textType);
-  registry.Component<SetImage>("SetImage");
+  registry.Component<SetImage>("SetImage").Field("banner", &SetImage::banner);
 
   registry.Component<Loading>("Loading")
       .Field("time_before_load", &Loading::time_before_load)

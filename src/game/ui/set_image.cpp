@@ -8,7 +8,8 @@ namespace game {
 
 void SetImage::Start() {
   const LanguageSettings& table = *GameManager::Instance->_languageSettings;
-  if (table._logo) GetComponent<eng::Image>()->sprite = table._logo;
+  const eng::Sprite& picture = banner ? table._banner : table._logo;
+  if (picture) GetComponent<eng::Image>()->sprite = picture;
 }
 
 }  // namespace game
