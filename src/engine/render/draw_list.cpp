@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/frame_hash.h"
 
@@ -20,12 +21,14 @@ DrawList::DrawList() {
   groupStart_.reserve(kMostGroups + 1);
   groupOf_.reserve(4096);
   sorted_.reserve(4096);
+  parts_.reserve(4096);
 }
 
 void DrawList::Clear() {
   vertices_.clear();
   copies_.clear();
   keys_.clear();
+  parts_.clear();
 }
 
 void DrawList::AddTo(FrameHash& hash) const {
@@ -90,11 +93,79 @@ void DrawList::AddTurnedCopy(SDL_Texture* texture, const SDL_Rect& src, const SD
   c.centre = centre;
 }
 
+namespace {
+bool Whole(float v) { return v == std::floor(v); }
+
+// Upright, unflipped, at whole pixels and a whole number of times its size: its texels land on
+// known pixels, so any part of it can be drawn alone.
+bool Cuttable(const SDL_Rect& src, const SDL_FRect& dst, bool mirrored, bool turned) {
+  if (mirrored || turned || src.w <= 0 || src.h <= 0) return false;
+  if (!Whole(dst.x) || !Whole(dst.y) || !Whole(dst.w) || !Whole(dst.h)) return false;
+  const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+  return w > 0 && h > 0 && w % src.w == 0 && h % src.h == 0;
+}
+}  // namespace
+
+void DrawList::Occlude() {
+  // Front to back: each copy learns what the opaque ones in front of it leave seen.
+  cover_.Clear();
+  Cover::Parts seen;
+  const SDL_Point origin = scaled_.viewOrigin();
+  for (auto k = keys_.rbegin(); k != keys_.rend(); ++k) {
+    if ((k->item & kCopy) == 0 || k->texture == nullptr) continue;
+    Copy& c = copies_[k->item & ~kCopy];
+    const bool turned = c.degrees != 0.0f || c.upsideDown;
+    if (turned) continue;
+    const SDL_Rect at = scaled_.OutputRect(c.dst);
+    if (at.w <= 0 || at.h <= 0) continue;
+    // SDL cuts a copy reaching past the view by its own reckoning, texels and all: what it alone
+    // draws is cut only when it lies inside the view.
+    const SDL_Rect full{static_cast<int>(c.dst.x) + origin.x, static_cast<int>(c.dst.y) + origin.y,
+                        static_cast<int>(c.dst.w), static_cast<int>(c.dst.h)};
+    const bool upright = Cuttable(c.src, c.dst, c.mirrored, turned);
+    const bool cuttable = upright && (SDL_RectEquals(&full, &at) || scaled_.Takes(c.src, c.dst, c.whole));
+    const int n = cover_.Seen(at, seen);
+    if (n == 0) {
+      c.partCount = 0;
+    } else if (cuttable && !(n == 1 && SDL_RectEquals(&seen[0], &at)) &&
+               parts_.size() + static_cast<std::size_t>(n) <= parts_.capacity()) {
+      c.firstPart = static_cast<int>(parts_.size());
+      c.partCount = n;
+      parts_.insert(parts_.end(), seen.begin(), seen.begin() + n);
+    }
+    // Drawn unblended over exactly that rectangle, it hides whatever lies behind it there.
+    if (c.opaque && upright) cover_.Add(at);
+  }
+}
+
+void DrawList::DrawParts(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c) {
+  // Whole texels around each part: an opaque copy's overlap is the same pixels again; a blended
+  // one goes once, over the bounds of its parts.
+  const SDL_Point origin = scaled_.viewOrigin();
+  const int x = static_cast<int>(c.dst.x) + origin.x, y = static_cast<int>(c.dst.y) + origin.y;
+  const int kx = static_cast<int>(c.dst.w) / c.src.w, ky = static_cast<int>(c.dst.h) / c.src.h;
+  const SDL_Rect* parts = parts_.data() + c.firstPart;
+  SDL_Rect bounds = parts[0];
+  for (int i = 1; i < c.partCount; ++i) SDL_UnionRect(&bounds, &parts[i], &bounds);
+  const int count = c.opaque ? c.partCount : 1;
+  for (int i = 0; i < count; ++i) {
+    const SDL_Rect& p = c.opaque ? parts[i] : bounds;
+    const int tx0 = (p.x - x) / kx, tx1 = (p.x + p.w - x + kx - 1) / kx;
+    const int ty0 = (p.y - y) / ky, ty1 = (p.y + p.h - y + ky - 1) / ky;
+    const SDL_Rect from{c.src.x + tx0, c.src.y + ty0, tx1 - tx0, ty1 - ty0};
+    const SDL_FRect to{c.dst.x + static_cast<float>(tx0 * kx), c.dst.y + static_cast<float>(ty0 * ky),
+                       static_cast<float>((tx1 - tx0) * kx), static_cast<float>((ty1 - ty0) * ky)};
+    SDL_RenderCopyF(renderer, texture, &from, &to);
+  }
+}
+
 void DrawList::DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c) {
-  if (texture == nullptr) return;
+  if (texture == nullptr || c.partCount == 0) return;
   const bool turned = c.degrees != 0.0f || c.upsideDown;
+  const SDL_Rect* parts = c.partCount > 0 ? parts_.data() + c.firstPart : nullptr;
   if (!c.mirrored && !turned &&
-      scaled_.Draw(texture, c.src, c.dst, c.whole, c.color, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND)) {
+      scaled_.Draw(texture, c.src, c.dst, c.whole, c.color, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, false,
+                   parts, std::max(c.partCount, 0))) {
     ++batches_;
     return;
   }
@@ -113,6 +184,8 @@ void DrawList::DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy
     SDL_RenderCopyExF(renderer, texture, &c.src, &c.dst, c.degrees, &c.centre, static_cast<SDL_RendererFlip>(flip));
   } else if (c.mirrored) {
     SDL_RenderCopyExF(renderer, texture, &c.src, &c.dst, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+  } else if (parts != nullptr) {
+    DrawParts(renderer, texture, c);
   } else {
     SDL_RenderCopyF(renderer, texture, &c.src, &c.dst);
   }
@@ -197,6 +270,7 @@ void DrawList::Flush(SDL_Renderer* renderer) {
   batches_ = 0;
   scaled_.Begin(renderer);
   SortKeys();
+  if (occlusion_ && scaled_.active()) Occlude();
   SDL_Texture* current = nullptr;
   for (const Key& k : keys_) {
     if ((k.item & kCopy) != 0) {

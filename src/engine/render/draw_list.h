@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "engine/render/cover.h"
 #include "engine/render/scaled_copy.h"
 
 namespace eng {
@@ -47,6 +48,9 @@ class DrawList {
   void DropTextures() { scaled_.Drop(); }
   // After a scene load: a texture may now stand where another one stood.
   void ForgetKeptPictures() { scaled_.Forget(); }
+  // On the software renderer's own frame, Flush leaves out what opaque copies drawn after it cover
+  // (the same pixels for less work); off, everything is drawn as submitted (tests compare the two).
+  void SetOcclusion(bool on) { occlusion_ = on; }
   // Everything Flush would draw, before it sorts.
   void AddTo(FrameHash& hash) const;
 
@@ -73,7 +77,12 @@ class DrawList {
     int twinX = 0;                // where src.x lies on it
     float degrees = 0.0f;
     SDL_FPoint centre{};
+    // What is left to draw of it, in parts_: -1 all of it, 0 nothing (covered).
+    int partCount = -1;
+    int firstPart = 0;
   };
+  void Occlude();
+  void DrawParts(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c);
   void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture);
   void SortKeys();
   void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c);
@@ -90,6 +99,9 @@ class DrawList {
   std::vector<std::uint8_t> groupOf_;
   std::vector<Key> sorted_;
   ScaledCopier scaled_;
+  Cover cover_;
+  std::vector<SDL_Rect> parts_;
+  bool occlusion_ = true;
   std::uint64_t sortBase_ = 0;
   int batches_ = 0;
 };

@@ -142,6 +142,7 @@ void RenderSystem::DrawWorld() {
   if (draw) {
     screen_->BeginFrame(drawOrder_.empty() ? Color{0, 0, 0, 1} : drawOrder_.front()->backgroundColor);
     for (std::size_t i = 0; i < drawOrder_.size(); ++i) {
+      lists_[i].SetOcclusion(occlusion_);
       lists_[i].Flush(screen_->renderer());
       lastBatches_ += lists_[i].batchCount();
       DrawDebugLines(views_[i]);

@@ -63,6 +63,9 @@ class RenderSystem : public Subsystem {
   // neither drawn nor presented; the window's own events (exposed, resized) and a scene load
   // force a drawing, and so does a second gone by. Benchmarks of drawing turn this off.
   void SetSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
+  // Copies hidden behind opaque ones drawn later are left out (the default); off, every copy is
+  // drawn in full, as tests compare.
+  void SetOcclusion(bool on) { occlusion_ = on; }
   // Frames left undrawn so far because nothing on the screen changed.
   std::uint64_t unchangedFrames() const { return unchangedFrames_; }
 
@@ -105,6 +108,7 @@ class RenderSystem : public Subsystem {
   std::uint64_t overlayDigest_ = 0;
   bool drawsThisFrame_ = false;
   bool skipUnchanged_ = true;
+  bool occlusion_ = true;
   bool forceDraw_ = true;
   std::uint64_t shownDigest_ = 0;
   int framesSinceDrawn_ = 0;

@@ -135,34 +135,50 @@ bool ScaledCopier::Kept(int w, int h) {
   return keptTexture_ != nullptr;
 }
 
+SDL_Rect ScaledCopier::OutputRect(const SDL_FRect& dst) const {
+  const SDL_Rect at{static_cast<int>(static_cast<float>(viewport_.x) + dst.x),
+                    static_cast<int>(static_cast<float>(viewport_.y) + dst.y), static_cast<int>(dst.w),
+                    static_cast<int>(dst.h)};
+  SDL_Rect seen{};
+  if (!SDL_IntersectRect(&at, &viewport_, &seen)) return SDL_Rect{0, 0, 0, 0};
+  return seen;
+}
+
+bool ScaledCopier::Takes(const SDL_Rect& src, const SDL_FRect& dst, const SDL_FRect& whole, bool evenInside) const {
+  if (!active_ || src.w <= 0 || src.h <= 0) return false;
+  const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+  if (w <= 0 || h <= 0 || w % src.w != 0 || h % src.h != 0) return false;
+  if (w == src.w && h == src.h) return false;
+  const int wx = static_cast<int>(static_cast<float>(viewport_.x) + whole.x);
+  const int wy = static_cast<int>(static_cast<float>(viewport_.y) + whole.y);
+  return evenInside || wx < 0 || wy < 0 || wx + static_cast<int>(whole.w) > outputW_ ||
+         wy + static_cast<int>(whole.h) > outputH_;
+}
+
 bool ScaledCopier::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, const SDL_FRect& whole,
-                        SDL_Color color, SDL_BlendMode blend, bool evenInside) {
-  if (!active_ || texture == nullptr || src.w <= 0 || src.h <= 0) return false;
+                        SDL_Color color, SDL_BlendMode blend, bool evenInside, const SDL_Rect* parts,
+                        int partCount) {
+  if (texture == nullptr || !Takes(src, dst, whole, evenInside)) return false;
   // Where SDL puts it, in output pixels: it cuts the corners to whole pixels the same way.
   const int x = static_cast<int>(static_cast<float>(viewport_.x) + dst.x);
   const int y = static_cast<int>(static_cast<float>(viewport_.y) + dst.y);
   const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-  if (w <= 0 || h <= 0 || w % src.w != 0 || h % src.h != 0) return false;
   const int kx = w / src.w, ky = h / src.h;
-  if (kx == 1 && ky == 1) return false;
-  const int wx = static_cast<int>(static_cast<float>(viewport_.x) + whole.x);
-  const int wy = static_cast<int>(static_cast<float>(viewport_.y) + whole.y);
-  if (!evenInside && wx >= 0 && wy >= 0 && wx + static_cast<int>(whole.w) <= outputW_ &&
-      wy + static_cast<int>(whole.h) <= outputH_)
-    return false;
 
   // The texels that land in the view, whole ones, from the first partly seen to the last.
-  const int left = std::max(x, viewport_.x), right = std::min(x + w, viewport_.x + viewport_.w);
-  const int top = std::max(y, viewport_.y), bottom = std::min(y + h, viewport_.y + viewport_.h);
+  int left = std::max(x, viewport_.x), right = std::min(x + w, viewport_.x + viewport_.w);
+  int top = std::max(y, viewport_.y), bottom = std::min(y + h, viewport_.y + viewport_.h);
   if (left >= right || top >= bottom) return true;  // SDL would scale it all and show none of it
+  const SDL_Rect seen{left, top, right - left, bottom - top};
+  const SDL_Rect* drawn = parts != nullptr ? parts : &seen;
+  const int drawnCount = parts != nullptr ? partCount : 1;
   const bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
   if (blend == SDL_BLENDMODE_NONE && white) {
-    const SDL_Rect seen{left, top, right - left, bottom - top};
     const Key key{texture, src, x, y, w, h};
     const bool large = seen.w * seen.h * 2 >= viewport_.w * viewport_.h;
     if (large && (key == kept_ || key == seenBefore_) && Kept(seen.w, seen.h)) {
       // A large picture that stays where it is (the sky, fixed to the camera): scaled once into
-      // the kept texture, then copied as it is, frame after frame.
+      // the kept texture, then copied as it is, frame after frame (what is seen of it).
       if (!(key == kept_)) {
         SDL_SetRenderTarget(renderer_, keptTexture_);
         DrawUnblended(texture, src, x, y, kx, ky, seen, left, top);
@@ -170,13 +186,22 @@ bool ScaledCopier::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRe
         kept_ = key;
       }
       SDL_SetTextureBlendMode(keptTexture_, SDL_BLENDMODE_NONE);
-      const SDL_Rect from{0, 0, seen.w, seen.h}, at{left - viewport_.x, top - viewport_.y, seen.w, seen.h};
-      SDL_RenderCopy(renderer_, keptTexture_, &from, &at);
+      for (int i = 0; i < drawnCount; ++i) {
+        const SDL_Rect& p = drawn[i];
+        const SDL_Rect from{p.x - left, p.y - top, p.w, p.h}, at{p.x - viewport_.x, p.y - viewport_.y, p.w, p.h};
+        SDL_RenderCopy(renderer_, keptTexture_, &from, &at);
+      }
       return true;
     }
     if (large) seenBefore_ = key;
-    DrawUnblended(texture, src, x, y, kx, ky, seen, viewport_.x, viewport_.y);
+    for (int i = 0; i < drawnCount; ++i) DrawUnblended(texture, src, x, y, kx, ky, drawn[i], viewport_.x, viewport_.y);
     return true;
+  }
+  if (parts != nullptr) {
+    // Blended, the parts' bounds: scaled texels overlapping would be blended twice.
+    SDL_Rect bounds = parts[0];
+    for (int i = 1; i < partCount; ++i) SDL_UnionRect(&bounds, &parts[i], &bounds);
+    left = bounds.x, right = bounds.x + bounds.w, top = bounds.y, bottom = bounds.y + bounds.h;
   }
   const int tx0 = (left - x) / kx, tx1 = (right - x + kx - 1) / kx;
   const int ty0 = (top - y) / ky, ty1 = (bottom - y + ky - 1) / ky;
@@ -185,7 +210,7 @@ bool ScaledCopier::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRe
   if (!Scratch(scaled.w, scaled.h)) return false;
 
   // Scaled unblended and untinted into the scratch, then copied 1:1 with the copy's blending and
-  // tint, clipped to the view: SDL's own two steps, over the part in view only.
+  // tint, cut to what is seen: SDL's own two steps, over the part in view only.
   SDL_BlendMode textureBlend = SDL_BLENDMODE_BLEND;
   Uint8 r = 255, g = 255, b = 255, a = 255;
   SDL_GetTextureBlendMode(texture, &textureBlend);
@@ -204,8 +229,10 @@ bool ScaledCopier::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRe
   SDL_SetTextureBlendMode(scratch_, blend);
   SDL_SetTextureColorMod(scratch_, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(scratch_, color.a);
-  const SDL_Rect at{x - viewport_.x + tx0 * kx, y - viewport_.y + ty0 * ky, scaled.w, scaled.h};
-  SDL_RenderCopy(renderer_, scratch_, &scaled, &at);
+  const int sx = x + tx0 * kx, sy = y + ty0 * ky;  // the scratch's top-left, in output pixels
+  const SDL_Rect from{left - sx, top - sy, right - left, bottom - top};
+  const SDL_Rect at{left - viewport_.x, top - viewport_.y, right - left, bottom - top};
+  SDL_RenderCopy(renderer_, scratch_, &from, &at);
   return true;
 }
 

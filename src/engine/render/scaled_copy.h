@@ -25,11 +25,19 @@ class ScaledCopier {
   // `whole` is the picture the copy is a piece of (or the copy itself): where it lies decides,
   // unless `evenInside`: then a copy inside the screen is scaled first and blended after too, as
   // SDL's flipped copies are (a copy from a mirrored sheet gives their pixels so).
+  // `parts` (output pixels, inside the view, not overlapping) are all of it that needs drawing,
+  // the rest being covered later; null: all of it in view.
   bool Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, const SDL_FRect& whole, SDL_Color color,
-            SDL_BlendMode blend, bool evenInside = false);
+            SDL_BlendMode blend, bool evenInside = false, const SDL_Rect* parts = nullptr, int partCount = 0);
+  // Whether Draw would take this copy rather than leave it to SDL.
+  bool Takes(const SDL_Rect& src, const SDL_FRect& dst, const SDL_FRect& whole, bool evenInside = false) const;
   // This flush draws on the software renderer in view pixels (no stretching), where the copies it
-  // makes give SDL's own pixels.
+  // makes give SDL's own pixels, and where a copy lands is known to the pixel (OutputRect).
   bool active() const { return active_; }
+  // Where SDL puts a copy to `dst`, in output pixels, cut to the view.
+  SDL_Rect OutputRect(const SDL_FRect& dst) const;
+  // Output pixels to the renderer's view pixels.
+  SDL_Point viewOrigin() const { return SDL_Point{viewport_.x, viewport_.y}; }
   // Before the renderer goes away.
   void Drop();
   // The kept picture is not to be trusted again (textures were dropped or made anew: a scene load).
