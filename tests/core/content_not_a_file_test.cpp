@@ -26,8 +26,8 @@ void ContentWith(const std::string& root, const std::string& file, const std::fu
   make(fs::path(root) / file);
 }
 
-// A pipe in place of a content file hung the game at the open, a link to /dev/zero read until
-// memory ran out, and a folder read as an empty file.
+// A pipe in place of a content file (a scene, a map, a sound) hung the game at the open, a link
+// to /dev/zero read until memory ran out, and a folder read as an empty file.
 TEST(ContentNotAFileTest, APipeADeviceOrAFolderInPlaceOfAContentFileIsRefusedNamingIt) {
   const struct {
     const char* name;
@@ -41,6 +41,8 @@ TEST(ContentNotAFileTest, APipeADeviceOrAFolderInPlaceOfAContentFileIsRefusedNam
       {"a device", "templates/Hero.json", "test_level", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
        "not a regular file"},
       {"a folder", "scenes/MainMenu.json", "MainMenu", [](const fs::path& p) { fs::create_directory(p); }, "folder"},
+      {"a pipe for a sound", "audio/sfx/jump.wav", "Start", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); },
+       "not a regular file"},
   };
   // A hang is the fault: the test process ends with SIGALRM rather than waiting for ever.
   ::alarm(60);
@@ -49,7 +51,7 @@ TEST(ContentNotAFileTest, APipeADeviceOrAFolderInPlaceOfAContentFileIsRefusedNam
     testing_support::TempDir dir;
     ContentWith(dir.File("content"), c.file, c.make);
     auto engine = testing_support::MakeFullEngine(dir.File("content"), dir.File("data"));
-    ASSERT_TRUE(engine->LoadSceneNow("Start"));
+    if (std::string(c.scene) != "Start") ASSERT_TRUE(engine->LoadSceneNow("Start"));
     std::string error;
     EXPECT_FALSE(engine->LoadSceneNow(c.scene, &error));
     EXPECT_NE(error.find(c.file), std::string::npos) << error;

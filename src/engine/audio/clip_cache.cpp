@@ -6,6 +6,7 @@
 #include "engine/audio/clip_decoder.h"
 #include "engine/content/content_files.h"
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
 
 namespace eng {
 
@@ -14,6 +15,8 @@ constexpr std::size_t kHeadBytes = 4096;  // a WAV file's headers fit in this
 
 // The first `n` bytes of the file, and its size; false when it cannot be opened.
 bool ReadHead(const std::string& fullPath, std::size_t n, std::string& head, std::size_t& size) {
+  // The whole read that follows refuses it with the reason.
+  if (!platform::NotAFile(fullPath).empty()) return false;
   SDL_RWops* rw = SDL_RWFromFile(fullPath.c_str(), "rb");
   if (rw == nullptr) return false;
   const Sint64 total = SDL_RWsize(rw);

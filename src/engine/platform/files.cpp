@@ -15,27 +15,19 @@
 
 namespace eng::platform {
 
-namespace {
-// A folder, a pipe or a device in place of a content file: opening a pipe blocks until someone
-// writes, and a device like /dev/zero never ends, so neither is opened. False where the system
-// cannot say (a phone's packaged assets), and SDL then opens the path.
-bool NamesSomethingElse(const std::string& path, std::string& what) {
+std::string NotAFile(const std::string& path) {
 #if defined(__unix__) || defined(__APPLE__)
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return false;
-  what = S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "it is not a regular file (a pipe or a device)";
-  return true;
+  if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+  return S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "it is not a regular file (a pipe or a device)";
 #else
   (void)path;
-  (void)what;
-  return false;
+  return {};
 #endif
 }
-}  // namespace
 
 bool FileExists(const std::string& path) {
-  std::string what;
-  if (NamesSomethingElse(path, what)) return true;  // there; reading it says what it is
+  if (!NotAFile(path).empty()) return true;  // there; reading it says what it is
   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
   if (rw == nullptr) return false;
   SDL_RWclose(rw);
@@ -49,7 +41,7 @@ long long FileChangeStamp(const std::string& path) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& out, std::string& error) {
-  if (std::string what; NamesSomethingElse(path, what)) {
+  if (const std::string what = NotAFile(path); !what.empty()) {
     error = "cannot read the file: " + what;
     return false;
   }

@@ -7,6 +7,10 @@
 namespace eng::platform {
 
 bool FileExists(const std::string& path);
+// Why `path` is no file to read (a folder, or a pipe or a device, which would block at the open or
+// never end), or empty: a regular file, nothing, or a path the system cannot say of (a phone's
+// packaged assets, which SDL opens).
+std::string NotAFile(const std::string& path);
 // When a file of the real file system last changed, as a number that grows with time (a desktop
 // watch of content files); 0 when it cannot be asked.
 long long FileChangeStamp(const std::string& path);
