@@ -45,20 +45,21 @@ class Collider2D : public Component {
  private:
   friend class PhysicsWorld;
   friend class ShapeContext;
-  PhysicsWorld* world_ = nullptr;
+  // Trigger notices (hook bits) that no component here or on the attached body's object takes,
+  // all of them started: known while no object or component has been made since `quietAt_` and
+  // the collider is still attached to `quietBody_`. Lets a swarm's stays cost nothing. First, with
+  // `attached_`, so a notice's look at them takes the cache line the component's serial is in.
+  std::uint64_t quietAt_ = 0;
+  const Rigidbody2D* quietBody_ = nullptr;
   Rigidbody2D* attached_ = nullptr;
+  std::uint32_t quietNotices_ = 0;
+  bool dirty_ = false;
+  PhysicsWorld* world_ = nullptr;
   b2Body* ownBody_ = nullptr;  // static body of a collider without a rigid body
   std::vector<b2Fixture*> fixtures_;
   Vec3 builtScale_;
   Vec2 lastPosition_;  // of the own static body's transform when last in step
   float lastRotation_ = 0.0f;
-  bool dirty_ = false;
-  // Trigger notices (hook bits) that no component here or on the attached body's object takes,
-  // all of them started: known while no object or component has been made since `quietAt_` and
-  // the collider is still attached to `quietBody_`. Lets a swarm's stays cost nothing.
-  std::uint64_t quietAt_ = 0;
-  const Rigidbody2D* quietBody_ = nullptr;
-  std::uint32_t quietNotices_ = 0;
 };
 
 }  // namespace eng
