@@ -97,6 +97,49 @@ TEST(SceneArtLifetime, OnlyTheCurrentLanguagesLogoIsRead) {
   }
 }
 
+// A scene's pictures are textures once it is loaded, before its first frame, but a picture the
+// scene names and never shows is not read: the snow level's camera comes from a template whose
+// sky the level replaces.
+TEST(SceneArtLifetime, AScenesPicturesAreMadeAtLoadButNotOnesItReplaces) {
+  auto engine = testing_support::MakeFullEngine(RIDGERUN_SOURCE_CONTENT);
+  auto& render = *engine->system<eng::RenderSystem>();
+  std::string error;
+  // Not drawn: Start goes on to the menu, which shows the grassland sky.
+  ASSERT_TRUE(engine->LoadSceneNow("Start", &error)) << error;
+  ASSERT_TRUE(engine->LoadSceneNow("level_02", &error)) << error;
+  auto sheets = SheetStates(render);
+  for (const char* shown : {"art/bg_snow_sky.json", "art/bg_snow_far_hills.json", "art/hero.json"})
+    EXPECT_TRUE(sheets.count(shown) && sheets.at(shown).texture) << shown << " waits for its first frame";
+  ASSERT_TRUE(sheets.count("art/bg_sky.json")) << "the template no longer names the grassland sky";
+  EXPECT_EQ(sheets.at("art/bg_sky.json").decodes, 0);
+
+  testing_support::RunFrames(*engine, 5);
+  EXPECT_EQ(SheetStates(render).at("art/bg_sky.json").decodes, 0);
+}
+
+// The logo is set at run time from the game manager's table, which the menu's file does not
+// name: the menu shown again keeps it, and after a level it is made again at load.
+TEST(SceneArtLifetime, TheMenuKeepsTheLogoItSetAtRunTime) {
+  auto engine = testing_support::MakeFullEngine(RIDGERUN_SOURCE_CONTENT, "", 1, "en");
+  auto& render = *engine->system<eng::RenderSystem>();
+  ASSERT_NO_FATAL_FAILURE(LoadAndDraw(*engine, "Start"));
+  ASSERT_EQ(engine->activeScene(), "MainMenu");
+  ASSERT_EQ(SheetStates(render).at("art/logo_en.json").decodes, 1);
+
+  ASSERT_NO_FATAL_FAILURE(LoadAndDraw(*engine, "MainMenu"));
+  auto again = SheetStates(render).at("art/logo_en.json");
+  EXPECT_TRUE(again.texture);
+  EXPECT_EQ(again.decodes, 1) << "the logo was read again for the same menu";
+
+  ASSERT_NO_FATAL_FAILURE(LoadAndDraw(*engine, "level_01"));
+  EXPECT_FALSE(SheetStates(render).at("art/logo_en.json").texture) << "the logo outlived the menu";
+  std::string error;
+  ASSERT_TRUE(engine->LoadSceneNow("MainMenu", &error)) << error;
+  auto back = SheetStates(render).at("art/logo_en.json");
+  EXPECT_TRUE(back.texture) << "the menu's logo waits for its first frame";
+  EXPECT_EQ(back.decodes, 2);
+}
+
 // Without pixels nothing is decoded at all: sizes and frames come from the files' headers.
 TEST(SceneArtLifetime, ARunWithoutPixelsDecodesNoImage) {
   auto engine = testing_support::MakeEngine(RIDGERUN_SOURCE_CONTENT);

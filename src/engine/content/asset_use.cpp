@@ -4,6 +4,25 @@
 
 namespace eng {
 
+void AssetUse::BeginScene(const std::string& name) {
+  ++scene_;
+  shownNow_ = &shown_[name];
+  NameAgain(*shownNow_);
+}
+
+void AssetUse::NameShown(NamedAsset& asset) {
+  if (NamedNow(asset)) return;
+  asset.namedIn_ = scene_;
+  if (shownNow_ != nullptr && std::find(shownNow_->begin(), shownNow_->end(), &asset) == shownNow_->end())
+    shownNow_->push_back(&asset);
+}
+
+const std::vector<NamedAsset*>& AssetUse::ShownIn(const std::string& name) const {
+  static const std::vector<NamedAsset*> kNone;
+  auto it = shown_.find(name);
+  return it == shown_.end() ? kNone : it->second;
+}
+
 void AssetUse::Name(NamedAsset& asset) {
   asset.namedIn_ = scene_;
   for (std::vector<NamedAsset*>* list : recordings_)

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -19,13 +21,21 @@ class NamedAsset {
 // the scene's files name (directly, or through the templates and data assets they read) is marked
 // with it. After the scene is in, what the scene before named and this one did not is let go of,
 // and what both name is kept as it is.
+//
+// A scene also shows what it was given at run time (a picture set from a table an object holds):
+// that is named for the scene when first shown, and a later read of the same scene names it
+// again, as its files would.
 class AssetUse {
  public:
-  void BeginScene() { ++scene_; }
+  void BeginScene(const std::string& name);
   std::uint32_t scene() const { return scene_; }
   bool NamedNow(const NamedAsset& asset) const { return asset.namedIn_ == scene_; }
 
   void Name(NamedAsset& asset);
+  // The asset is shown in the scene now in; when its files did not name it, it is named for it.
+  void NameShown(NamedAsset& asset);
+  // What the scene named `name` showed without its files naming it, in earlier loads.
+  const std::vector<NamedAsset*>& ShownIn(const std::string& name) const;
   // Names again what a cached file named when it was read, as reading it again would.
   void NameAgain(const std::vector<NamedAsset*>& named);
 
@@ -45,6 +55,8 @@ class AssetUse {
  private:
   std::uint32_t scene_ = 0;
   std::vector<std::vector<NamedAsset*>*> recordings_;
+  std::vector<NamedAsset*>* shownNow_ = nullptr;
+  std::map<std::string, std::vector<NamedAsset*>, std::less<>> shown_;
 };
 
 }  // namespace eng

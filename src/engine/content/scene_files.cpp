@@ -4,6 +4,7 @@
 
 #include "engine/content/content_error.h"
 #include "engine/content/content_files.h"
+#include "engine/core/staging.h"
 
 namespace eng {
 
@@ -41,10 +42,18 @@ bool SceneFiles::Read(Engine& engine, const std::string& name, std::vector<GameO
     return false;
   }
   // What this read names is the new scene's; the scene before lets go of the rest once this is in.
-  engine.content().use().BeginScene();
+  engine.content().use().BeginScene(name);
   try {
     roots = reader->read(engine, path);
   } catch (const ContentError& e) {
+    error = std::string(e.what()) + " (scene '" + name + "' refused)";
+    return false;
+  }
+  try {
+    for (const auto& check : checks_) check(name, roots);
+  } catch (const ContentError& e) {
+    Staging::Discard(engine, roots);
+    roots.clear();
     error = std::string(e.what()) + " (scene '" + name + "' refused)";
     return false;
   }

@@ -22,6 +22,10 @@ class SceneFiles : public SceneSource {
   explicit SceneFiles(const ContentFiles& files) : files_(files) {}
 
   void AddReader(SceneReader reader) { readers_.push_back(std::move(reader)); }
+  // Run on every scene read, before it is committed, in the order added; a ContentError refuses
+  // the scene (the drawing area reads the pictures the scene shows here).
+  using ReadCheck = std::function<void(const std::string& scene, const std::vector<GameObject*>& roots)>;
+  void AddReadCheck(ReadCheck check) { checks_.push_back(std::move(check)); }
   // The content path of a scene by name, or empty when no reader knows it.
   std::string FindScenePath(const std::string& name) const;
 
@@ -30,6 +34,7 @@ class SceneFiles : public SceneSource {
  private:
   const ContentFiles& files_;
   std::vector<SceneReader> readers_;
+  std::vector<ReadCheck> checks_;
 };
 
 }  // namespace eng

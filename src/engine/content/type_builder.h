@@ -48,6 +48,8 @@ class TypeBuilder {
       f.structType = typeid(M);
     }
     f.name = std::move(name);
+    f.valueAt = [member](const void* self) -> const void* { return &(Holder_(const_cast<void*>(self))->*member); };
+    f.valueType = typeid(M);
     f.read = [member](void* self, const Json& j, ReadContext& ctx) {
       FieldTraits<M>::Read(Holder_(self)->*member, j, ctx);
     };

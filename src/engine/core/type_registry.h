@@ -37,6 +37,10 @@ struct FieldInfo {
   std::function<bool(const void* self)> isSet;            // required fields only
   std::function<const void*(const void* self)> structAt;  // nested content structs only
   std::type_index structType = typeid(void);
+  // Where the value lives and its type, for areas that look for values of their own kind in what
+  // a scene holds (the pictures it shows); null for fields behind a getter.
+  std::function<const void*(const void* self)> valueAt;
+  std::type_index valueType = typeid(void);
 };
 
 struct OperationInfo {

@@ -51,6 +51,12 @@ bool ReadWholeFile(const std::string& path, std::string& out, std::string& error
     return false;
   }
   out.clear();
+  // Read in one go when the size is known (a 2 MB picture grew its string a hundred times); the
+  // loop takes what is left, or all of it when the size is not known.
+  if (Sint64 size = SDL_RWsize(rw); size > 0) {
+    out.resize(static_cast<std::size_t>(size));
+    out.resize(SDL_RWread(rw, out.data(), 1, out.size()));
+  }
   char buffer[16384];
   for (;;) {
     std::size_t n = SDL_RWread(rw, buffer, 1, sizeof buffer);

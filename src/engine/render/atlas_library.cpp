@@ -9,6 +9,7 @@
 
 #include "engine/content/content_error.h"
 #include "engine/content/content_files.h"
+#include "engine/render/picture_decoding.h"
 
 namespace eng {
 
@@ -106,7 +107,8 @@ TextureAtlas& AtlasLibrary::Load(const std::string& rawPath) {
                                 static_cast<int>(h), pivotX, pivotY});
     }
   }
-  auto atlas = std::make_unique<TextureAtlas>(path, width, height, PixelsOf(imagePath, path), ppu, std::move(list));
+  auto atlas = std::make_unique<TextureAtlas>(path, width, height, PixelsOf(imagePath, path), ppu, std::move(list),
+                                              &files_.use());
   return Named(*atlases_.emplace(path, std::move(atlas)).first->second);
 }
 
@@ -115,8 +117,31 @@ TextureAtlas& AtlasLibrary::LoadImage(const std::string& rawPath) {
   if (auto it = atlases_.find(path); it != atlases_.end()) return Named(*it->second);
   int width = 0, height = 0;
   ReadSize(path, path, width, height);
-  auto atlas = std::make_unique<TextureAtlas>(path, width, height, PixelsOf(path, path), 200.0f, std::vector<AtlasFrame>{});
+  auto atlas = std::make_unique<TextureAtlas>(path, width, height, PixelsOf(path, path), 200.0f,
+                                              std::vector<AtlasFrame>{}, &files_.use());
   return Named(*atlases_.emplace(path, std::move(atlas)).first->second);
+}
+
+void AtlasLibrary::MakeTextures(const std::vector<TextureAtlas*>& sheets, SDL_Renderer* renderer) {
+  if (renderer == nullptr) return;
+  std::vector<TextureAtlas*> wanted;
+  for (TextureAtlas* sheet : sheets)
+    if (!sheet->hasTextureFor(renderer) && std::find(wanted.begin(), wanted.end(), sheet) == wanted.end())
+      wanted.push_back(sheet);
+  std::vector<DecodedPicture> decoded = DecodeSideBySide(wanted);
+  auto failed = std::find_if(decoded.begin(), decoded.end(), [](const DecodedPicture& d) { return d.fault != nullptr; });
+  if (failed != decoded.end()) {
+    for (DecodedPicture& d : decoded) SDL_FreeSurface(d.pixels);
+    std::rethrow_exception(failed->fault);
+  }
+  for (std::size_t i = 0; i < wanted.size(); ++i)
+    if (decoded[i].pixels != nullptr) wanted[i]->MakeTextureFrom(renderer, decoded[i].pixels);
+}
+
+TextureAtlas* AtlasLibrary::Find(const NamedAsset* asset) const {
+  for (const auto& [path, atlas] : atlases_)
+    if (static_cast<const NamedAsset*>(atlas.get()) == asset) return atlas.get();
+  return nullptr;
 }
 
 void AtlasLibrary::DropTextures() {

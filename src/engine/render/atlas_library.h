@@ -21,6 +21,11 @@ class AtlasLibrary {
   TextureAtlas& Load(const std::string& path);
   // A plain image ("art/tiles.png"), for tilesets cut by a grid.
   TextureAtlas& LoadImage(const std::string& path);
+  // Makes the textures of these sheets that `renderer` lacks, their pictures decoded side by side
+  // first. Throws the ContentError of the first that cannot be read, and makes none then.
+  void MakeTextures(const std::vector<TextureAtlas*>& sheets, SDL_Renderer* renderer);
+  // The loaded sheet that is this asset, or null.
+  TextureAtlas* Find(const NamedAsset* asset) const;
   // Drops every texture (the renderer that made them is going away).
   void DropTextures();
   // Drops the textures of the sheets the scene now in does not name; returns how many.

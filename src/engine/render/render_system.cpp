@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/content/content_files.h"
+#include "engine/content/content_setup.h"
+#include "engine/content/scene_files.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_hash.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/visibility_listener.h"
 
 namespace eng {
@@ -101,6 +105,9 @@ void RenderSystem::JoinFrame(Engine& engine) {
   engine.JoinPhase("draw.present", [this](Engine& e) { Present(e); });
   engine.JoinPhase("draw.visibility", [this](Engine&) { NotifyVisibility(); });
   engine.Listen<SceneLoaded>([this](SceneLoaded&) { OnSceneLoaded(); });
+  SceneFilesOf(engine).AddReadCheck([this, &engine](const std::string& scene, const std::vector<GameObject*>& roots) {
+    PrepareShownPictures(engine, scene, roots);
+  });
   // The physics debug drawer's lines (ground rays, colliders) arrive here.
   engine.Listen<DebugLine>([this](DebugLine& line) { debugLines_.Add(line.from, line.to, line.color); });
   engine.Listen<ScreenshotWanted>([this](ScreenshotWanted& wanted) {
@@ -158,6 +165,39 @@ void RenderSystem::OnSceneLoaded() {
   atlases_.ReleaseUnnamed();
   // A texture made from now on may stand where a released one stood.
   for (DrawList& list : lists_) list.ForgetKeptPictures();
+}
+
+namespace {
+// The sheets of the sprites held by the active objects' enabled components, in tree order: what
+// the scene shows from its start (a picture named but overridden, or held by a table, is left).
+void CollectHeldSheets(const Engine& engine, const GameObject& o, std::vector<TextureAtlas*>& out) {
+  if (!o.activeSelf()) return;
+  for (const auto& c : o.components()) {
+    const TypeInfo* type = c->enabled() ? engine.types().TypeOf(*c) : nullptr;
+    if (type == nullptr) continue;
+    // A sheet made into a texture before its first drawing would lack the mirrored twin a
+    // sprite makes it keep when it first draws.
+    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get()); sprite != nullptr && sprite->sprite)
+      sprite->sprite.atlas->KeepMirrored();
+    const Object* self = c.get();
+    type->ForEachField([&](const FieldInfo& f) {
+      if (f.valueType != typeid(Sprite) || !f.valueAt) return;
+      const auto* sprite = static_cast<const Sprite*>(f.valueAt(self));
+      if (sprite->atlas != nullptr) out.push_back(sprite->atlas);
+    });
+  }
+  for (const GameObject* child : o.children()) CollectHeldSheets(engine, *child, out);
+}
+}  // namespace
+
+void RenderSystem::PrepareShownPictures(Engine& engine, const std::string& scene, const std::vector<GameObject*>& roots) {
+  SDL_Renderer* target = screen_->drawsPixels() ? screen_->renderer() : nullptr;
+  if (target == nullptr) return;
+  std::vector<TextureAtlas*> sheets;
+  for (const GameObject* root : roots) CollectHeldSheets(engine, *root, sheets);
+  for (const NamedAsset* shown : engine.content().use().ShownIn(scene))
+    if (TextureAtlas* sheet = atlases_.Find(shown)) sheets.push_back(sheet);
+  atlases_.MakeTextures(sheets, target);
 }
 
 void RenderSystem::Present(Engine& engine) {

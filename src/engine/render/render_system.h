@@ -43,6 +43,10 @@ class RenderSystem : public Subsystem {
   void NotifyVisibility();
   // A SceneLoaded notice.
   void OnSceneLoaded();
+  // A scene just read, before it is committed: the pictures its objects hold (and those it showed
+  // at run time before) become textures now, decoded side by side, so its first frame has them
+  // and a damaged one refuses the scene; a run without pixels decodes nothing.
+  void PrepareShownPictures(Engine& engine, const std::string& scene, const std::vector<GameObject*>& roots);
   bool WriteScreenshot(const std::string& path, std::string& error);
   // Writes the frame being drawn as a PNG once it is finished (a windowed run keeps it for this
   // one frame); the log says where it went, or why not.

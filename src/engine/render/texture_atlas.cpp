@@ -9,13 +9,14 @@
 namespace eng {
 
 TextureAtlas::TextureAtlas(std::string path, int width, int height, PixelSource pixels, float pixelsPerUnit,
-                           std::vector<AtlasFrame> frames)
+                           std::vector<AtlasFrame> frames, AssetUse* use)
     : path_(std::move(path)),
       width_(width),
       height_(height),
       pixels_(std::move(pixels)),
       pixelsPerUnit_(pixelsPerUnit),
-      frames_(std::move(frames)) {
+      frames_(std::move(frames)),
+      use_(use) {
   for (std::size_t i = 0; i < frames_.size(); ++i) byName_.emplace(frames_[i].name, static_cast<int>(i));
 }
 
@@ -29,20 +30,24 @@ int TextureAtlas::FrameIndex(std::string_view name) const {
   return it == byName_.end() ? -1 : it->second;
 }
 
-SDL_Surface* TextureAtlas::Decode() const {
+SDL_Surface* TextureAtlas::ReadImage() const {
   if (!pixels_) return nullptr;
+  SDL_Surface* image = pixels_();
+  // The file changed under the run: its frames were checked against the old size.
+  if (image != nullptr && (image->w != width_ || image->h != height_)) {
+    std::string why = "the image is now " + std::to_string(image->w) + "x" + std::to_string(image->h) + ", not the " +
+                      std::to_string(width_) + "x" + std::to_string(height_) + " its frames were read for";
+    SDL_FreeSurface(image);
+    throw ContentError(path_, "", "image", why);
+  }
+  return image;
+}
+
+SDL_Surface* TextureAtlas::Decode() const {
   try {
-    SDL_Surface* image = pixels_();
-    // The file changed under the run: its frames were checked against the old size.
-    if (image != nullptr && (image->w != width_ || image->h != height_)) {
-      SDL_Log("%s: the image is now %dx%d, not the %dx%d its frames were read for; not drawn", path_.c_str(), image->w,
-              image->h, width_, height_);
-      SDL_FreeSurface(image);
-      return nullptr;
-    }
-    return image;
+    return ReadImage();
   } catch (const ContentError& e) {
-    SDL_Log("%s", e.what());
+    SDL_Log("%s; not drawn", e.what());
     return nullptr;
   }
 }
@@ -52,10 +57,17 @@ SDL_Surface* TextureAtlas::ReadPixels() const { return Decode(); }
 SDL_Texture* TextureAtlas::TextureFor(SDL_Renderer* renderer) {
   if (renderer == nullptr) return nullptr;  // a run without pixels needs no textures
   if (texture_ != nullptr && textureOwner_ == renderer) return texture_;
-  DropTexture();  // another renderer's textures are of no use here
+  DropTexture();
   SDL_Surface* image = pending_ != nullptr ? pending_ : Decode();
   pending_ = nullptr;
-  if (image == nullptr) return nullptr;
+  if (image != nullptr) MakeTextureFrom(renderer, image);
+  return texture_;
+}
+
+void TextureAtlas::MakeTextureFrom(SDL_Renderer* renderer, SDL_Surface* image) {
+  DropTexture();  // another renderer's textures are of no use here
+  if (pending_ != nullptr && pending_ != image) SDL_FreeSurface(pending_);
+  pending_ = nullptr;
   ++decodes_;
   texture_ = SDL_CreateTextureFromSurface(renderer, image);
   if (texture_ != nullptr) {
@@ -67,9 +79,9 @@ SDL_Texture* TextureAtlas::TextureFor(SDL_Renderer* renderer) {
       pieces_[i] = CutIntoPieces(image, SDL_Rect{f.x, f.y, f.w, f.h});
     }
     if (keepMirrored_ && Mirrorable()) MakeMirrored(image, renderer);
+    if (use_ != nullptr) use_->NameShown(*this);
   }
   SDL_FreeSurface(image);
-  return texture_;
 }
 
 SDL_Texture* TextureAtlas::MirroredTextureFor(SDL_Renderer* renderer) {

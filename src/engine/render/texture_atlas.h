@@ -31,8 +31,9 @@ class TextureAtlas : public NamedAsset {
   // Decodes the image as ARGB8888; throws ContentError naming the file when it cannot.
   using PixelSource = std::function<SDL_Surface*()>;
 
+  // A sheet shown with `use` set is named for the scene showing it (see AssetUse::NameShown).
   TextureAtlas(std::string path, int width, int height, PixelSource pixels, float pixelsPerUnit,
-               std::vector<AtlasFrame> frames);
+               std::vector<AtlasFrame> frames, AssetUse* use = nullptr);
   ~TextureAtlas();
   TextureAtlas(const TextureAtlas&) = delete;
   TextureAtlas& operator=(const TextureAtlas&) = delete;
@@ -59,6 +60,12 @@ class TextureAtlas : public NamedAsset {
   void KeepMirrored() { keepMirrored_ = true; }
   static constexpr int kMirroredPixels = 1 << 18;  // 1 MiB of pixels
   bool hasTexture() const { return texture_ != nullptr; }
+  bool hasTextureFor(const SDL_Renderer* renderer) const { return texture_ != nullptr && textureOwner_ == renderer; }
+  // Decodes the image (safe on any thread: it touches nothing of the sheet); throws ContentError
+  // naming the file when it cannot be read or no longer has the size its frames were read for.
+  SDL_Surface* ReadImage() const;
+  // Makes the texture of this renderer from pixels decoded for it, and frees them.
+  void MakeTextureFrom(SDL_Renderer* renderer, SDL_Surface* image);
   // How many times pixels were decoded for textures (a scene load that keeps a sheet reads none).
   int decodes() const { return decodes_; }
   void DropTexture();
@@ -72,6 +79,7 @@ class TextureAtlas : public NamedAsset {
   SDL_Surface* ReadPixels() const;
 
  private:
+  // ReadImage, with a fault logged instead of thrown (a picture first drawn mid-scene).
   SDL_Surface* Decode() const;
   void MakeMirrored(const SDL_Surface* image, SDL_Renderer* renderer);
   bool Mirrorable() const { return width_ * height_ <= kMirroredPixels; }
@@ -81,6 +89,7 @@ class TextureAtlas : public NamedAsset {
   PixelSource pixels_;
   float pixelsPerUnit_;
   std::vector<AtlasFrame> frames_;
+  AssetUse* use_;
   // Looked up by string_view without building a string, so swapping pictures never allocates.
   struct NameHash {
     using is_transparent = void;
