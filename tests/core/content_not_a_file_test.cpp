@@ -51,7 +51,9 @@ TEST(ContentNotAFileTest, APipeADeviceOrAFolderInPlaceOfAContentFileIsRefusedNam
     testing_support::TempDir dir;
     ContentWith(dir.File("content"), c.file, c.make);
     auto engine = testing_support::MakeFullEngine(dir.File("content"), dir.File("data"));
-    if (std::string(c.scene) != "Start") ASSERT_TRUE(engine->LoadSceneNow("Start"));
+    if (std::string(c.scene) != "Start") {
+      ASSERT_TRUE(engine->LoadSceneNow("Start"));
+    }
     std::string error;
     EXPECT_FALSE(engine->LoadSceneNow(c.scene, &error));
     EXPECT_NE(error.find(c.file), std::string::npos) << error;
