@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "support/linked_content.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 
@@ -16,13 +17,7 @@ namespace fs = std::filesystem;
 
 // The shipped content folder, each file linked, but `file` replaced by what `make` puts there.
 void ContentWith(const std::string& root, const std::string& file, const std::function<void(const fs::path&)>& make) {
-  const fs::path shipped = RIDGERUN_SOURCE_CONTENT;
-  for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
-    if (!entry.is_regular_file()) continue;
-    const fs::path rel = fs::relative(entry.path(), shipped);
-    fs::create_directories((fs::path(root) / rel).parent_path());
-    if (rel.generic_string() != file) fs::create_symlink(entry.path(), fs::path(root) / rel);
-  }
+  testing_support::LinkShippedContent(root, file);
   make(fs::path(root) / file);
 }
 

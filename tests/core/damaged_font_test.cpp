@@ -6,6 +6,7 @@
 
 #include "engine/content/content_error.h"
 #include "support/run_game.h"
+#include "support/linked_content.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 
@@ -17,13 +18,7 @@ const std::string kFont = "fonts/DejaVuSans.ttf";
 
 // The shipped content folder, each file linked, but the font written anew with `bytes`.
 void ContentWithFont(const std::string& root, const std::string& bytes) {
-  const fs::path shipped = RIDGERUN_SOURCE_CONTENT;
-  for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
-    if (!entry.is_regular_file()) continue;
-    const fs::path rel = fs::relative(entry.path(), shipped);
-    fs::create_directories((fs::path(root) / rel).parent_path());
-    if (rel.generic_string() != kFont) fs::create_symlink(entry.path(), fs::path(root) / rel);
-  }
+  testing_support::LinkShippedContent(root, kFont);
   std::ofstream(fs::path(root) / kFont, std::ios::binary) << bytes;
 }
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/content_error.h"
+#include "support/linked_content.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 
@@ -63,13 +64,8 @@ bool FindComponentField(const Json& j, const std::string& type, const std::strin
 
 // The shipped content folder, each file linked, but the changed one written anew.
 void MakeContent(const std::string& root, const Change& change) {
+  testing_support::LinkShippedContent(root, change.file);
   const fs::path shipped = RIDGERUN_SOURCE_CONTENT;
-  for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
-    if (!entry.is_regular_file()) continue;
-    fs::path rel = fs::relative(entry.path(), shipped);
-    fs::create_directories((fs::path(root) / rel).parent_path());
-    if (rel.generic_string() != change.file) fs::create_symlink(entry.path(), fs::path(root) / rel);
-  }
   std::ifstream in(shipped / change.file);
   ASSERT_TRUE(in) << change.file << " is not shipped";
   Json j = Json::parse(in);

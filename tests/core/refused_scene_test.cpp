@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/run_game.h"
+#include "support/linked_content.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -17,13 +18,8 @@ using Json = nlohmann::json;
 // The shipped content folder, each file linked, but `file` written anew with the value at
 // `pointer` replaced by `value`.
 void ContentWithChange(const std::string& root, const std::string& file, const std::string& pointer, const Json& value) {
+  testing_support::LinkShippedContent(root, file);
   const fs::path shipped = RIDGERUN_SOURCE_CONTENT;
-  for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
-    if (!entry.is_regular_file()) continue;
-    const fs::path rel = fs::relative(entry.path(), shipped);
-    fs::create_directories((fs::path(root) / rel).parent_path());
-    if (rel.generic_string() != file) fs::create_symlink(entry.path(), fs::path(root) / rel);
-  }
   std::ifstream in(shipped / file);
   Json j = Json::parse(in);
   ASSERT_TRUE(j.contains(Json::json_pointer(pointer).parent_pointer())) << pointer << " is not in " << file;

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/linked_content.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -92,15 +93,7 @@ TEST_P(RequiredRefTest, RefusedAtStartWithTheFileObjectAndField) {
   const std::filesystem::path content = dir.File("content");
   // Links to the shipped files, with the one edited file a copy of its own.
   namespace fs = std::filesystem;
-  for (const auto& entry : fs::recursive_directory_iterator(RIDGERUN_SOURCE_CONTENT)) {
-    const fs::path to = content / fs::relative(entry.path(), RIDGERUN_SOURCE_CONTENT);
-    if (entry.is_directory()) {
-      fs::create_directories(to);
-    } else {
-      fs::create_directories(to.parent_path());
-      fs::create_symlink(fs::absolute(entry.path()), to);
-    }
-  }
+  testing_support::LinkShippedContent(content);
   const fs::path edited = content / c.file;
   fs::remove(edited);
   fs::copy_file(fs::path(RIDGERUN_SOURCE_CONTENT) / c.file, edited);

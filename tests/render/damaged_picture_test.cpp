@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "support/linked_content.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -15,15 +16,7 @@ namespace fs = std::filesystem;
 // A copy of the shipped content (links to its files) whose menu sky has a sound PNG header but a
 // damaged body: its size reads, its pixels do not.
 void MakeContentWithDamagedSky(const fs::path& content) {
-  for (const auto& entry : fs::recursive_directory_iterator(RIDGERUN_SOURCE_CONTENT)) {
-    const fs::path to = content / fs::relative(entry.path(), RIDGERUN_SOURCE_CONTENT);
-    if (entry.is_directory()) {
-      fs::create_directories(to);
-    } else {
-      fs::create_directories(to.parent_path());
-      fs::create_symlink(fs::absolute(entry.path()), to);
-    }
-  }
+  testing_support::LinkShippedContent(content);
   const fs::path sky = content / "art/bg_sky.png";
   std::ifstream in(fs::path(RIDGERUN_SOURCE_CONTENT) / "art/bg_sky.png", std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
