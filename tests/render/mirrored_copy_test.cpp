@@ -6,6 +6,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/texture_atlas.h"
+#include "support/surface_rows.h"
 
 namespace {
 
@@ -59,10 +60,7 @@ struct MirrorTestFrame {
     Clear();
   }
   void Clear() {
-    for (int y = 0; y < surface->h; ++y)
-      for (int x = 0; x < surface->w; ++x)
-        static_cast<Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x] =
-            0xFF000000u | static_cast<Uint32>((x * 5) % 256 << 8) | static_cast<Uint32>((y * 3) % 256);
+    testing_support::FillPatternedBackground(surface);
   }
   ~MirrorTestFrame() {
     SDL_DestroyRenderer(renderer);
@@ -71,12 +69,7 @@ struct MirrorTestFrame {
 };
 
 int RowsNotAlike(const MirrorTestFrame& a, const MirrorTestFrame& b) {
-  int differing = 0;
-  for (int y = 0; y < a.surface->h; ++y)
-    differing += std::memcmp(static_cast<Uint8*>(a.surface->pixels) + y * a.surface->pitch,
-                             static_cast<Uint8*>(b.surface->pixels) + y * b.surface->pitch,
-                             static_cast<std::size_t>(a.surface->w) * 4) != 0;
-  return differing;
+  return testing_support::RowsNotAlike(a.surface, b.surface);
 }
 
 struct MirrorCase {

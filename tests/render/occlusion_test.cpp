@@ -12,6 +12,7 @@
 #include "engine/render/cover.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_system.h"
+#include "support/surface_rows.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -124,12 +125,7 @@ void Scenery(eng::DrawList& list, SDL_Texture* t, int dx, int dy) {
 }
 
 int RowsNotAlike(const OccludedFrame& a, const OccludedFrame& b) {
-  int differing = 0;
-  for (int y = 0; y < a.surface->h; ++y)
-    differing += std::memcmp(static_cast<Uint8*>(a.surface->pixels) + y * a.surface->pitch,
-                             static_cast<Uint8*>(b.surface->pixels) + y * b.surface->pitch,
-                             static_cast<std::size_t>(a.surface->w) * 4) != 0;
-  return differing;
+  return testing_support::RowsNotAlike(a.surface, b.surface);
 }
 
 TEST(Occlusion, ADrawListPutsTheSamePixelsWithAndWithoutIt) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/render/scaled_copy.h"
+#include "support/surface_rows.h"
 
 namespace {
 
@@ -32,10 +33,7 @@ struct Frame {
     if (letterboxed) SDL_RenderSetLogicalSize(renderer, 1280, 720);
     texture = SDL_CreateTextureFromSurface(renderer, sheet);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    for (int y = 0; y < surface->h; ++y)
-      for (int x = 0; x < surface->w; ++x)
-        static_cast<Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x] =
-            0xFF000000u | static_cast<Uint32>((x * 5) % 256 << 8) | static_cast<Uint32>((y * 3) % 256);
+    testing_support::FillPatternedBackground(surface);
   }
   ~Frame() {
     SDL_DestroyTexture(texture);
@@ -118,12 +116,7 @@ TEST(ScaledCopy, PutsTheSamePixelsAsSdlWherePartOfTheCopyIsOutOfView) {
 namespace {
 
 int RowsDiffering(const Frame& a, const Frame& b) {
-  int differing = 0;
-  for (int y = 0; y < a.surface->h; ++y)
-    differing += std::memcmp(static_cast<Uint8*>(a.surface->pixels) + y * a.surface->pitch,
-                             static_cast<Uint8*>(b.surface->pixels) + y * b.surface->pitch,
-                             static_cast<std::size_t>(a.surface->w) * 4) != 0;
-  return differing;
+  return testing_support::RowsNotAlike(a.surface, b.surface);
 }
 
 // A large unblended picture that stays put is kept scaled from one frame to the next; frame by
