@@ -66,7 +66,7 @@ void GameObject::SetActive(bool active) {
   if (committed_) EngineOf(*world_).RefreshTree(*this);
 }
 
-Vec3 GameObject::lossyScale() const {
+Vec3 GameObject::ScaleBelowParent() const {
   Vec3 s = localScale;
   for (const GameObject* p = parent_; p != nullptr; p = p->parent_) {
     s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
@@ -74,7 +74,7 @@ Vec3 GameObject::lossyScale() const {
   return s;
 }
 
-float GameObject::rotation() const {
+float GameObject::RotationBelowParent() const {
   float r = localRotation;
   for (const GameObject* p = parent_; p != nullptr; p = p->parent_) r += p->localRotation;
   return r;
@@ -94,7 +94,7 @@ Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
   return {scale.x != 0.0f ? v.x / scale.x : 0.0f, scale.y != 0.0f ? v.y / scale.y : 0.0f, world.z - origin.z};
 }
 
-Vec3 GameObject::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+Vec3 GameObject::PositionBelow(const GameObject& parent) const { return parent.TransformPoint(localPosition); }
 
 void GameObject::SetPosition(Vec3 world) {
   localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;

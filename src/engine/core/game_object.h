@@ -40,10 +40,12 @@ class GameObject : public Object {
   Vec3 localScale{1.0f, 1.0f, 1.0f};
   float localRotation = 0.0f;
 
-  Vec3 position() const;
+  // Inline for root objects, which most bodies and sprites are: the physics step and the draw
+  // list ask every object each frame.
+  Vec3 position() const { return parent_ == nullptr ? localPosition : PositionBelow(*parent_); }
   void SetPosition(Vec3 world);
-  Vec3 lossyScale() const;
-  float rotation() const;
+  Vec3 lossyScale() const { return parent_ == nullptr ? localScale : ScaleBelowParent(); }
+  float rotation() const { return parent_ == nullptr ? localRotation : RotationBelowParent(); }
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 
@@ -76,6 +78,10 @@ class GameObject : public Object {
   friend class Engine;
   friend class World;
   friend class Component;
+  Vec3 PositionBelow(const GameObject& parent) const;
+  Vec3 ScaleBelowParent() const;
+  float RotationBelowParent() const;
+
   World* world_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
