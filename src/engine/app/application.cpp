@@ -48,8 +48,10 @@ void RunFrames(Engine& engine, const AppOptions& options) {
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   FramePacer pacer;
-  while (!engine.quitRequested() && platform::StopSignal() == 0) {
-    if (options.frames && frames >= *options.frames) break;
+  auto over = [&] {
+    return engine.quitRequested() || platform::StopSignal() != 0 || (options.frames && frames >= *options.frames);
+  };
+  while (!over()) {
     float step = kHeadlessStep;
     if (!options.headless) {
       Uint64 now = SDL_GetPerformanceCounter();
@@ -59,7 +61,8 @@ void RunFrames(Engine& engine, const AppOptions& options) {
     }
     engine.RunFrame(step);
     ++frames;
-    if (!options.headless && engine.display().vSyncCount == 0) pacer.Wait(engine.display().targetFrameRate);
+    // No wait after the last frame: nothing follows it on the screen.
+    if (!over() && !options.headless && engine.display().vSyncCount == 0) pacer.Wait(engine.display().targetFrameRate);
   }
 }
 }  // namespace

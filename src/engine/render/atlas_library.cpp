@@ -1,7 +1,6 @@
 #include "engine/render/atlas_library.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -10,6 +9,7 @@
 #include "engine/content/content_error.h"
 #include "engine/content/content_files.h"
 #include "engine/render/picture_decoding.h"
+#include "engine/render/png_decoding.h"
 
 namespace eng {
 
@@ -32,14 +32,10 @@ float PivotField(const nlohmann::json& f, const char* key, const std::string& fi
 
 SDL_Surface* AtlasLibrary::ReadImage(const std::string& path, const std::string& listedIn) const {
   std::string bytes = files_.ReadText(path);
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
-  if (loaded == nullptr) throw ContentError(listedIn, "", "image", std::string("cannot read '") + path + "': " + IMG_GetError());
-  // ARGB8888 is the window surface's order: textures in it draw fastest on the software renderer.
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (argb == nullptr) throw ContentError(listedIn, "", "image", "cannot convert '" + path + "'");
-  return argb;
+  std::string why;
+  SDL_Surface* image = DecodePng(bytes, why);
+  if (image == nullptr) throw ContentError(listedIn, "", "image", "cannot read '" + path + "': " + why);
+  return image;
 }
 
 void AtlasLibrary::ReadSize(const std::string& path, const std::string& listedIn, int& width, int& height) const {

@@ -1,7 +1,5 @@
 #include "engine/render/picture_decoding.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -18,8 +16,6 @@ constexpr unsigned kMostWorkers = 3;
 std::vector<DecodedPicture> DecodeSideBySide(const std::vector<TextureAtlas*>& sheets) {
   std::vector<DecodedPicture> out(sheets.size());
   if (sheets.empty()) return out;
-  // SDL_image sets up its PNG reader on first use without a lock: done here, before any worker.
-  IMG_Init(IMG_INIT_PNG);
   // The largest first, so that no large one is left to start last.
   std::vector<std::size_t> order(sheets.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
