@@ -79,6 +79,29 @@ TEST(InputScript, ABadLineIsReportedWithFileAndLineNumber) {
   }
 }
 
+// A binary or huge line is shown escaped and cut short, so its error cannot drive the terminal or
+// flood the log.
+TEST(InputScript, AnErrorShowsItsTokenEscapedAndShort) {
+  const struct {
+    std::string text;
+    std::string says;
+  } cases[] = {
+      {"10 key down \x1b[2J\x7f", "unknown key '\\x1b[2J\\x7f'"},
+      {std::string("\x01\xff", 2) + " key down Space", "'\\x01\\xff' is not a frame number (1 or more)"},
+      {"10 key down \xd0\x9f", "unknown key '\\xd0\\x9f'"},
+      {"10 pad down " + std::string(100000, 'A'), "unknown pad button '" + std::string(24, 'A') + "'..."},
+      {"10 key down " + std::string(24, 'B'), "unknown key '" + std::string(24, 'B') + "'"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ParseInputScript(c.text, "scripts/bad.txt");
+      ADD_FAILURE() << "accepted: " << c.says;
+    } catch (const InputScriptError& e) {
+      EXPECT_EQ(std::string(e.what()), "scripts/bad.txt:1: " + c.says);
+    }
+  }
+}
+
 TEST(InputScript, AMissingFileIsAnErrorNamingIt) {
   try {
     LoadInputScript("/nonexistent/walk.txt");

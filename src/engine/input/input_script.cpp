@@ -33,6 +33,26 @@ Tokens Split(std::string_view line) {
   return t;
 }
 
+// A token as an error shows it: in quotes, bytes that are not printable ASCII as \xNN, and cut
+// short, so a binary or huge line cannot flood the terminal or the log.
+std::string Quoted(std::string_view token) {
+  constexpr std::size_t kShown = 24;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "'";
+  for (std::size_t i = 0; i < token.size() && i < kShown; ++i) {
+    const auto byte = static_cast<unsigned char>(token[i]);
+    if (byte >= 0x20 && byte < 0x7f) {
+      out += static_cast<char>(byte);
+    } else {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xf];
+    }
+  }
+  out += token.size() > kShown ? "'..." : "'";
+  return out;
+}
+
 template <class N>
 bool ParseNumber(std::string_view s, N& out) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -46,7 +66,7 @@ class LineParser {
   InputEvent Parse() {
     InputEvent e;
     if (!ParseNumber(t_.items[0], e.frame) || e.frame == 0) {
-      Fail("'" + std::string(t_.items[0]) + "' is not a frame number (1 or more)");
+      Fail(Quoted(t_.items[0]) + " is not a frame number (1 or more)");
     }
     if (t_.count < 2) Fail("a device (key, pointer, pad or window) must follow the frame number");
     std::string_view device = t_.items[1];
@@ -59,7 +79,7 @@ class LineParser {
     } else if (device == "window") {
       ParseWindow(e);
     } else {
-      Fail("unknown device '" + std::string(device) + "' (key, pointer, pad or window)");
+      Fail("unknown device " + Quoted(device) + " (key, pointer, pad or window)");
     }
     return e;
   }
@@ -76,7 +96,7 @@ class LineParser {
     e.device = InputDevice::Key;
     e.action = ParseUpDown(t_.items[2], false);
     auto key = KeyFromName(t_.items[3]);
-    if (!key) Fail("unknown key '" + std::string(t_.items[3]) + "'");
+    if (!key) Fail("unknown key " + Quoted(t_.items[3]));
     e.key = *key;
   }
 
@@ -84,14 +104,14 @@ class LineParser {
     Expect(6, "frame pointer ID down|up|move X Y");
     e.device = InputDevice::Pointer;
     if (!ParseNumber(t_.items[2], e.pointer) || e.pointer < 0) {
-      Fail("'" + std::string(t_.items[2]) + "' is not a pointer id (0 is the mouse, 1 and up fingers)");
+      Fail(Quoted(t_.items[2]) + " is not a pointer id (0 is the mouse, 1 and up fingers)");
     }
     e.action = ParseUpDown(t_.items[3], true);
     if (!ParseNumber(t_.items[4], e.position.x) || !std::isfinite(e.position.x)) {
-      Fail("'" + std::string(t_.items[4]) + "' is not an x coordinate");
+      Fail(Quoted(t_.items[4]) + " is not an x coordinate");
     }
     if (!ParseNumber(t_.items[5], e.position.y) || !std::isfinite(e.position.y)) {
-      Fail("'" + std::string(t_.items[5]) + "' is not a y coordinate");
+      Fail(Quoted(t_.items[5]) + " is not a y coordinate");
     }
   }
 
@@ -106,7 +126,7 @@ class LineParser {
     Expect(4, "frame pad down|up BUTTON");
     e.action = ParseUpDown(what, false);
     auto button = PadButtonFromName(t_.items[3]);
-    if (!button) Fail("unknown pad button '" + std::string(t_.items[3]) + "'");
+    if (!button) Fail("unknown pad button " + Quoted(t_.items[3]));
     e.button = *button;
   }
 
@@ -121,7 +141,7 @@ class LineParser {
     } else if (what == "foreground") {
       e.action = InputAction::Foreground;
     } else {
-      Fail("unknown window event '" + std::string(what) + "' (quit, background or foreground)");
+      Fail("unknown window event " + Quoted(what) + " (quit, background or foreground)");
     }
   }
 
@@ -129,7 +149,7 @@ class LineParser {
     if (s == "down") return InputAction::Down;
     if (s == "up") return InputAction::Up;
     if (allowMove && s == "move") return InputAction::Move;
-    Fail("unknown action '" + std::string(s) + (allowMove ? "' (down, up or move)" : "' (down or up)"));
+    Fail("unknown action " + Quoted(s) + (allowMove ? " (down, up or move)" : " (down or up)"));
   }
 
   const std::string& file_;
