@@ -1,5 +1,6 @@
 // The player's layout of the on-screen controls over the shipped level: size, opacity, hiding,
 // hit areas larger than the pictures, and the platform's safe area.
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -116,6 +117,27 @@ TEST_F(TouchLayoutTest, OutOfRangeValuesInTheStoreFallBackToTheDefaults) {
   EXPECT_EQ(game::TouchLayoutStore::Load(store, logger), expected);
   EXPECT_TRUE(lines.Contains(dir.File("store.json") + ": touch_size = 400"));
   EXPECT_TRUE(lines.Contains(dir.File("store.json") + ": touch_hidden = 7"));
+}
+
+// The controls read the layout at every level start and the layout screen at every change: a
+// damaged value is warned about once a run, and again only if it becomes another bad value.
+TEST_F(TouchLayoutTest, AnOutOfRangeValueIsWarnedAboutOnceARun) {
+  data.Write("store.json", R"({"touch_size": 400})");
+  Start("en", true);
+  EnterShippedLevel();
+  OpenMainMenu();
+  EnterShippedLevel();
+  EnterShippedLevel();
+  auto warnings = [this](const std::string& text) {
+    return std::count_if(log->lines.begin(), log->lines.end(),
+                         [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  };
+  EXPECT_EQ(warnings("touch_size = 400"), 1);
+  engine->store().Set("touch_size", 20);
+  EnterShippedLevel();
+  EnterShippedLevel();
+  EXPECT_EQ(warnings("touch_size = 20"), 1);
+  EXPECT_EQ(warnings("touch_size"), 2);
 }
 
 // Each control keeps clear of the safe area by the inset of the edge it sits by: the notch's on

@@ -74,6 +74,13 @@ void KeyValueStore::Reserve(const std::string& key) {
   spare_.push_back(made.extract(made.begin()));
 }
 
+bool KeyValueStore::FirstRefusal(const std::string& key, int value) const {
+  auto [it, added] = refused_.try_emplace(key, value);
+  if (!added && it->second == value) return false;
+  it->second = value;
+  return true;
+}
+
 void KeyValueStore::Delete(const std::string& key) {
   if (values_.erase(key) == 0) return;
   dirty_ = true;

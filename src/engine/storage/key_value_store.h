@@ -29,6 +29,9 @@ class KeyValueStore {
   // that Set takes nothing from the heap. Until then the key is not in the store nor in its file.
   void Reserve(const std::string& key);
   const std::map<std::string, int>& values() const { return values_; }
+  // True the first time it is asked about `key` holding `value`, so a value the game refuses is
+  // reported once a run instead of by every scene that reads it.
+  bool FirstRefusal(const std::string& key, int value) const;
 
   // Writes pending changes; returns false when they were not written. A failing file is reported
   // once, not at every attempt.
@@ -56,6 +59,7 @@ class KeyValueStore {
   // Nodes made by Reserve, moved into values_ when their key is set.
   std::vector<std::map<std::string, int>::node_type> spare_;
   std::string setAside_;
+  mutable std::map<std::string, int> refused_;
   platform::FolderLock lock_;
   bool locked_ = false;
   bool inUseElsewhere_ = false;

@@ -29,7 +29,7 @@ class StoredChoice {
 };
 
 // Warns that the store holds `value` under `key` and the game cannot use it (`why`), naming the
-// store's file: the caller goes on with the default.
+// store's file: the caller goes on with the default. Said once a run for each key and value.
 void WarnStoredValueRefused(eng::Logger& log, const eng::KeyValueStore& store, const std::string& key, int value,
                             const std::string& why);
 
