@@ -1,7 +1,10 @@
 #include "game/core/language_settings.h"
 
+#include <algorithm>
+
 #include "engine/content/content_error.h"
 #include "engine/core/random.h"
+#include "game/core/screen_text_keys.h"
 
 namespace game {
 
@@ -58,6 +61,15 @@ std::string LanguageSettings::GetAdvise(eng::Random& random) const {
 void LanguageSettings::OnLoaded() {
   // No line could be drawn from an empty list.
   if (_advise.empty()) throw eng::ContentError(assetPath(), "", "_advise", "needs at least one advice line");
+  // A screen text left out showed its key in place of a title or a button.
+  for (std::string_view key : kScreenTextKeys) {
+    const auto given =
+        std::find_if(_screenTexts.begin(), _screenTexts.end(), [key](const NamedText& t) { return t.key == key; });
+    if (given == _screenTexts.end() || given->text.empty()) {
+      throw eng::ContentError(assetPath(), "", "_screenTexts",
+                              "has no text for '" + std::string(key) + "', which the game's screens show");
+    }
+  }
 }
 
 }  // namespace game
