@@ -125,9 +125,9 @@ class Engine final : public World {
   void RunDrawing(LapTimer& timer);
   void RunPhysicsSteps(LapTimer& timer);
   void RunDueStarts();
-  void RunFixedUpdates();
-  void RunUpdates();
-  void RunLateUpdates();
+  // Calls `Step` on each of `takers` that has started, is active and enabled, and is not being destroyed.
+  template <void (Component::*Step)()>
+  void RunEach(const std::vector<Component*>& takers);
   void EndFrame();
 
   bool HoldsComponent(const std::vector<GameObject*>& roots, const std::string& typeName) const;

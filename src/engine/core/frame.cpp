@@ -77,10 +77,10 @@ void Engine::RunPhysicsSteps(LapTimer& timer) {
 // The engine's own work, first in its phases.
 void Engine::JoinOwnSteps() {
   phases_->Join(Phase::Starts, [](Engine& e) { e.RunDueStarts(); });
-  phases_->Join(Phase::Physics, [](Engine& e) { e.RunFixedUpdates(); });
-  phases_->Join(Phase::Update, [](Engine& e) { e.RunUpdates(); });
+  phases_->Join(Phase::Physics, [](Engine& e) { e.RunEach<&Component::FixedUpdate>(e.lists_->fixedUpdates()); });
+  phases_->Join(Phase::Update, [](Engine& e) { e.RunEach<&Component::Update>(e.lists_->updates()); });
   phases_->Join(Phase::Delayed, [](Engine& e) { e.scheduler_.Tick(); });
-  phases_->Join(Phase::LateUpdate, [](Engine& e) { e.RunLateUpdates(); });
+  phases_->Join(Phase::LateUpdate, [](Engine& e) { e.RunEach<&Component::LateUpdate>(e.lists_->lateUpdates()); });
   phases_->Join(Phase::End, [](Engine& e) { e.EndFrame(); });
 }
 
@@ -104,27 +104,11 @@ void Engine::RunDueStarts() {
   lists_->DropStarted();
 }
 
-void Engine::RunFixedUpdates() {
-  const std::vector<Component*>& takers = lists_->fixedUpdates();
+template <void (Component::*Step)()>
+void Engine::RunEach(const std::vector<Component*>& takers) {
   for (std::size_t i = 0, n = takers.size(); i < n; ++i) {
     Component* c = takers[i];
-    if (c->started_ && c->activeAndEnabled_ && !c->pendingDestroy_) c->FixedUpdate();
-  }
-}
-
-void Engine::RunUpdates() {
-  const std::vector<Component*>& takers = lists_->updates();
-  for (std::size_t i = 0, n = takers.size(); i < n; ++i) {
-    Component* c = takers[i];
-    if (c->started_ && c->activeAndEnabled_ && !c->pendingDestroy_) c->Update();
-  }
-}
-
-void Engine::RunLateUpdates() {
-  const std::vector<Component*>& takers = lists_->lateUpdates();
-  for (std::size_t i = 0, n = takers.size(); i < n; ++i) {
-    Component* c = takers[i];
-    if (c->started_ && c->activeAndEnabled_ && !c->pendingDestroy_) c->LateUpdate();
+    if (c->started_ && c->activeAndEnabled_ && !c->pendingDestroy_) (c->*Step)();
   }
 }
 
