@@ -128,7 +128,9 @@ TEST_F(DemoMode, StartsAfterIdleSecondsAndAnyInputEndsIt) {
   EXPECT_GT(HeroAt(demo)[0], 2.0f) << "the hero should be on his way";
 
   const std::vector<std::string> inputs{"1400 key down A\n1402 key up A\n", "1400 pointer 0 move 100 100\n",
-                                        "1400 key down Escape\n1401 key up Escape\n"};
+                                        "1400 key down Escape\n1401 key up Escape\n",
+                                        "5 pad connect\n1400 pad down B\n1402 pad up B\n",
+                                        "5 pad connect\n1400 pad down StickRight\n1460 pad up StickRight\n"};
   for (const std::string& input : inputs) {
     SCOPED_TRACE(input);
     const json back = Run(1420, input);
@@ -136,8 +138,9 @@ TEST_F(DemoMode, StartsAfterIdleSecondsAndAnyInputEndsIt) {
     EXPECT_EQ(DumpedObject(back, "Demo"), nullptr);
     ExpectProgressUntouched(back);
   }
-  // A key pressed on the menu puts the demo off again.
+  // A key or a pad button pressed on the menu puts the demo off again.
   EXPECT_EQ(Run(1400, "1000 key down A\n1001 key up A\n")["scene"], "MainMenu");
+  EXPECT_EQ(Run(1400, "5 pad connect\n1000 pad down DPadDown\n1001 pad up DPadDown\n")["scene"], "MainMenu");
 }
 
 TEST_F(DemoMode, AWonDemoLevelLeavesTheProgressAsItWas) {

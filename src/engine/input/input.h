@@ -57,6 +57,8 @@ class Input : public Subsystem {
   bool GetButton(PadButton button) const { return padHeld_.test(Bit(button)); }
   bool GetButtonDown(PadButton button) const { return padDown_.test(Bit(button)); }
   bool GetButtonUp(PadButton button) const { return padUp_.test(Bit(button)); }
+  // Any button (the stick's directions among them) went down in this frame.
+  bool anyButtonDown() const { return padDown_.any(); }
   int padCount() const { return padCount_; }
   // A pad was unplugged in this frame.
   bool padUnplugged() const { return padUnplugged_; }

@@ -11,7 +11,7 @@ void DemoMode::Update() {
   eng::World& e = engine();
   const auto* input = e.system<eng::Input>();
   if (input == nullptr || levels.empty()) return;
-  if (!input->keysDown().empty() || !input->pointerEvents().empty()) {
+  if (!input->keysDown().empty() || !input->pointerEvents().empty() || input->anyButtonDown()) {
     idle_ = 0.0f;
     return;
   }

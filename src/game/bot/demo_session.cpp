@@ -49,7 +49,8 @@ void DemoSession::OnDestroy() { End(false); }
 bool DemoSession::PersonActed() const {
   const auto* input = engine().system<eng::Input>();
   if (input == nullptr) return false;
-  if (!input->pointerEvents().empty()) return true;
+  // The bot presses keys alone: a pad or a pointer is always a person.
+  if (!input->pointerEvents().empty() || input->anyButtonDown()) return true;
   const BotPlayer* bot = bot_.get();
   for (eng::Key key : input->keysDown()) {
     if (bot == nullptr || !bot->keys().Pressed(key)) return true;
