@@ -28,7 +28,9 @@ constexpr float kLongestFrame = 0.1f;
 
 bool IsContentRoot(const std::string& dir) { return platform::FileExists(dir + "/project.json"); }
 
-EngineConfig MakeConfig(const AppOptions& options, std::string& error) {
+// A --data-dir that cannot be made stops the run; the user's own data folder that cannot be
+// made gives a `warning` and a run that saves nothing, not a store in whatever folder it started in.
+EngineConfig MakeConfig(const AppOptions& options, std::string& error, std::string& warning) {
   EngineConfig config;
   config.seed = options.seed;
   config.headless = options.headless;
@@ -36,8 +38,15 @@ EngineConfig MakeConfig(const AppOptions& options, std::string& error) {
   if (config.contentRoot.empty()) error = "cannot find the content folder (give it with --content DIR)";
   config.dataDir = options.dataDir.empty() ? platform::PreferencePath() : options.dataDir;
   if (!config.dataDir.empty() && config.dataDir.back() == '/') config.dataDir.pop_back();
-  std::string dirError;
-  if (!platform::MakeDirectories(config.dataDir, dirError)) error = dirError;
+  std::string dirError = "the user has no home folder (HOME)";
+  if (config.dataDir.empty() || !platform::MakeDirectories(config.dataDir, dirError)) {
+    if (!options.dataDir.empty()) {
+      error = dirError;
+    } else {
+      warning = "store: " + dirError + "; progress of this run will not be saved";
+      config.dataDir.clear();
+    }
+  }
   config.language = options.lang.empty() ? platform::SystemLanguage() : options.lang;
   config.languageGiven = !options.lang.empty();
   return config;
@@ -158,7 +167,8 @@ bool FinishApplication(Engine& engine, const AppOptions& options, std::string& e
 
 int RunApplication(const AppOptions& options, const GameHooks& hooks) {
   std::string error;
-  EngineConfig config = MakeConfig(options, error);
+  std::string warning;
+  EngineConfig config = MakeConfig(options, error, warning);
   if (!error.empty()) {
     std::fprintf(stderr, "ridgerun: %s\n", error.c_str());
     return 1;
@@ -172,6 +182,7 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
       std::fprintf(stderr, "ridgerun: %s\n", e.what());
       return 1;
     }
+    if (!warning.empty()) engine->log().Warning(warning);
     bool logged = false;
     if (!StartUp(*engine, options, hooks, error, logged)) {
       // Said once: a content error told twice reads as two faults.

@@ -4,11 +4,14 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -410,12 +413,36 @@ bool MakeDirectories(const std::string& path, std::string& error) {
   return true;
 }
 
+namespace {
+#if defined(__linux__) && !defined(__ANDROID__)
+std::string HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') return home;
+  long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) return {};
+  return found->pw_dir != nullptr && found->pw_dir[0] == '/' ? found->pw_dir : std::string();
+}
+#endif
+}  // namespace
+
 std::string PreferencePath() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  // SDL's own takes a relative XDG_DATA_HOME or HOME as it stands, a folder under wherever the
+  // game was started; the XDG rules ignore a relative one.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+    return std::string(xdg) + "/ridgerun/ridgerun";
+  }
+  const std::string home = HomeFolder();
+  return home.empty() ? home : home + "/.local/share/ridgerun/ridgerun";
+#else
   char* p = SDL_GetPrefPath("ridgerun", "ridgerun");
-  if (p == nullptr) return "./";
+  if (p == nullptr) return {};
   std::string path = p;
   SDL_free(p);
   return path;
+#endif
 }
 
 }  // namespace eng::platform

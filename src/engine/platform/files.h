@@ -62,7 +62,7 @@ bool RenameFile(const std::string& from, const std::string& to, std::string& err
 // there is ever replaced. Returns the name used, or empty with the reason in `error`.
 std::string RenameAside(const std::string& from, const std::string& base, std::string& error);
 bool MakeDirectories(const std::string& path, std::string& error);
-// The user's data folder for this game (SDL's preference path), with a trailing slash.
+// The user's data folder for this game, not made yet; empty when the user has no home folder.
 std::string PreferencePath();
 
 }  // namespace eng::platform
