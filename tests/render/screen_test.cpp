@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/startup_error.h"
 #include "engine/content/content_error.h"
 #include "engine/content/read_context.h"
@@ -18,6 +20,7 @@ TEST(Screen, AWindowWithNoDisplaySaysSoAndPointsAtHeadless) {
   windowed.headless = false;
   try {
     eng::Screen screen(windowed);
+    screen.Open();
     FAIL() << "a window opened on the dummy driver";
   } catch (const eng::StartupError& e) {
     EXPECT_NE(std::string(e.what()).find("no display"), std::string::npos) << e.what();

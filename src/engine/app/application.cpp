@@ -17,6 +17,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/stop_signal.h"
 #include "engine/platform/system_language.h"
+#include "engine/render/render_system.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/ui_system.h"
 
@@ -117,6 +118,13 @@ bool StartUp(Engine& engine, const AppOptions& options, const GameHooks& hooks, 
   if (hooks.started && !hooks.started(engine, error)) return false;
   if (!options.scene.empty() && !engine.LoadSceneNow(options.scene, &error)) {
     logged = true;
+    return false;
+  }
+  // Open already when a scene's pictures were decoding; not, when no scene showed one.
+  try {
+    if (auto* render = engine.system<RenderSystem>()) render->OpenScreen(engine);
+  } catch (const StartupError& e) {
+    error = e.what();
     return false;
   }
   return true;

@@ -118,20 +118,23 @@ TextureAtlas& AtlasLibrary::LoadImage(const std::string& rawPath) {
   return Named(*atlases_.emplace(path, std::move(atlas)).first->second);
 }
 
-void AtlasLibrary::MakeTextures(const std::vector<TextureAtlas*>& sheets, SDL_Renderer* renderer) {
-  if (renderer == nullptr) return;
+void AtlasLibrary::MakeTextures(const std::vector<TextureAtlas*>& sheets,
+                                const std::function<SDL_Renderer*()>& renderer) {
+  // A renderer replaced drops every texture, so a texture here is one of the renderer asked for.
   std::vector<TextureAtlas*> wanted;
   for (TextureAtlas* sheet : sheets)
-    if (!sheet->hasTextureFor(renderer) && std::find(wanted.begin(), wanted.end(), sheet) == wanted.end())
-      wanted.push_back(sheet);
-  std::vector<DecodedPicture> decoded = DecodeSideBySide(wanted);
+    if (!sheet->hasTexture() && std::find(wanted.begin(), wanted.end(), sheet) == wanted.end()) wanted.push_back(sheet);
+  if (wanted.empty()) return;
+  SDL_Renderer* target = nullptr;
+  std::vector<DecodedPicture> decoded = DecodeSideBySide(wanted, [&] { target = renderer(); });
   auto failed = std::find_if(decoded.begin(), decoded.end(), [](const DecodedPicture& d) { return d.fault != nullptr; });
-  if (failed != decoded.end()) {
+  if (failed != decoded.end() || target == nullptr) {
     for (DecodedPicture& d : decoded) SDL_FreeSurface(d.pixels);
-    std::rethrow_exception(failed->fault);
+    if (failed != decoded.end()) std::rethrow_exception(failed->fault);
+    return;
   }
   for (std::size_t i = 0; i < wanted.size(); ++i)
-    if (decoded[i].pixels != nullptr) wanted[i]->MakeTextureFrom(renderer, decoded[i].pixels);
+    if (decoded[i].pixels != nullptr) wanted[i]->MakeTextureFrom(target, decoded[i].pixels);
 }
 
 TextureAtlas* AtlasLibrary::Find(const NamedAsset* asset) const {

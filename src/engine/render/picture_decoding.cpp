@@ -13,7 +13,8 @@ namespace {
 constexpr unsigned kMostWorkers = 3;
 }  // namespace
 
-std::vector<DecodedPicture> DecodeSideBySide(const std::vector<TextureAtlas*>& sheets) {
+std::vector<DecodedPicture> DecodeSideBySide(const std::vector<TextureAtlas*>& sheets,
+                                             const std::function<void()>& meanwhile) {
   std::vector<DecodedPicture> out(sheets.size());
   if (sheets.empty()) return out;
   // The largest first, so that no large one is left to start last.
@@ -34,10 +35,12 @@ std::vector<DecodedPicture> DecodeSideBySide(const std::vector<TextureAtlas*>& s
     }
   };
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t workers = std::min<std::size_t>({sheets.size() - 1, kMostWorkers, cores - 1});
+  // This thread takes a picture too, unless it has something else to do first.
+  const std::size_t workers = std::min<std::size_t>({sheets.size() - (meanwhile ? 0 : 1), kMostWorkers, cores - 1});
   std::vector<std::jthread> threads;
   threads.reserve(workers);
   for (std::size_t i = 0; i < workers; ++i) threads.emplace_back(work);
+  if (meanwhile) meanwhile();
   work();
   threads.clear();  // joined: a worker may still be writing its last result
   return out;

@@ -6,6 +6,7 @@
 #include "engine/content/content_setup.h"
 #include "engine/content/scene_files.h"
 #include "engine/core/engine.h"
+#include "engine/core/startup_error.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_hash.h"
@@ -27,6 +28,11 @@ RenderSystem::RenderSystem(Engine& engine, const Screen::Settings& settings)
   drawOrder_.reserve(8);
   lists_.reserve(8);
   views_.reserve(8);
+}
+
+void RenderSystem::OpenScreen(Engine& engine) {
+  if (screen_->windowed()) return;
+  screen_->Open();
   if (screen_->windowed()) engine.log().Info("renderer: " + screen_->rendererDescription());
 }
 
@@ -118,6 +124,7 @@ void RenderSystem::JoinFrame(Engine& engine) {
 // What every camera would draw, with culling: the game sees this part in every frame, pixels or
 // not (the UI's looks follow in the same phase).
 void RenderSystem::Gather(Engine& engine) {
+  OpenScreen(engine);
   if (requestedRenderer_) {
     const RendererChoice choice = *requestedRenderer_;
     requestedRenderer_.reset();
@@ -191,13 +198,19 @@ void CollectHeldSheets(const Engine& engine, const GameObject& o, std::vector<Te
 }  // namespace
 
 void RenderSystem::PrepareShownPictures(Engine& engine, const std::string& scene, const std::vector<GameObject*>& roots) {
-  SDL_Renderer* target = screen_->drawsPixels() ? screen_->renderer() : nullptr;
-  if (target == nullptr) return;
+  if (!screen_->drawsPixels()) return;
   std::vector<TextureAtlas*> sheets;
   for (const GameObject* root : roots) CollectHeldSheets(engine, *root, sheets);
   for (const NamedAsset* shown : engine.content().use().ShownIn(scene))
     if (TextureAtlas* sheet = atlases_.Find(shown)) sheets.push_back(sheet);
-  atlases_.MakeTextures(sheets, target);
+  atlases_.MakeTextures(sheets, [&]() -> SDL_Renderer* {
+    try {
+      OpenScreen(engine);
+    } catch (const StartupError&) {
+      return nullptr;  // start-up opens it once more and says why
+    }
+    return screen_->renderer();
+  });
 }
 
 void RenderSystem::Present(Engine& engine) {

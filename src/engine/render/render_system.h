@@ -54,6 +54,9 @@ class RenderSystem : public Subsystem {
 
   AtlasLibrary& atlases() { return atlases_; }
   Screen& screen() { return *screen_; }
+  // Opens the window, if it is wanted and not open yet, and logs which renderer draws; throws
+  // StartupError when there is no display.
+  void OpenScreen(Engine& engine);
   DebugLines& debugLines() { return debugLines_; }
   void DrawDebugLine(Vec2 a, Vec2 b, Color color) { debugLines_.Add(a, b, color); }
 

@@ -24,6 +24,12 @@ Screen::Screen(const Settings& settings)
     StartOffscreenRenderer();
     return;
   }
+  toOpen_ = true;
+}
+
+void Screen::Open() {
+  if (!toOpen_) return;
+  toOpen_ = false;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw StartupError(std::string("cannot start video: ") + SDL_GetError() + "; run with --headless to play without a window");
   videoStarted_ = true;
@@ -36,7 +42,7 @@ Screen::Screen(const Settings& settings)
                        "'); run with --headless to play without a window, or start a display (DISPLAY=...)");
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // crisp pixel art when scaled
-  StartRenderer(settings);
+  StartRenderer(settings_);
   SetUpWindowRenderer();
   SDL_AddEventWatch(WatchWindow, this);
   watching_ = true;
@@ -56,7 +62,7 @@ void Screen::SetUpWindowRenderer() {
 void Screen::ReplaceRenderer(RendererChoice choice) {
   settings_.renderer = choice;
   invalidated_ = true;
-  if (!pixels_) return;
+  if (!pixels_ || toOpen_) return;
   if (window_ == nullptr) {
     SDL_DestroyRenderer(renderer_);
     StartOffscreenRenderer();

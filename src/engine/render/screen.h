@@ -29,12 +29,17 @@ class Screen {
   static constexpr int kPhoneWidth = 1600;  // 20:9 at the view's height
   static constexpr int ViewWidth(bool phone) { return phone ? kPhoneWidth : kViewWidth; }
 
-  // Throws StartupError when a window is wanted and there is no display to open it on.
+  // A window is not opened yet (see Open); headless, the offscreen renderer is made at once.
   explicit Screen(const Settings& settings);
   ~Screen();
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
 
+  // Opens the window and its renderer, when a window is wanted and they are not open yet: a run
+  // opens them while its first scene's pictures decode, since starting video takes about as
+  // long. Throws StartupError when there is no display to open a window on.
+  void Open();
+  // Null for a window not opened yet.
   SDL_Renderer* renderer() const { return renderer_; }
   bool windowed() const { return window_ != nullptr; }
   bool drawsPixels() const { return pixels_; }
@@ -84,6 +89,7 @@ class Screen {
   bool captureOnce_ = false;
   bool pixels_ = true;
   bool videoStarted_ = false;
+  bool toOpen_ = false;
   bool vsync_ = false;
   std::string rendererDescription_;
   std::atomic<bool> invalidated_{true};
