@@ -1,6 +1,6 @@
 // The autoplayer on the shipped game: it wins the first levels by itself, plays only through the
-// keys (its recorded run replays the same without it), and the main menu's demo leaves the
-// player's progress as it was.
+// keys or the on-screen controls (its recorded run replays the same without it), and the main
+// menu's demo leaves the player's progress as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -88,15 +88,52 @@ TEST(BotPlay, ItsRecordedKeysAloneReplayTheSameRun) {
   EXPECT_NE(dir.Read("keys.txt").find("key down LeftCtrl"), std::string::npos);
 }
 
+// The bot plays as the player would on each platform: the on-screen controls on a touch screen,
+// the keys the player bound on a keyboard; its recorded run shows which it pressed.
+TEST(BotPlay, WinsLevel01ThroughTheControlsOfItsPlatform) {
+  const struct {
+    const char* how;
+    std::vector<std::string> platform;
+    std::string store;
+    const char* pressed;
+    const char* notPressed;
+  } cases[] = {
+      {"--touch", {"--touch"}, "", "pointer 8 down", "key down"},
+      {"--phone", {"--phone"}, "", "pointer 8 down", "key down"},
+      {"keys bound to D, A, W and J",
+       {},
+       "{\"bind_key_fire\": 106, \"bind_key_jump\": 119, \"bind_key_left\": 97, \"bind_key_right\": 100}",
+       "key down D",
+       "key down Right"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    testing_support::TempDir dir;
+    if (!c.store.empty()) dir.Write("data/store.json", c.store);
+    std::vector<std::string> args{"--headless", "--bot",  "--content", kContent, "--data-dir", dir.File("data"),
+                                  "--scene",    "level_01", "--frames", "9000",  "--record",   dir.File("input.txt"),
+                                  "--dump-state", dir.File("state.json")};
+    args.insert(args.end(), c.platform.begin(), c.platform.end());
+    ASSERT_EQ(RunGame(args), 0);
+    const json state = json::parse(dir.Read("state.json"));
+    EXPECT_LT(state["frame"].get<int>(), 9000) << "the bot never saw the level end";
+    EXPECT_TRUE(Active(state, "LevelUI/WonCanvas"));
+    const std::string input = dir.Read("input.txt");
+    EXPECT_NE(input.find(c.pressed), std::string::npos) << input.substr(0, 400);
+    EXPECT_EQ(input.find(c.notPressed), std::string::npos) << input.substr(0, 400);
+  }
+}
+
 class DemoMode : public testing::Test {
  protected:
   // A player well into the game, on hard.
   void SetUp() override {
     dir_.Write("data/store.json", kStore);
   }
-  json Run(int frames, const std::string& script = "") {
+  json Run(int frames, const std::string& script = "", const std::vector<std::string>& platform = {}) {
     std::vector<std::string> args{"--headless", "--content", kContent, "--data-dir", dir_.File("data"), "--frames",
                                   std::to_string(frames), "--dump-state", dir_.File("state.json")};
+    args.insert(args.end(), platform.begin(), platform.end());
     if (!script.empty()) {
       dir_.Write("script.txt", script);
       args.push_back("--input");
@@ -141,6 +178,17 @@ TEST_F(DemoMode, StartsAfterIdleSecondsAndAnyInputEndsIt) {
   // A key or a pad button pressed on the menu puts the demo off again.
   EXPECT_EQ(Run(1400, "1000 key down A\n1001 key up A\n")["scene"], "MainMenu");
   EXPECT_EQ(Run(1400, "5 pad connect\n1000 pad down DPadDown\n1001 pad up DPadDown\n")["scene"], "MainMenu");
+}
+
+// On a phone the demo's hero is steered by the on-screen controls, which are all he reads there;
+// the bot's own fingers do not end the demo, a person's does.
+TEST_F(DemoMode, OnAPhoneItPlaysByTheOnScreenControlsAndAFingerEndsIt) {
+  const json demo = Run(1400, "", {"--phone"});
+  EXPECT_EQ(demo["scene"], "level_01");
+  EXPECT_GT(HeroAt(demo)[0], 2.0f) << "the hero should be on his way";
+  const json back = Run(1420, "1400 pointer 1 down 800 300\n1401 pointer 1 up 800 300\n", {"--phone"});
+  EXPECT_EQ(back["scene"], "MainMenu");
+  ExpectProgressUntouched(back);
 }
 
 TEST_F(DemoMode, AWonDemoLevelLeavesTheProgressAsItWas) {

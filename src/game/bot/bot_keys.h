@@ -2,8 +2,11 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/input/key.h"
 #include "game/bot/bot_brain.h"
+#include "game/player/control_bindings.h"
 
 namespace eng {
 class Input;
@@ -11,25 +14,47 @@ class Input;
 
 namespace game {
 
-// Turns an intent into key presses on the engine's input, as a player's fingers would: arrows
-// held while running, Left Control held while firing, Space pressed once per jump. The presses
-// reach the game in the next frame's input phase, like any key.
+class AssignCanvasUIMethods;
+
+// Turns an intent into presses on the engine's input, as a player's fingers would: the player's
+// bound keys (arrows held while running, Left Control held while firing, Space pressed once per
+// jump), or, where the hero reads the on-screen controls, fingers on those: one resting on
+// forward or back and sliding between them, one on fire, one tapping jump. The presses reach the
+// game in the next frame's input phase, like any key or touch.
 class BotKeys {
  public:
+  void UseBindings(const ControlBindings& bindings) { bindings_ = bindings; }
+  // The on-screen controls to press from now on, or null for the keys; whatever the other way
+  // holds is let go first.
+  void UseTouch(eng::Input& input, AssignCanvasUIMethods* controls);
   void Press(eng::Input& input, const BotIntent& intent, float direction);
-  // Lets go of every key it holds.
+  // Lets go of every key and finger it holds.
   void ReleaseAll(eng::Input& input);
   // Whether this key's going down in the current frame was the bot's own press.
   bool Pressed(eng::Key key) const;
+  // Whether a pointer with this number is one of the bot's fingers.
+  static bool OwnFinger(int pointer) { return pointer >= kFirstFinger && pointer < kFirstFinger + kFingers; }
 
  private:
-  enum Finger { kRight, kLeft, kFire, kJump, kFingers };
-  static constexpr std::array<eng::Key, kFingers> kKeys{eng::Key::Right, eng::Key::Left, eng::Key::LeftCtrl,
-                                                        eng::Key::Space};
-  void Set(eng::Input& input, Finger finger, bool down);
+  enum Action { kRight, kLeft, kFire, kJump, kActions };
+  enum Finger { kMoveFinger, kFireFinger, kJumpFinger, kFingers };
+  enum class Control { None, Forward, Back, Attack, Jump };
+  // Past the fingers a person's hand takes first.
+  static constexpr int kFirstFinger = 8;
+  static constexpr std::array<ControlAction, kActions> kBound{ControlAction::Right, ControlAction::Left,
+                                                              ControlAction::Fire, ControlAction::Jump};
 
-  std::array<bool, kFingers> held_{};
-  std::array<bool, kFingers> sent_{};  // went down in the frame the input is about to apply
+  void SetKey(eng::Input& input, Action action, bool down);
+  // Puts a finger down on a control, slides it to another or lifts it (`to` None).
+  void Touch(eng::Input& input, Finger finger, Control to);
+  bool Centre(Control control, eng::Vec2& centre) const;
+
+  ControlBindings bindings_;
+  eng::Ref<AssignCanvasUIMethods> touch_;
+  std::array<bool, kActions> held_{};
+  std::array<bool, kActions> sent_{};  // went down in the frame the input is about to apply
+  std::array<Control, kFingers> on_{};  // the control each finger rests on
+  std::array<eng::Vec2, kFingers> at_{};
 };
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/input/input.h"
 #include "game/core/scene_controller.h"
 #include "game/player/character.h"
+#include "game/player/mobile_input.h"
+#include "game/ui/assign_canvas_ui_methods.h"
 #include "game/score/score_system.h"
 
 namespace game {
@@ -20,6 +22,14 @@ int Percent(int score, int inLevel) {
   // The won screen counts up while the count is below the share: to the share rounded up.
   return static_cast<int>(std::ceil(static_cast<float>(score) / static_cast<float>(inLevel) * 100.0f));
 }
+// The on-screen controls, where the hero reads them and they are shown; null elsewhere.
+AssignCanvasUIMethods* ShownTouchControls(Character* hero) {
+  if (hero == nullptr || dynamic_cast<MobileInput*>(hero->inp.get()) == nullptr) return nullptr;
+  AssignCanvasUIMethods* controls = hero->engine().FindFirst<AssignCanvasUIMethods>();
+  if (controls == nullptr) return nullptr;
+  const eng::EventTrigger* forward = controls->forwardButton.get();
+  return forward != nullptr && forward->gameObject().activeInHierarchy() ? controls : nullptr;
+}
 }  // namespace
 
 std::string ProgressLine(const BotResult& r) {
@@ -29,8 +39,11 @@ std::string ProgressLine(const BotResult& r) {
   return line;
 }
 
-void BotPlayer::StartLevel() {
+void BotPlayer::StartLevel(eng::Input& input) {
   scene_ = engine().activeScene();
+  keys_.ReleaseAll(input);
+  // The player may have bound other keys; the store keeps them.
+  keys_.UseBindings(ControlBindingStore::Load(engine().store(), engine().log()));
   levelStart_ = static_cast<float>(engine().time().time);
   outcomeAt_ = -1.0f;
   heroDied_ = false;
@@ -62,7 +75,7 @@ void BotPlayer::LateUpdate() {
   eng::World& e = engine();
   auto* input = e.system<eng::Input>();
   if (input == nullptr) return;
-  if (scene_ != e.activeScene()) StartLevel();
+  if (scene_ != e.activeScene()) StartLevel(*input);
 
   SceneController* level = SceneController::Instance.get();
   if (level == nullptr) {
@@ -93,6 +106,7 @@ void BotPlayer::LateUpdate() {
     keys_.ReleaseAll(*input);
     return;
   }
+  keys_.UseTouch(*input, ShownTouchControls(eyes_.hero()));
   keys_.Press(*input, brain_.Decide(view_), view_.Direction());
 }
 

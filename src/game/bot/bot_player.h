@@ -6,6 +6,10 @@
 #include "game/bot/bot_eyes.h"
 #include "game/bot/bot_keys.h"
 
+namespace eng {
+class Input;
+}  // namespace eng
+
 namespace game {
 
 // How a level the autoplayer played ended.
@@ -21,9 +25,10 @@ struct BotResult {
 // The result as one progress line: level, result, time, score and percentage.
 std::string ProgressLine(const BotResult& result);
 
-// The autoplayer: every frame it looks at the level, decides, and presses keys on the engine's
-// input for the next frame, as a player would. It lives through scene loads and plays every level
-// it finds itself in; it never moves the hero or touches anything but the keys.
+// The autoplayer: every frame it looks at the level, decides, and presses keys (or, on a touch
+// screen, the on-screen controls) on the engine's input for the next frame, as a player would. It
+// lives through scene loads and plays every level it finds itself in; it never moves the hero or
+// touches anything but the keys and the controls.
 class BotPlayer : public eng::Component {
  public:
   static constexpr float kGiveUpAfter = 300.0f;  // game seconds without an outcome
@@ -39,7 +44,7 @@ class BotPlayer : public eng::Component {
   const BotResult& lastResult() const { return last_; }
 
  private:
-  void StartLevel();
+  void StartLevel(eng::Input& input);
   void Finish(const char* outcome);
 
   BotEyes eyes_;

@@ -49,8 +49,11 @@ void DemoSession::OnDestroy() { End(false); }
 bool DemoSession::PersonActed() const {
   const auto* input = engine().system<eng::Input>();
   if (input == nullptr) return false;
-  // The bot presses keys alone: a pad or a pointer is always a person.
-  if (!input->pointerEvents().empty() || input->anyButtonDown()) return true;
+  // The bot presses keys and the on-screen controls alone: a pad is always a person.
+  if (input->anyButtonDown()) return true;
+  for (const eng::PointerEvent& event : input->pointerEvents()) {
+    if (!BotKeys::OwnFinger(event.pointer)) return true;
+  }
   const BotPlayer* bot = bot_.get();
   for (eng::Key key : input->keysDown()) {
     if (bot == nullptr || !bot->keys().Pressed(key)) return true;
