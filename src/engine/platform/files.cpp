@@ -177,6 +177,11 @@ bool WriteFileAtomically(const std::string& path, const std::string& data, std::
   return true;
 }
 
+bool IsReadOnlyFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 bool IsReplaceable(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode);
@@ -328,6 +333,14 @@ bool WriteFileAtomically(const std::string& path, const std::string& data, std::
     return false;
   }
   return RenameFile(temp, path, error);
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  const fs::perms write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  return !ec && st.type() == fs::file_type::regular && (st.permissions() & write) == fs::perms::none;
 }
 
 bool IsReplaceable(const std::string& path) {

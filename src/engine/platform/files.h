@@ -55,6 +55,9 @@ class OutputStream {
   std::string temp_;  // written first; empty when writing in place
 };
 
+// True when `path` (through its links) is a regular file that nobody may write to: someone made it
+// read-only, which a write by rename would undo.
+bool IsReadOnlyFile(const std::string& path);
 // True when `path` (through its links) names nothing or a regular file, which a write replaces.
 bool IsReplaceable(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to, std::string& error);

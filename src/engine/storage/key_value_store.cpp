@@ -135,6 +135,12 @@ void KeyValueStore::Load() {
   std::string problem;
   if (ParseStoreText(text, loaded, problem)) {
     values_ = std::move(loaded);
+    // A player who made the file read-only wants it kept as it is: the write's rename would not ask.
+    if (platform::IsReadOnlyFile(path_)) {
+      saving_ = false;
+      log_.Warning("store: " + path_ +
+                   " is read-only; it is kept as it is and progress of this run will not be saved");
+    }
     return;
   }
   if (inUseElsewhere_) {

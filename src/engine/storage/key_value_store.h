@@ -15,7 +15,7 @@ bool ParseStoreText(const std::string& text, std::map<std::string, int>& out, st
 // Integers by string key, kept in one file of the user's data folder. Changes are written at the
 // end of the frame (and on Flush) atomically. A damaged file is kept aside, never overwritten; a
 // file that exists but cannot be read is left alone and this run saves nothing, and so is a file
-// another copy of the game holds (the lock is on the folder the file is in).
+// made read-only and a file another copy of the game holds (the lock is on the folder the file is in).
 class KeyValueStore {
  public:
   // An empty `path` keeps the store in memory only.
