@@ -151,7 +151,9 @@ AtlasBuilder MakeHero() {
     p.mouthOpen = true;
     p.eyeClosed = i == 0;
     Canvas c = Frame(p);
-    c.Tint(i == 0 ? Hex(0xFFFFFF) : Hex(0xFF5A5A), i == 0 ? 0.55f : 0.3f);
+    // The first frame flashes warm white as the enemies' does, the second reddens.
+    if (i == 0) c.Flash(Hex(0xFFF2D0), 0.65f);
+    else c.Tint(Hex(0xFF5A5A), 0.3f);
     a.Add("hit_" + std::to_string(i), std::move(c), px, py);
   }
 
