@@ -162,6 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {kLevel, "(id 1)", "field 'tag'"}},
         HostileCase{"ObjectIdPastTheIntRange", {kLevel, "/layers/1/objects/0/id", "18446744073709551615"}, "test_level",
                     {kLevel, "field 'id'"}},
+        // A vector written as an object that leaves out a coordinate or misnames one.
+        HostileCase{"CameraBoundsAnEmptyObject", {kLevel, "/layers/2/objects/1/properties/2/value", "\"{}\""},
+                    "test_level", {kLevel, "Camera.boundsMax", "'x' is missing"}},
+        HostileCase{"HeroPositionWithCapitals", {"templates/Hero.json", "/object/position", "{\"X\": 3, \"Y\": 1}"},
+                    "test_level", {"templates/Hero.json", "field 'position'", "unknown key 'X'"}},
         // Numbers the engine cannot work with.
         HostileCase{"GravityPastAnyLevel", {"project.json", "/physics/gravity/1", "1e308"}, "",
                     {"project.json", "physics.gravity", "out of range"}},

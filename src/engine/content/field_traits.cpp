@@ -70,9 +70,30 @@ void FieldTraits<std::string>::Read(std::string& v, const Json& j, ReadContext& 
   v = j.get<std::string>();
 }
 
+namespace {
+// {"x": 1, "y": 2} and, with `z`, {"x", "y", "z"} where z may be left out: any other key, or x or y
+// left out, is refused rather than read as 0 ({"X": 5} or {} put a camera's bounds at the origin).
+float Coordinate(const Json& j, const char* key, bool optional, ReadContext& ctx) {
+  if (!j.contains(key)) {
+    if (!optional) ctx.Fail(std::string("expected a list of numbers or an object with x and y, '") + key + "' is missing");
+    return 0.0f;
+  }
+  return Number(j[key], ctx);
+}
+
+void RefuseOtherKeys(const Json& j, bool withZ, ReadContext& ctx) {
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (it.key() != "x" && it.key() != "y" && !(withZ && it.key() == "z")) {
+      ctx.Fail("unknown key '" + it.key() + "' in a vector (x, y" + (withZ ? ", z)" : ")"));
+    }
+  }
+}
+}  // namespace
+
 void FieldTraits<Vec2>::Read(Vec2& v, const Json& j, ReadContext& ctx) {
   if (j.is_object()) {
-    v = {Number(j.value("x", Json(0)), ctx), Number(j.value("y", Json(0)), ctx)};
+    RefuseOtherKeys(j, false, ctx);
+    v = {Coordinate(j, "x", false, ctx), Coordinate(j, "y", false, ctx)};
     return;
   }
   auto n = Numbers(j, ctx, 2, 2);
@@ -81,7 +102,8 @@ void FieldTraits<Vec2>::Read(Vec2& v, const Json& j, ReadContext& ctx) {
 
 void FieldTraits<Vec3>::Read(Vec3& v, const Json& j, ReadContext& ctx) {
   if (j.is_object()) {
-    v = {Number(j.value("x", Json(0)), ctx), Number(j.value("y", Json(0)), ctx), Number(j.value("z", Json(0)), ctx)};
+    RefuseOtherKeys(j, true, ctx);
+    v = {Coordinate(j, "x", false, ctx), Coordinate(j, "y", false, ctx), Coordinate(j, "z", true, ctx)};
     return;
   }
   auto n = Numbers(j, ctx, 2, 3);
