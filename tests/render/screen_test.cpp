@@ -7,6 +7,7 @@
 
 #include "engine/core/startup_error.h"
 #include "engine/content/content_error.h"
+#include "engine/content/field_traits.h"
 #include "engine/content/read_context.h"
 #include "engine/physics/debug_draw.h"
 #include "render_fixture.h"

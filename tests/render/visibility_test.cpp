@@ -121,4 +121,35 @@ TEST_F(VisibilityTest, AnyCameraIsEnough) {
   EXPECT_FALSE(handler->isVisible());
 }
 
+// Renderers that go are dropped from the system's lists some frames later; the others' notices
+// must stay theirs, with or without a camera looking meanwhile.
+TEST_F(VisibilityTest, RenderersThatGoLeaveTheOthersNoticesAsTheyWere) {
+  std::vector<std::string> journals[4];
+  std::vector<eng::SpriteRenderer*> boxes;
+  for (int i = 0; i < 4; ++i) {
+    boxes.push_back(&AddSprite("box " + std::to_string(i), SpriteOf("art/props.json", "health_box"),
+                               {i < 2 ? 0.5f * static_cast<float>(i) : 10.0f, 0.0f}));
+    boxes.back()->gameObject().AddComponent<Journal>().out = &journals[i];
+  }
+  Frame();  // boxes 0 and 1 in view, 2 and 3 not
+  engine->Destroy(boxes[0]->gameObject());
+  Frame();
+  boxes[2]->gameObject().localPosition.x = 0.0f;
+  Frame();
+  EXPECT_TRUE(boxes[1]->isVisible());
+  EXPECT_TRUE(boxes[2]->isVisible());
+  EXPECT_FALSE(boxes[3]->isVisible());
+
+  camera->SetEnabled(false);  // nobody looks while one more goes
+  engine->Destroy(boxes[2]->gameObject());
+  Frame(2);
+  camera->SetEnabled(true);
+  boxes[3]->gameObject().localPosition.x = 0.0f;
+  Frame();
+  EXPECT_TRUE(boxes[1]->isVisible());
+  EXPECT_TRUE(boxes[3]->isVisible());
+  EXPECT_EQ(journals[1], (std::vector<std::string>{"visible", "invisible", "visible"}));
+  EXPECT_EQ(journals[3], (std::vector<std::string>{"visible"}));
+}
+
 }  // namespace

@@ -17,6 +17,7 @@ DrawList::DrawList() {
   copies_.reserve(4096);
   keys_.reserve(4096);
   batchIndices_.reserve(6 * 4096);
+  GrowRun(4096);
   groups_.reserve(kMostGroups);
   groupStart_.reserve(kMostGroups + 1);
   groupOf_.reserve(4096);
@@ -33,27 +34,12 @@ void DrawList::Clear() {
 
 void DrawList::AddTo(FrameHash& hash) const {
   static_assert(sizeof(SDL_Vertex) == 20, "vertices are hashed as plain bytes");
+  static_assert(sizeof(Key) == 24, "keys are hashed as plain bytes");
   hash.Add(static_cast<std::uint64_t>(keys_.size()));
-  for (const Key& k : keys_) {
-    hash.Add(k.order);
-    hash.Add(static_cast<std::uint64_t>(k.item));
-    hash.Add(k.texture);
-  }
+  hash.AddBytes(keys_.data(), keys_.size() * sizeof(Key));
   hash.AddBytes(vertices_.data(), vertices_.size() * sizeof(SDL_Vertex));
-  for (const Copy& c : copies_) {
-    hash.Add((static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.src.x)) << 32) | static_cast<std::uint32_t>(c.src.y));
-    hash.Add((static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.src.w)) << 32) | static_cast<std::uint32_t>(c.src.h));
-    hash.Add(c.dst.x);
-    hash.Add(c.dst.y);
-    hash.Add(c.dst.w);
-    hash.Add(c.dst.h);
-    hash.Add((static_cast<std::uint64_t>(c.color.r) << 32) | (static_cast<std::uint64_t>(c.color.g) << 24) |
-             (static_cast<std::uint64_t>(c.color.b) << 16) | (static_cast<std::uint64_t>(c.color.a) << 8) |
-             (static_cast<std::uint64_t>(c.upsideDown) << 2) | (static_cast<std::uint64_t>(c.mirrored) << 1) | c.opaque);
-    hash.Add(c.degrees);
-    hash.Add(c.centre.x);
-    hash.Add(c.centre.y);
-  }
+  static_assert(sizeof(Copy) == 88, "copies are hashed as plain bytes");
+  hash.AddBytes(copies_.data(), copies_.size() * sizeof(Copy));
 }
 
 void DrawList::SetSort(int layer, int order) {
@@ -66,7 +52,15 @@ void DrawList::AddQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], con
                        SDL_Color color) {
   auto quad = static_cast<std::uint32_t>(vertices_.size() / 4);
   for (int i = 0; i < 4; ++i) vertices_.push_back(SDL_Vertex{corners[i], color, uv[i]});
-  keys_.push_back(Key{sortBase_ | keys_.size(), quad, texture});
+  keys_.push_back(Key{sortBase_ | keys_.size(), texture, quad});
+}
+
+SDL_Vertex* DrawList::AddQuads(SDL_Texture* texture, std::size_t count) {
+  const std::size_t first = vertices_.size();
+  auto quad = static_cast<std::uint32_t>(first / 4);
+  vertices_.resize(first + 4 * count);
+  for (std::size_t i = 0; i < count; ++i) keys_.push_back(Key{sortBase_ | keys_.size(), texture, quad++});
+  return vertices_.data() + first;
 }
 
 void DrawList::AddCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color, bool opaque,
@@ -74,7 +68,7 @@ void DrawList::AddCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRec
   auto copy = static_cast<std::uint32_t>(copies_.size());
   bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
   copies_.push_back(Copy{src, dst, whole != nullptr ? *whole : dst, color, opaque && white, mirrored});
-  keys_.push_back(Key{sortBase_ | keys_.size(), copy | kCopy, texture});
+  keys_.push_back(Key{sortBase_ | keys_.size(), texture, copy | kCopy});
 }
 
 void DrawList::AddMirroredCopy(SDL_Texture* texture, SDL_Texture* mirroredSheet, int sheetWidth, const SDL_Rect& src,
@@ -111,9 +105,11 @@ void DrawList::Occlude() {
   cover_.Clear();
   Cover::Parts seen;
   const SDL_Point origin = scaled_.viewOrigin();
+  bool covering = false;  // nothing is covered in front of the frontmost opaque copy
   for (auto k = keys_.rbegin(); k != keys_.rend(); ++k) {
     if ((k->item & kCopy) == 0 || k->texture == nullptr) continue;
     Copy& c = copies_[k->item & ~kCopy];
+    if (!covering && !c.opaque) continue;
     const bool turned = c.degrees != 0.0f || c.upsideDown;
     if (turned) continue;
     const SDL_Rect at = scaled_.OutputRect(c.dst);
@@ -134,7 +130,10 @@ void DrawList::Occlude() {
       parts_.insert(parts_.end(), seen.begin(), seen.begin() + n);
     }
     // Drawn unblended over exactly that rectangle, it hides whatever lies behind it there.
-    if (c.opaque && upright) cover_.Add(at);
+    if (c.opaque && upright) {
+      cover_.Add(at);
+      covering = true;
+    }
   }
 }
 
@@ -163,13 +162,16 @@ void DrawList::DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy
   if (texture == nullptr || c.partCount == 0) return;
   const bool turned = c.degrees != 0.0f || c.upsideDown;
   const SDL_Rect* parts = c.partCount > 0 ? parts_.data() + c.firstPart : nullptr;
-  if (!c.mirrored && !turned &&
+  // A copy at its own size is never the scaled copier's (most sprites): not asked.
+  const bool ownSize = static_cast<int>(c.dst.w) == c.src.w && static_cast<int>(c.dst.h) == c.src.h && c.src.w > 0 &&
+                       c.src.h > 0;
+  if (!c.mirrored && !turned && !ownSize &&
       scaled_.Draw(texture, c.src, c.dst, c.whole, c.color, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, false,
                    parts, std::max(c.partCount, 0))) {
     ++batches_;
     return;
   }
-  if (c.twin != nullptr && !turned && DrawFromTwin(renderer, c)) {
+  if (c.twin != nullptr && !turned && DrawFromTwin(renderer, c, ownSize)) {
     ++batches_;
     return;
   }
@@ -197,11 +199,11 @@ void DrawList::DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy
   ++batches_;
 }
 
-bool DrawList::DrawFromTwin(SDL_Renderer* renderer, const Copy& c) {
+bool DrawList::DrawFromTwin(SDL_Renderer* renderer, const Copy& c, bool ownSize) {
   const SDL_Rect src{c.twinX, c.src.y, c.src.w, c.src.h};
   const SDL_BlendMode blend = c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   // Larger by a whole factor: scaled unblended, then blended 1:1, SDL's flip's own two steps.
-  if (scaled_.Draw(c.twin, src, c.dst, c.whole, c.color, blend, true)) return true;
+  if (!ownSize && scaled_.Draw(c.twin, src, c.dst, c.whole, c.color, blend, true)) return true;
   if (!scaled_.active() || c.dst.w != static_cast<float>(c.src.w) || c.dst.h != static_cast<float>(c.src.h)) return false;
   // 1:1: flipping first and blending after is blending the flipped texels.
   const bool tinted = c.color.r != 255 || c.color.g != 255 || c.color.b != 255 || c.color.a != 255;
@@ -219,17 +221,52 @@ bool DrawList::DrawFromTwin(SDL_Renderer* renderer, const Copy& c) {
   return true;
 }
 
+void DrawList::GrowRun(std::uint32_t quads) {
+  for (auto q = static_cast<int>(runIndices_.size() / 6); q < static_cast<int>(quads); ++q)
+    for (int i : {0, 1, 2, 0, 2, 3}) runIndices_.push_back(4 * q + i);
+}
+
+void DrawList::AddToBatch(std::uint32_t quad) {
+  const std::uint32_t first = quad * 4;
+  if (batchQuads_ == 0) {
+    batchFirst_ = batchEnd_ = first;
+    batchInRun_ = true;
+  } else if (batchInRun_ && first != batchEnd_) {
+    // Out of the run: its indices are written out, and this one's after them.
+    batchInRun_ = false;
+    batchIndices_.assign(runIndices_.begin(), runIndices_.begin() + 6 * batchQuads_);
+  }
+  ++batchQuads_;
+  if (batchInRun_) {
+    batchEnd_ = first + 4;
+    const auto made = static_cast<std::uint32_t>(runIndices_.size() / 6);
+    if (made < batchQuads_) GrowRun(std::max(batchQuads_, 2 * made));
+    return;
+  }
+  if (first < batchFirst_) {
+    // A quad submitted before the batch's first (a later sort order): move the indices on.
+    const int shift = static_cast<int>(batchFirst_ - first);
+    for (int& i : batchIndices_) i += shift;
+    batchFirst_ = first;
+  }
+  batchEnd_ = std::max(batchEnd_, first + 4);
+  const int base = static_cast<int>(first - batchFirst_);
+  for (int i : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(base + i);
+}
+
 void DrawList::DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture) {
-  if (batchIndices_.empty()) return;
+  if (batchQuads_ == 0) return;
   // Straight from the quads' own vertices: the indices name them.
+  const int* indices = batchInRun_ ? runIndices_.data() : batchIndices_.data();
   SDL_RenderGeometry(renderer, texture, vertices_.data() + batchFirst_, static_cast<int>(batchEnd_ - batchFirst_),
-                     batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+                     indices, static_cast<int>(6 * batchQuads_));
   // The software renderer leaves the last vertex colour as the texture's modulation.
   if (texture != nullptr) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
   }
   batchIndices_.clear();
+  batchQuads_ = 0;
   ++batches_;
 }
 
@@ -254,6 +291,7 @@ void DrawList::SortKeys() {
     }
     groupOf_[i] = static_cast<std::uint8_t>(last);
   }
+  if (groups_.size() <= 1) return;  // one layer and order: submission order it is
   // Each group's first place among the sorted keys: count the groups below it.
   groupStart_.assign(groups_.size(), 0);
   std::uint32_t counts[kMostGroups] = {};
@@ -272,7 +310,14 @@ void DrawList::Flush(SDL_Renderer* renderer) {
   SortKeys();
   if (occlusion_ && scaled_.active()) Occlude();
   SDL_Texture* current = nullptr;
-  for (const Key& k : keys_) {
+  constexpr std::size_t kAhead = 8;  // copies are read in sorted order, far apart: ask for them early
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    if (i + kAhead < keys_.size() && (keys_[i + kAhead].item & kCopy) != 0) {
+      const char* ahead = reinterpret_cast<const char*>(&copies_[keys_[i + kAhead].item & ~kCopy]);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + sizeof(Copy) - 1);
+    }
+    const Key& k = keys_[i];
     if ((k.item & kCopy) != 0) {
       DrawBatch(renderer, current);
       DrawCopy(renderer, k.texture, copies_[k.item & ~kCopy]);
@@ -282,17 +327,7 @@ void DrawList::Flush(SDL_Renderer* renderer) {
       DrawBatch(renderer, current);
       current = k.texture;
     }
-    const std::uint32_t first = k.item * 4;
-    if (batchIndices_.empty()) batchFirst_ = batchEnd_ = first;
-    if (first < batchFirst_) {
-      // A quad submitted before the batch's first (a later sort order): move the indices on.
-      const int shift = static_cast<int>(batchFirst_ - first);
-      for (int& i : batchIndices_) i += shift;
-      batchFirst_ = first;
-    }
-    batchEnd_ = std::max(batchEnd_, first + 4);
-    const int base = static_cast<int>(first - batchFirst_);
-    for (int i : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(base + i);
+    AddToBatch(k.item);
   }
   DrawBatch(renderer, current);
   Clear();

@@ -24,6 +24,9 @@ class DrawList {
   // Corners in view pixels, clockwise from the top-left; uv in 0..1. A null texture draws a
   // flat-coloured quad.
   void AddQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4], SDL_Color color);
+  // `count` quads of one texture whose vertices the caller writes, four each as AddQuad takes
+  // them: their room, good until the next Add.
+  SDL_Vertex* AddQuads(SDL_Texture* texture, std::size_t count);
   // An upright picture: a whole-texel source rectangle copied to `dst` (view pixels), exact;
   // `mirrored` flips it left to right. An `opaque` copy (every source pixel opaque, no tint) is
   // drawn without blending: same pixels, less work. A piece of a larger picture names `whole`,
@@ -60,11 +63,14 @@ class DrawList {
 
  private:
   static constexpr std::uint32_t kCopy = 0x80000000u;  // marks `item` as an index into copies_
+  // No padding: the digest reads keys as bytes.
   struct Key {
     std::uint64_t order;
-    std::uint32_t item;
     SDL_Texture* texture;
+    std::uint32_t item;
+    std::uint32_t unused = 0;
   };
+  // No padding either: hashed as bytes too, before Flush sets what is left to draw of it.
   struct Copy {
     SDL_Rect src;
     SDL_FRect dst;
@@ -73,6 +79,7 @@ class DrawList {
     bool opaque;
     bool mirrored;
     bool upsideDown = false;
+    bool unused = false;
     SDL_Texture* twin = nullptr;  // the mirrored sheet, for a mirrored copy
     int twinX = 0;                // where src.x lies on it
     float degrees = 0.0f;
@@ -84,15 +91,22 @@ class DrawList {
   void Occlude();
   void DrawParts(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c);
   void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture);
+  void AddToBatch(std::uint32_t quad);
+  void GrowRun(std::uint32_t quads);
   void SortKeys();
   void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c);
-  bool DrawFromTwin(SDL_Renderer* renderer, const Copy& c);
+  bool DrawFromTwin(SDL_Renderer* renderer, const Copy& c, bool ownSize);
 
   std::vector<SDL_Vertex> vertices_;
   std::vector<Copy> copies_;
   std::vector<Key> keys_;
   std::vector<int> batchIndices_;  // into vertices_, from batchFirst_ on
   std::uint32_t batchFirst_ = 0, batchEnd_ = 0;  // the batch's vertices
+  std::uint32_t batchQuads_ = 0;
+  // While a batch's quads follow one another as submitted (a particle system's), its indices are
+  // the first of runIndices_, made once, and batchIndices_ is left unwritten.
+  bool batchInRun_ = false;
+  std::vector<int> runIndices_;
   // The counting sort's room: the sort keys' distinct layer and order, each key's, the result.
   std::vector<std::uint64_t> groups_;
   std::vector<std::uint32_t> groupStart_;

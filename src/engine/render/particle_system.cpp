@@ -156,27 +156,41 @@ bool ParticleSystem::WorldBounds(WorldRect& out) const {
 }
 
 void ParticleSystem::Submit(DrawList& list, const CameraView& view, SDL_Renderer* target) {
-  Vec2 base = simulationSpace == ParticleSpace::Local ? Origin() : Vec2{};
+  const Vec2 base = simulationSpace == ParticleSpace::Local ? Origin() : Vec2{};
+  const float k = view.pixelsPerUnit();
   SDL_Texture* texture = sprite ? sprite.atlas->TextureFor(target) : nullptr;
-  SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  float aspect = 1.0f;
-  if (sprite) {
-    aspect = static_cast<float>(sprite.Frame().w) / static_cast<float>(sprite.Frame().h);
-  }
-  float k = view.pixelsPerUnit();
-  for (const auto& p : particles_) {
-    float t = p.age / p.lifetime;
-    float h = p.size * Lerp(1.0f, endSize, t) * k, w = h * aspect;
-    Vec2 c = view.ToScreen(p.position + base);
-    float x0 = std::round(c.x - w * 0.5f), y0 = std::round(c.y - h * 0.5f);
-    float x1 = x0 + std::max(1.0f, std::round(w)), y1 = y0 + std::max(1.0f, std::round(h));
-    SDL_Color tint = ToSdlColor(LerpColor(startColor, endColor, t));
-    if (texture != nullptr) {
-      list.AddCopy(texture, FrameRect(sprite.Frame()), SDL_FRect{x0, y0, x1 - x0, y1 - y0}, tint);
-    } else {
-      SDL_FPoint corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-      list.AddQuad(nullptr, corners, uv, tint);
+  const float aspect = sprite ? static_cast<float>(sprite.Frame().w) / static_cast<float>(sprite.Frame().h) : 1.0f;
+  // Where a particle lands, in whole view pixels.
+  auto place = [&](const Particle& p, float t, float& x0, float& y0, float& x1, float& y1) {
+    const float h = p.size * Lerp(1.0f, endSize, t) * k, w = h * aspect;
+    const Vec2 c = view.ToScreen(p.position + base);
+    x0 = RoundToWhole(c.x - w * 0.5f);
+    y0 = RoundToWhole(c.y - h * 0.5f);
+    x1 = x0 + std::max(1.0f, RoundToWhole(w));
+    y1 = y0 + std::max(1.0f, RoundToWhole(h));
+  };
+  if (texture != nullptr) {
+    const SDL_Rect frame = FrameRect(sprite.Frame());
+    for (const auto& p : particles_) {
+      const float t = p.age / p.lifetime;
+      float x0, y0, x1, y1;
+      place(p, t, x0, y0, x1, y1);
+      list.AddCopy(texture, frame, SDL_FRect{x0, y0, x1 - x0, y1 - y0}, ToSdlColor(LerpColor(startColor, endColor, t)));
     }
+    return;
+  }
+  // Flat quads (or a picture without pixels to draw it with), written straight into the list.
+  SDL_Vertex* v = list.AddQuads(nullptr, particles_.size());
+  for (const auto& p : particles_) {
+    const float t = p.age / p.lifetime;
+    float x0, y0, x1, y1;
+    place(p, t, x0, y0, x1, y1);
+    const SDL_Color tint = ToSdlColor(LerpColor(startColor, endColor, t));
+    v[0] = SDL_Vertex{{x0, y0}, tint, {0.0f, 0.0f}};
+    v[1] = SDL_Vertex{{x1, y0}, tint, {1.0f, 0.0f}};
+    v[2] = SDL_Vertex{{x1, y1}, tint, {1.0f, 1.0f}};
+    v[3] = SDL_Vertex{{x0, y1}, tint, {0.0f, 1.0f}};
+    v += 4;
   }
 }
 

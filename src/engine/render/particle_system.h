@@ -72,6 +72,7 @@ class ParticleSystem : public Renderer {
   bool WorldBounds(WorldRect& out) const override;
   void Submit(DrawList& list, const CameraView& view, SDL_Renderer* target) override;
   void Advance(float deltaTime) override { Simulate(deltaTime); }
+  bool Advances() const override { return true; }
 
   struct Particle {
     Vec2 position, velocity;

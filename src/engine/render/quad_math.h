@@ -1,5 +1,7 @@
 #pragma once
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include <SDL.h>
@@ -9,6 +11,20 @@
 #include "engine/render/sprite.h"
 
 namespace eng {
+
+// std::round, to the bit (halves away from zero, the sign of zero kept), without its libm call
+// (this build has no rounding instruction for it) and without a branch on the fraction, which a
+// crowd of particles would mispredict half the time.
+inline float RoundToWhole(float v) {
+  if (!(std::fabs(v) < 8388608.0f)) return v;  // 2^23 and beyond are whole already; NaN and inf stay
+  const int whole = static_cast<int>(v);
+  const float rest = v - static_cast<float>(whole);  // exact
+  const int r = whole + static_cast<int>(rest >= 0.5f) - static_cast<int>(rest <= -0.5f);
+  // The sign of v, for a zero too (a nonzero r has it already); through the bits, as
+  // std::copysign goes through memory here.
+  const std::uint32_t sign = std::bit_cast<std::uint32_t>(v) & 0x80000000u;
+  return std::bit_cast<float>(std::bit_cast<std::uint32_t>(static_cast<float>(r)) | sign);
+}
 
 // Where a frame lands: its four corners in world units around `position`, from the frame's pivot,
 // scaled (a negative x mirrors) and turned by `degrees` counter-clockwise.
@@ -47,8 +63,8 @@ inline void ToScreen(const PlacedFrame& q, const CameraView& view, bool upright,
     out[i] = {p.x, p.y};
   }
   if (upright) {
-    float dx = std::round(out[0].x) - out[0].x, dy = std::round(out[0].y) - out[0].y;
-    float w = std::round(out[1].x - out[0].x), h = std::round(out[3].y - out[0].y);
+    float dx = RoundToWhole(out[0].x) - out[0].x, dy = RoundToWhole(out[0].y) - out[0].y;
+    float w = RoundToWhole(out[1].x - out[0].x), h = RoundToWhole(out[3].y - out[0].y);
     float x0 = out[0].x + dx, y0 = out[0].y + dy;
     out[0] = {x0, y0};
     out[1] = {x0 + w, y0};

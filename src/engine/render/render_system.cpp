@@ -24,6 +24,9 @@ constexpr int kLongestUndrawn = 60;
 RenderSystem::RenderSystem(Engine& engine, const Screen::Settings& settings)
     : screen_(std::make_unique<Screen>(settings)), atlases_(engine.content()) {
   renderers_.reserve(1024);
+  inView_.reserve(1024);
+  wasVisible_.reserve(1024);
+  advancing_.reserve(64);
   cameras_.reserve(8);
   drawOrder_.reserve(8);
   lists_.reserve(8);
@@ -38,7 +41,12 @@ void RenderSystem::OpenScreen(Engine& engine) {
 
 RenderSystem::~RenderSystem() { atlases_.DropTextures(); }
 
-void RenderSystem::AddRenderer(Renderer& renderer) { renderers_.emplace_back(&renderer); }
+void RenderSystem::AddRenderer(Renderer& renderer) {
+  renderers_.emplace_back(&renderer);
+  inView_.push_back(0);
+  wasVisible_.push_back(renderer.visible_ ? 1 : 0);
+  if (renderer.Advances()) advancing_.emplace_back(&renderer);
+}
 void RenderSystem::AddCamera(Camera& camera) { cameras_.emplace_back(&camera); }
 
 Camera* RenderSystem::mainCamera() const {
@@ -80,14 +88,31 @@ void RenderSystem::ApplyDisplaySettings(Engine& engine) {
 }
 
 void RenderSystem::Prune() {
-  std::erase_if(renderers_, [](const Ref<Renderer>& r) { return !r; });
   std::erase_if(cameras_, [](const Ref<Camera>& c) { return !c; });
+  std::erase_if(advancing_, [](const Ref<Renderer>& r) { return !r; });
+  // Renderers gone are found while the cameras gather (or here when none does), so a frame in
+  // which none went reads no renderer more for it.
+  if (!renderersGone_) return;
+  renderersGone_ = false;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < renderers_.size(); ++i) {
+    if (!renderers_[i]) continue;
+    if (kept != i) {
+      renderers_[kept] = std::move(renderers_[i]);
+      inView_[kept] = inView_[i];
+      wasVisible_[kept] = wasVisible_[i];
+    }
+    ++kept;
+  }
+  renderers_.resize(kept);
+  inView_.resize(kept);
+  wasVisible_.resize(kept);
 }
 
 void RenderSystem::AdvanceEffects(Engine&, float deltaTime) {
   Prune();
-  for (std::size_t i = 0; i < renderers_.size(); ++i) {
-    Renderer* r = renderers_[i].get();
+  for (std::size_t i = 0; i < advancing_.size(); ++i) {
+    Renderer* r = advancing_[i].get();
     if (r->isActiveAndEnabled()) r->Advance(deltaTime);
   }
 }
@@ -132,11 +157,12 @@ void RenderSystem::Gather(Engine& engine) {
   }
   ApplyDisplaySettings(engine);
   Prune();
-  for (const auto& ref : renderers_) ref->seen_ = false;
+  std::fill(inView_.begin(), inView_.end(), std::uint8_t{0});
 
   drawOrder_.clear();
   for (const auto& c : cameras_)
     if (c->isActiveAndEnabled()) drawOrder_.push_back(c.get());
+  if (drawOrder_.empty()) renderersGone_ = true;  // no camera looks for them
   // Insertion sort: stable, and unlike std::stable_sort it never takes a buffer from the heap.
   for (std::size_t i = 1; i < drawOrder_.size(); ++i)
     for (std::size_t k = i; k > 0 && drawOrder_[k]->depth < drawOrder_[k - 1]->depth; --k)
@@ -256,14 +282,32 @@ void RenderSystem::SubmitCamera(std::size_t index) {
   SDL_Renderer* target = screen_->renderer();
   if (defaultLayer_ < 0) defaultLayer_ = DefaultSortingLayer(camera.engine().project());
   const int defaultLayer = defaultLayer_;
-  for (const auto& ref : renderers_) {
-    Renderer* r = ref.get();
+  // The renderers lie all over the heap, and the last frame's pixels pushed them out of the
+  // caches: each one's handle slot is asked for well ahead, its component after, its object's
+  // transform last, each once the one before is likely in.
+  constexpr std::size_t kSlotAhead = 30, kComponentAhead = 20, kObjectAhead = 10;
+  const std::size_t count = renderers_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kSlotAhead < count) __builtin_prefetch(renderers_[i + kSlotAhead].handleSlot());
+    if (i + kComponentAhead < count)
+      if (const HandleSlot* slot = renderers_[i + kComponentAhead].handleSlot(); slot != nullptr) {
+        __builtin_prefetch(slot->target);
+        __builtin_prefetch(reinterpret_cast<const char*>(slot->target) + 64);
+      }
+    if (i + kObjectAhead < count)
+      if (const Renderer* ahead = renderers_[i + kObjectAhead].get(); ahead != nullptr) {
+        const auto* transform = reinterpret_cast<const char*>(&ahead->gameObject().localPosition);
+        __builtin_prefetch(transform);
+        __builtin_prefetch(transform + 32);
+      }
+    Renderer* r = renderers_[i].get();
+    if (r == nullptr) {
+      renderersGone_ = true;
+      continue;
+    }
     if (!r->isActiveAndEnabled()) continue;
-    WorldRect box;
-    if (!r->WorldBounds(box) || !box.Overlaps(seen)) continue;
-    r->seen_ = true;
     list.SetSort(r->sortingLayer.index >= 0 ? r->sortingLayer.index : defaultLayer, r->EffectiveOrder());
-    r->Submit(list, view, target);
+    if (r->SubmitInView(list, view, seen, target)) inView_[i] = 1;
   }
   lastQuads_ += list.quadCount();
 }
@@ -281,10 +325,11 @@ void RenderSystem::DrawDebugLines(const CameraView& view) {
 void RenderSystem::NotifyVisibility() {
   // By index: a listener may activate objects, which adds renderers.
   for (std::size_t i = 0; i < renderers_.size(); ++i) {
+    const bool now = inView_[i] != 0;
+    if (now == (wasVisible_[i] != 0)) continue;
     Renderer* r = renderers_[i].get();
     if (r == nullptr || r->markedForDestruction()) continue;
-    bool now = r->seen_;
-    if (now == r->visible_) continue;
+    wasVisible_[i] = now ? 1 : 0;
     r->visible_ = now;
     GameObject& object = r->gameObject();
     for (std::size_t k = 0; k < object.components().size(); ++k) {

@@ -108,6 +108,11 @@ class RenderSystem : public Subsystem {
   std::vector<CameraView> views_;
   DebugLines debugLines_;
   std::vector<Ref<Renderer>> renderers_;
+  // Beside each renderer, in plain bytes so the visibility pass reads no renderer that did not
+  // change: seen by some camera this frame, and what its isVisible() says.
+  std::vector<std::uint8_t> inView_, wasVisible_;
+  std::vector<Ref<Renderer>> advancing_;  // the renderers whose Advance does something
+  bool renderersGone_ = false;  // some of renderers_ are dead: Prune drops them
   std::vector<Ref<Camera>> cameras_;
   std::vector<Camera*> drawOrder_;
   std::size_t lastQuads_ = 0;

@@ -26,15 +26,19 @@ class Renderer : public Component {
   // False when there is nothing to draw; otherwise the world box it covers.
   virtual bool WorldBounds(WorldRect& out) const = 0;
   virtual void Submit(DrawList& list, const CameraView& view, SDL_Renderer* target) = 0;
+  // Submits it when its box overlaps `seen`, true then (it counts as in view): one call, so a
+  // renderer may work out where it lies once for both.
+  virtual bool SubmitInView(DrawList& list, const CameraView& view, const WorldRect& seen, SDL_Renderer* target);
   // The order it sorts by within its layer.
   virtual int EffectiveOrder() const { return sortingOrder; }
   // Time passes for it (particles), once per frame, after the frame's updates and before drawing.
   virtual void Advance(float /*deltaTime*/) {}
+  // Whether Advance does anything: only those that do are walked for it.
+  virtual bool Advances() const { return false; }
 
  private:
   friend class RenderSystem;
   bool visible_ = false;
-  bool seen_ = false;  // in view of some camera this frame
 };
 
 }  // namespace eng

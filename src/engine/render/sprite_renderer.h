@@ -7,6 +7,8 @@
 
 namespace eng {
 
+struct PlacedFrame;
+
 // Draws one sprite at its object's position, scale (a negative x mirrors) and rotation, tinted by
 // `color` (alpha included). `flipX`/`flipY` mirror about the pivot on top of the scale.
 class SpriteRenderer : public Renderer {
@@ -21,11 +23,16 @@ class SpriteRenderer : public Renderer {
 
   bool WorldBounds(WorldRect& out) const override;
   void Submit(DrawList& list, const CameraView& view, SDL_Renderer* target) override;
+  bool SubmitInView(DrawList& list, const CameraView& view, const WorldRect& seen, SDL_Renderer* target) override;
 
  private:
+  // `upright` is where it lies unturned, `degrees` its turn about `position`.
+  void Draw(DrawList& list, const CameraView& view, const PlacedFrame& upright, Vec2 position, float degrees,
+            SDL_Renderer* target);
   // A large picture drawn `scale` times its size goes as its non-empty pieces; false when it has
   // none to cut.
-  bool SubmitPieces(DrawList& list, const SDL_FRect& dst, int scale, bool mirrored, SDL_Color tint, SDL_Renderer* target);
+  bool SubmitPieces(DrawList& list, SDL_Texture* texture, const SDL_FRect& dst, int scale, bool mirrored, SDL_Color tint,
+                    SDL_Renderer* target);
 };
 
 }  // namespace eng
