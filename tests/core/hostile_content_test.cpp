@@ -162,6 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {kLevel, "(id 1)", "field 'tag'"}},
         HostileCase{"ObjectIdPastTheIntRange", {kLevel, "/layers/1/objects/0/id", "18446744073709551615"}, "test_level",
                     {kLevel, "field 'id'"}},
+        // A size of nothing names its own field.
+        HostileCase{"MapHeightZero", {kLevel, "/height", "0"}, "test_level", {kLevel, "field 'height'", "out of range"}},
+        HostileCase{"MapTileHeightZero", {kLevel, "/tileheight", "0"}, "test_level",
+                    {kLevel, "field 'tileheight'", "out of range"}},
+        HostileCase{"TilesetColumnsZero", {"levels/tiles.tsj", "/columns", "0"}, "test_level",
+                    {"levels/tiles.tsj", "field 'columns'", "must be positive"}},
         // A vector written as an object that leaves out a coordinate or misnames one.
         HostileCase{"CameraBoundsAnEmptyObject", {kLevel, "/layers/2/objects/1/properties/2/value", "\"{}\""},
                     "test_level", {kLevel, "Camera.boundsMax", "'x' is missing"}},

@@ -215,13 +215,13 @@ void MapReader::ReadHeader() {
   mapHeight_ = Int(map_, "height", "", 0, true);
   tileWidth_ = Int(map_, "tilewidth", "", 0, true);
   tileHeight_ = Int(map_, "tileheight", "", 0, true);
-  if (mapWidth_ <= 0 || mapHeight_ <= 0 || mapWidth_ > kMaxMapSide || mapHeight_ > kMaxMapSide ||
-      static_cast<long long>(mapWidth_) * mapHeight_ > kMaxCells) {
-    Fail("", "width", "map size out of range");
-  }
-  if (tileWidth_ <= 0 || tileHeight_ <= 0 || tileWidth_ > 1024 || tileHeight_ > 1024) {
-    Fail("", "tilewidth", "tile size out of range");
-  }
+  // The message names the field at fault, the height too.
+  const auto side = [](int v, int max) { return v > 0 && v <= max; };
+  if (!side(mapWidth_, kMaxMapSide)) Fail("", "width", "map size out of range");
+  if (!side(mapHeight_, kMaxMapSide)) Fail("", "height", "map size out of range");
+  if (static_cast<long long>(mapWidth_) * mapHeight_ > kMaxCells) Fail("", "width", "map size out of range");
+  if (!side(tileWidth_, 1024)) Fail("", "tilewidth", "tile size out of range");
+  if (!side(tileHeight_, 1024)) Fail("", "tileheight", "tile size out of range");
 }
 
 void MapReader::ReadMapProperties() {
@@ -286,8 +286,12 @@ void MapReader::ReadTileset(const Json& entry, std::size_t index) {
   t.info.spacing = intOf("spacing", 0);
   t.info.imageWidth = intOf("imagewidth", 0);
   t.info.imageHeight = intOf("imageheight", 0);
-  if (t.info.tileCount <= 0 || t.info.columns <= 0 || t.info.tileWidth <= 0 || t.info.tileHeight <= 0) {
-    failTs("tilecount", "tilecount, columns, tilewidth and tileheight must be positive");
+  const std::pair<const char*, int> sizes[] = {{"tilecount", t.info.tileCount},
+                                               {"columns", t.info.columns},
+                                               {"tilewidth", t.info.tileWidth},
+                                               {"tileheight", t.info.tileHeight}};
+  for (const auto& [key, v] : sizes) {
+    if (v <= 0) failTs(key, "tilecount, columns, tilewidth and tileheight must be positive");
   }
   // Bounded so the drawing's pixel arithmetic stays far inside an int.
   const std::pair<const char*, std::pair<int, int>> bounds[] = {
