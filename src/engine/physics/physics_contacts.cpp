@@ -18,37 +18,36 @@ bool KeyLess(std::uint64_t a1, std::uint64_t a2, std::uint64_t b1, std::uint64_t
   return a1 != b1 ? a1 < b1 : a2 < b2;
 }
 
-// Sorts pairs by (first, second) without most of the mispredicted branches of a comparison sort,
-// which cost a frame with a thousand touching bullets more than their queries: stable passes over
-// `first` a byte at a time, then each run of one `first` by `second` (runs are short: a collider
-// touches few others at once).
-template <class Pair>
-void SortPairs(std::vector<Pair>& pairs, std::vector<Pair>& scratch) {
-  const std::size_t n = pairs.size();
-  if (n < 2) return;
-  std::uint64_t maxFirst = 0;
-  for (const Pair& p : pairs) maxFirst = std::max(maxFirst, p.first);
+// Puts keys in order of (first, second), equal keys in the order they came, without most of the
+// mispredicted branches of a comparison sort (which cost a frame with a thousand touching bullets
+// more than their queries): stable passes over `first` a byte at a time, then each run of one
+// `first` by `second` (runs are short: a collider touches few others at once).
+template <class Key>
+void SortKeys(std::vector<Key>& keys, std::vector<Key>& scratch, std::uint32_t maxFirst) {
+  const std::size_t n = keys.size();
   scratch.resize(n);
-  for (int shift = 0; shift < 64 && (maxFirst >> shift) != 0; shift += 8) {
-    std::array<std::size_t, 257> start{};
-    for (const Pair& p : pairs) ++start[((p.first >> shift) & 0xFFu) + 1];
+  for (int shift = 0; shift < 32 && (maxFirst >> shift) != 0; shift += 8) {
+    std::array<std::uint32_t, 257> start{};
+    for (const Key& k : keys) ++start[((k.first >> shift) & 0xFFu) + 1];
     for (std::size_t d = 0; d < 256; ++d) start[d + 1] += start[d];
-    for (const Pair& p : pairs) scratch[start[(p.first >> shift) & 0xFFu]++] = p;
-    pairs.swap(scratch);
+    for (const Key& k : keys) scratch[start[(k.first >> shift) & 0xFFu]++] = k;
+    keys.swap(scratch);
   }
-  auto bySecond = [](const Pair& x, const Pair& y) { return x.second < y.second; };
   for (std::size_t i = 0; i < n;) {
     std::size_t j = i + 1;
-    while (j < n && pairs[j].first == pairs[i].first) ++j;
+    while (j < n && keys[j].first == keys[i].first) ++j;
     if (j - i > 16) {
-      std::sort(pairs.begin() + static_cast<std::ptrdiff_t>(i), pairs.begin() + static_cast<std::ptrdiff_t>(j), bySecond);
-    } else {
-      for (std::size_t k = i + 1; k < j; ++k) {
-        Pair p = pairs[k];
-        std::size_t m = k;
-        for (; m > i && bySecond(p, pairs[m - 1]); --m) pairs[m] = pairs[m - 1];
-        pairs[m] = p;
-      }
+      // A large zone's run; equal keys keep their order by index.
+      std::sort(keys.begin() + static_cast<std::ptrdiff_t>(i), keys.begin() + static_cast<std::ptrdiff_t>(j),
+                [](const Key& x, const Key& y) { return x.second != y.second ? x.second < y.second : x.index < y.index; });
+      i = j;
+      continue;
+    }
+    for (std::size_t k = i + 1; k < j; ++k) {
+      Key key = keys[k];
+      std::size_t m = k;
+      for (; m > i && key.second < keys[m - 1].second; --m) keys[m] = keys[m - 1];
+      keys[m] = key;
     }
     i = j;
   }
@@ -117,12 +116,41 @@ void PhysicsWorld::CollectTriggerPairs() {
     AddPair(ColliderOf(fa), ColliderOf(fb));
   }
   CollectQueriedPairs();
-  SortPairs(current_, sortScratch_);
-  // Colliders made of several fixtures touch as one.
-  auto end = std::unique(current_.begin(), current_.end(), [](const TriggerPair& x, const TriggerPair& y) {
-    return SameKey(x.first, x.second, y.first, y.second);
-  });
-  current_.erase(end, current_.end());
+  SortPairs();
+}
+
+void PhysicsWorld::SortPairs() {
+  if (current_.size() < 2) return;
+  std::uint64_t maxFirst = 0;
+  std::uint64_t maxSecond = 0;
+  for (const TriggerPair& p : current_) {
+    maxFirst = std::max(maxFirst, p.first);
+    maxSecond = std::max(maxSecond, p.second);
+  }
+  // Colliders made of several fixtures touch as one: equal keys are kept once.
+  auto same = [](const TriggerPair& x, const TriggerPair& y) { return SameKey(x.first, x.second, y.first, y.second); };
+  if (maxSecond > UINT32_MAX) {
+    // Past four thousand million components: no short keys, the slow way.
+    std::stable_sort(current_.begin(), current_.end(), [](const TriggerPair& x, const TriggerPair& y) {
+      return KeyLess(x.first, x.second, y.first, y.second);
+    });
+    current_.erase(std::unique(current_.begin(), current_.end(), same), current_.end());
+    return;
+  }
+  // The pairs are large; sorting short keys and moving each pair once is the cheaper half.
+  sortKeys_.clear();
+  for (std::size_t i = 0; i < current_.size(); ++i) {
+    const TriggerPair& p = current_[i];
+    sortKeys_.push_back(
+        {static_cast<std::uint32_t>(p.first), static_cast<std::uint32_t>(p.second), static_cast<std::uint32_t>(i)});
+  }
+  SortKeys(sortKeys_, sortKeyScratch_, static_cast<std::uint32_t>(maxFirst));
+  sortScratch_.clear();
+  for (const PairKey& k : sortKeys_) {
+    const TriggerPair& p = current_[k.index];
+    if (sortScratch_.empty() || !same(sortScratch_.back(), p)) sortScratch_.push_back(p);
+  }
+  current_.swap(sortScratch_);
 }
 
 void PhysicsWorld::AddPair(Collider2D* a, Collider2D* b) {

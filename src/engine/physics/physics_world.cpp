@@ -40,6 +40,8 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings)
   previous_.reserve(4096);
   current_.reserve(4096);
   sortScratch_.reserve(4096);
+  sortKeys_.reserve(4096);
+  sortKeyScratch_.reserve(4096);
   overlapScratch_.reserve(256);
   queriedBodies_.reserve(2048);
   queriedShapes_.reserve(2048);

@@ -91,6 +91,12 @@ class PhysicsWorld : public Subsystem {
     std::uint32_t quietB = 0;
     std::uint32_t quietEpoch = 0;
   };
+  // A pair's place in the sort: its serials, and where it was collected.
+  struct PairKey {
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    std::uint32_t index = 0;
+  };
   enum class Notice { Enter, Stay, Exit };
   // A child shape of a fixture on a body whose overlaps the engine finds itself.
   struct QueriedShape {
@@ -112,6 +118,8 @@ class PhysicsWorld : public Subsystem {
   void PullTransforms();
   void CollectTriggerPairs();
   void CollectQueriedPairs();
+  // Puts current_ in order of serials, each pair once.
+  void SortPairs();
   void DeliverTriggerNotices(const Engine& engine);
   void DeliverPair(TriggerPair& pair, Notice notice, const Engine& engine);
   static void Deliver(Collider2D* self, Collider2D* other, Notice notice, const Engine& engine);
@@ -132,6 +140,8 @@ class PhysicsWorld : public Subsystem {
   std::vector<TriggerPair> previous_;
   std::vector<TriggerPair> current_;
   std::vector<TriggerPair> sortScratch_;
+  std::vector<PairKey> sortKeys_;
+  std::vector<PairKey> sortKeyScratch_;
   std::vector<Collider2D*> overlapScratch_;
   // Walked by the step and the queries instead of every body, collider and fixture: a swarm of
   // bullets is then one plain list.
