@@ -96,9 +96,7 @@ Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
 
 Vec3 GameObject::PositionBelow(const GameObject& parent) const { return parent.TransformPoint(localPosition); }
 
-void GameObject::SetPosition(Vec3 world) {
-  localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
+void GameObject::SetPositionBelowParent(Vec3 world) { localPosition = parent_->InverseTransformPoint(world); }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
   if (parent == parent_) return;

@@ -43,7 +43,13 @@ class GameObject : public Object {
   // Inline for root objects, which most bodies and sprites are: the physics step and the draw
   // list ask every object each frame.
   Vec3 position() const { return parent_ == nullptr ? localPosition : PositionBelow(*parent_); }
-  void SetPosition(Vec3 world);
+  void SetPosition(Vec3 world) {
+    if (parent_ == nullptr) {
+      localPosition = world;
+    } else {
+      SetPositionBelowParent(world);
+    }
+  }
   Vec3 lossyScale() const { return parent_ == nullptr ? localScale : ScaleBelowParent(); }
   float rotation() const { return parent_ == nullptr ? localRotation : RotationBelowParent(); }
   Vec3 TransformPoint(Vec3 local) const;
@@ -79,6 +85,7 @@ class GameObject : public Object {
   friend class World;
   friend class Component;
   Vec3 PositionBelow(const GameObject& parent) const;
+  void SetPositionBelowParent(Vec3 world);
   Vec3 ScaleBelowParent() const;
   float RotationBelowParent() const;
 
