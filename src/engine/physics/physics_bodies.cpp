@@ -75,7 +75,7 @@ void PhysicsWorld::Leave(Rigidbody2D& body, bool destroyed) {
       EraseValue(bodies_, &body);
     }
     if (destroyed) {
-      world_->DestroyBody(body.body_);
+      body.body_->GetWorld()->DestroyBody(body.body_);
       body.body_ = nullptr;
     }
   }
@@ -167,6 +167,7 @@ void PhysicsWorld::ApplyBody(Rigidbody2D& rb) {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&rb);
     rb.body_ = world_->CreateBody(&def);
   } else if (entering) {
+    if (Parked(rb)) Unpark(rb);
     rb.body_->SetTransform({p.x, p.y}, r * kDegToRad);
     rb.body_->SetEnabled(true);
   }
@@ -216,6 +217,7 @@ void PhysicsWorld::ApplyCollider(Collider2D& c) {
   queriedListed_ = false;
   ShapeContext shapes(c, *body, *bodyObject);
   c.BuildShapes(shapes);
+  if (rb != nullptr && Parked(*rb)) OweNewContacts();
   c.builtScale_ = scale;
   c.attached_ = rb;
   ++attachments_;
@@ -229,7 +231,6 @@ void PhysicsWorld::ApplyCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
-  b2Body& body = *rb.body_;
   bool triggersOnly = !rb.colliders_.empty() && std::all_of(rb.colliders_.begin(), rb.colliders_.end(),
                                                             [](const Collider2D* c) { return c->isTrigger; });
   // Box2D lets no kinematic body meet a static or kinematic one, so a static body made only of
@@ -246,14 +247,18 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
   if (queried != rb.overlapsByQuery_) {
     queriedListed_ = false;
     if (queried) {
-      b2Vec2 v = body.GetLinearVelocity();
+      b2Vec2 v = rb.body_->GetLinearVelocity();
       rb.velocity_ = {v.x, v.y};
+    } else if (Parked(rb)) {
+      Unpark(rb);
     }
     rb.overlapsByQuery_ = queried;
-    body.SetEnabled(!queried);
-    if (!queried) body.SetLinearVelocity({rb.velocity_.x, rb.velocity_.y});
+    rb.body_->SetEnabled(!queried);
+    if (queried) Park(rb);
+    if (!queried) rb.body_->SetLinearVelocity({rb.velocity_.x, rb.velocity_.y});
   }
   if (queried) return;
+  b2Body& body = *rb.body_;
   if (body.GetType() != type) body.SetType(type);
   body.SetGravityScale(gravityScale);
   body.SetFixedRotation(rb.fixedRotation);  // resets the mass data, so before the mass below
@@ -266,6 +271,67 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
     md.mass = rb.mass;
     body.SetMassData(&md);
   }
+}
+
+bool PhysicsWorld::Parked(const Rigidbody2D& rb) const { return rb.body_ != nullptr && rb.body_->GetWorld() == parked_.get(); }
+
+void PhysicsWorld::Park(Rigidbody2D& rb) {
+  assert(!rb.body_->IsEnabled());
+  if (!Parked(rb)) MoveBody(rb, *parked_);
+}
+
+void PhysicsWorld::Unpark(Rigidbody2D& rb) {
+  // Made switched off, so that switching it on puts its fixtures in the tree in the order it would
+  // have put the parked body's.
+  assert(!rb.body_->IsEnabled());
+  MoveBody(rb, *world_);
+}
+
+void PhysicsWorld::MoveBody(Rigidbody2D& rb, b2World& to) {
+  b2Body& from = *rb.body_;
+  b2BodyDef def;
+  def.type = from.GetType();
+  def.position = from.GetPosition();
+  def.angle = from.GetAngle();
+  def.linearVelocity = from.GetLinearVelocity();
+  def.angularVelocity = from.GetAngularVelocity();
+  def.linearDamping = from.GetLinearDamping();
+  def.angularDamping = from.GetAngularDamping();
+  def.allowSleep = from.IsSleepingAllowed();
+  def.awake = from.IsAwake();
+  def.fixedRotation = from.IsFixedRotation();
+  def.bullet = from.IsBullet();
+  def.enabled = false;
+  def.userData = from.GetUserData();
+  def.gravityScale = from.GetGravityScale();
+  b2Body* body = to.CreateBody(&def);
+  // Box2D lists a body's fixtures newest first; made again oldest first (the colliders' order),
+  // the new list is the old one.
+  int moved = 0;
+  for (Collider2D* c : rb.colliders_) {
+    for (b2Fixture*& f : c->fixtures_) {
+      b2FixtureDef fd;
+      fd.shape = f->GetShape();
+      fd.userData = f->GetUserData();
+      fd.friction = f->GetFriction();
+      fd.restitution = f->GetRestitution();
+      fd.restitutionThreshold = f->GetRestitutionThreshold();
+      fd.density = f->GetDensity();
+      fd.isSensor = f->IsSensor();
+      fd.filter = f->GetFilterData();
+      f = body->CreateFixture(&fd);
+      ++moved;
+    }
+  }
+  // Every fixture of the body is a collider's.
+  assert(moved == [&from] {
+    int n = 0;
+    for (const b2Fixture* f = from.GetFixtureList(); f != nullptr; f = f->GetNext()) ++n;
+    return n;
+  }());
+  (void)moved;
+  from.GetWorld()->DestroyBody(&from);
+  rb.body_ = body;
 }
 
 void PhysicsWorld::OnLayerChanged(GameObject& object) {

@@ -15,23 +15,29 @@ namespace {
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 
 // Moves the body to where the game put its object, if that changed since they were last in step.
-void FollowObject(b2Body& body, const GameObject& o, Vec2& lastPosition, float& lastRotation) {
+// Returns whether it moved it.
+bool FollowObject(b2Body& body, const GameObject& o, Vec2& lastPosition, float& lastRotation) {
   Vec2 p = o.position().xy();
   float r = o.rotation();
-  if (p == lastPosition && r == lastRotation) return;
+  if (p == lastPosition && r == lastRotation) return false;
   body.SetTransform({p.x, p.y}, r * kDegToRad);
   // A body moved while asleep would make no new contacts.
   body.SetAwake(true);
   lastPosition = p;
   lastRotation = r;
+  return true;
 }
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(PhysicsSettings settings)
     : settings_(settings),
       world_(std::make_unique<b2World>(b2Vec2{settings.gravity.x, settings.gravity.y})),
+      parked_(std::make_unique<b2World>(b2Vec2{0.0f, 0.0f})),
       filter_(std::make_unique<LayerContactFilter>(settings_)) {
   world_->SetContactFilter(filter_.get());
+  b2BodyDef off;
+  off.enabled = false;
+  newContactsBody_ = world_->CreateBody(&off);
   bodies_.reserve(1024);
   staticColliders_.reserve(1024);
   dirtyBodies_.reserve(256);
@@ -81,6 +87,10 @@ void PhysicsWorld::SimulatePhysics(Engine& engine, float dt) {
   }
   SyncStructure();
   PushTransforms();
+  if (newContactsOwed_) {
+    newContactsBody_->SetTransform(b2Vec2_zero, 0.0f);
+    newContactsOwed_ = false;
+  }
   world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
   MoveQueriedBodies(dt);
   PullTransforms();
@@ -89,13 +99,18 @@ void PhysicsWorld::SimulatePhysics(Engine& engine, float dt) {
 }
 
 void PhysicsWorld::PushTransforms() {
-  for (Rigidbody2D* rb : bodies_) FollowObject(*rb->body_, rb->gameObject(), rb->lastPosition_, rb->lastRotation_);
+  for (Rigidbody2D* rb : bodies_) {
+    if (FollowObject(*rb->body_, rb->gameObject(), rb->lastPosition_, rb->lastRotation_) && rb->overlapsByQuery_) {
+      OweNewContacts();
+    }
+  }
   for (Collider2D* c : staticColliders_) {
     FollowObject(*c->ownBody_, c->gameObject(), c->lastPosition_, c->lastRotation_);
   }
 }
 
 void PhysicsWorld::MoveQueriedBodies(float dt) {
+  if (!queriedBodies_.empty()) OweNewContacts();
   for (Rigidbody2D* rb : queriedBodies_) {
     b2Body& body = *rb->body_;
     b2Vec2 p = body.GetPosition() + dt * b2Vec2{rb->velocity_.x, rb->velocity_.y};

@@ -111,6 +111,16 @@ class PhysicsWorld : public Subsystem {
   void ApplyBody(Rigidbody2D& body);
   void ApplyCollider(Collider2D& collider);
   void ApplyMass(Rigidbody2D& body);
+  // Box2D walks every body of its world in each step, switched on or not; a queried body waits,
+  // switched off, in a world that never steps. Moving it makes its body and fixtures again there
+  // with the same state, in the same order.
+  void Park(Rigidbody2D& body);
+  void Unpark(Rigidbody2D& body);
+  static void MoveBody(Rigidbody2D& body, b2World& to);
+  bool Parked(const Rigidbody2D& body) const;
+  // What a parked body's change would have told the main world: look for new contacts at the next
+  // step (see SimulatePhysics).
+  void OweNewContacts() { newContactsOwed_ = true; }
   void Detach(Collider2D& collider);
   void MarkCollidersBelow(GameObject& root);
   void PushTransforms();
@@ -131,6 +141,10 @@ class PhysicsWorld : public Subsystem {
 
   PhysicsSettings settings_;
   std::unique_ptr<b2World> world_;
+  std::unique_ptr<b2World> parked_;  // never steps
+  // A switched-off body of the main world whose moves tell it to look for new contacts.
+  b2Body* newContactsBody_ = nullptr;
+  bool newContactsOwed_ = false;
   std::unique_ptr<LayerContactFilter> filter_;
   std::vector<Rigidbody2D*> bodies_;          // in the simulation, in the order they came in
   std::vector<Collider2D*> staticColliders_;  // with a static body of their own
