@@ -222,6 +222,53 @@ TEST_F(TriggerTest, AKinematicTriggerMeetsStaticGround) {
   EXPECT_LT(bomb.position().y, 0.0f);
 }
 
+// A kinematic body of triggers is kept apart from the simulated bodies; switched off and on, made
+// dynamic (it falls and lands) and kinematic again, it is the same body throughout.
+TEST_F(TriggerTest, AQueriedBodyComesBackAndTurnsSolidAndBack) {
+  Box("ground", {0.0f, 0.0f}, {20.0f, 0.5f}, "Ground");
+  Box("zone", {3.0f, 1.0f}, {0.5f, 0.5f}, "Trigger", true);
+  eng::GameObject& shot = Box("shot", {0.0f, 1.0f}, {0.1f, 0.1f}, "Player", true);
+  auto& rb = Body(shot, BodyType::Kinematic);
+  rb.SetVelocity({3.0f, 0.0f});
+  Log(shot);
+  Frames(2);
+  const float x = shot.position().x;
+  EXPECT_GT(x, 0.0f);
+  EXPECT_TRUE(rb.isAwake());
+
+  shot.SetActive(false);
+  Frames(5);
+  EXPECT_FALSE(rb.inSimulation());
+  EXPECT_FLOAT_EQ(shot.position().x, x);
+  shot.SetActive(true);
+  Frames(55);
+  EXPECT_TRUE(Saw("shot enter zone"));
+  EXPECT_TRUE(physics().Raycast({shot.position().x, 3.0f}, {0.0f, -1.0f}, 3.0f, eng::LayerMask::Of(Layer("Player")),
+                                eng::QueryTriggers::Count))
+      << "queries find the shot where it is";
+
+  // Solid and dynamic: it falls onto the ground and rests there.
+  shot.GetComponent<eng::BoxCollider2D>()->isTrigger = false;
+  shot.GetComponent<eng::BoxCollider2D>()->SetEnabled(false);
+  shot.GetComponent<eng::BoxCollider2D>()->SetEnabled(true);
+  rb.SetBodyType(BodyType::Dynamic);
+  rb.SetVelocity({0.0f, 0.0f});
+  Frames(120);
+  EXPECT_NEAR(shot.position().y, 0.25f + 0.05f, 0.02f);
+  const float rested = shot.position().x;
+
+  // A trigger again and kinematic: it moves by its velocity alone, through the ground.
+  shot.GetComponent<eng::BoxCollider2D>()->isTrigger = true;
+  shot.GetComponent<eng::BoxCollider2D>()->SetEnabled(false);
+  shot.GetComponent<eng::BoxCollider2D>()->SetEnabled(true);
+  rb.SetBodyType(BodyType::Kinematic);
+  rb.SetVelocity({0.0f, -3.0f});
+  Frames(30);
+  EXPECT_FLOAT_EQ(shot.position().x, rested);
+  EXPECT_NEAR(shot.position().y, 0.3f - 1.5f, 0.1f);
+  EXPECT_FLOAT_EQ(rb.velocity().y, -3.0f);
+}
+
 TEST_F(TriggerTest, ADeactivatedObjectsCollidersMeetNothing) {
   eng::GameObject& zone = Box("zone", {0.0f, 0.0f}, {2.0f, 2.0f}, "Trigger", true);
   eng::GameObject& ball = Box("ball", {0.0f, 0.0f}, {0.2f, 0.2f}, "Player");
