@@ -65,6 +65,7 @@ void PhysicsWorld::Leave(Rigidbody2D& body, bool destroyed) {
     }
     if (body.inWorld_) {
       queriedListed_ = false;
+      if (body.overlapsByQuery_) GiveQueriedTransform(body);
       if (!body.overlapsByQuery_) {
         b2Vec2 v = body.body_->GetLinearVelocity();
         body.velocity_ = {v.x, v.y};
@@ -249,12 +250,16 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
     if (queried) {
       b2Vec2 v = rb.body_->GetLinearVelocity();
       rb.velocity_ = {v.x, v.y};
-    } else if (Parked(rb)) {
-      Unpark(rb);
+    } else {
+      GiveQueriedTransform(rb);
+      if (Parked(rb)) Unpark(rb);
     }
     rb.overlapsByQuery_ = queried;
     rb.body_->SetEnabled(!queried);
-    if (queried) Park(rb);
+    if (queried) {
+      Park(rb);
+      TakeQueriedTransform(rb);
+    }
     if (!queried) rb.body_->SetLinearVelocity({rb.velocity_.x, rb.velocity_.y});
   }
   if (queried) return;

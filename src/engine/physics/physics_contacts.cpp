@@ -81,17 +81,18 @@ HookBits PhysicsWorld::HookOf(Notice notice) {
 // What one fixture of a queried trigger body overlaps, as Box2D would judge a sensor contact.
 class TriggerQuery : public b2QueryCallback {
  public:
-  TriggerQuery(PhysicsWorld& world, b2Fixture* fixture, int32 child)
-      : world_(world), fixture_(fixture), child_(child), layer_(LayerOf(fixture)) {}
+  // `xf` is the queried body's (the engine keeps it, see MoveQueriedBodies).
+  TriggerQuery(PhysicsWorld& world, b2Fixture* fixture, int32 child, const b2Transform& xf)
+      : world_(world), fixture_(fixture), shape_(fixture->GetShape()), xf_(xf), child_(child),
+        layer_(LayerOf(fixture)) {}
   bool ReportFixture(b2Fixture* other) override {
-    if (other->GetBody() == fixture_->GetBody()) return true;
+    // The queried body is parked, never in the tree, so no candidate is its own.
     if (!world_.LayersMeet(layer_, LayerOf(other))) return true;
     const b2Shape* shape = other->GetShape();
     // Only a chain has more than one child; asking costs a virtual call per candidate.
     const int32 children = shape->GetType() == b2Shape::e_chain ? shape->GetChildCount() : 1;
     for (int32 child = 0; child < children; ++child) {
-      if (b2TestOverlap(fixture_->GetShape(), child_, shape, child, fixture_->GetBody()->GetTransform(),
-                        other->GetBody()->GetTransform())) {
+      if (b2TestOverlap(shape_, child_, shape, child, xf_, other->GetBody()->GetTransform())) {
         world_.AddPair(ColliderOf(fixture_), ColliderOf(other));
         break;
       }
@@ -102,6 +103,8 @@ class TriggerQuery : public b2QueryCallback {
  private:
   PhysicsWorld& world_;
   b2Fixture* fixture_;
+  const b2Shape* shape_;
+  b2Transform xf_;
   int32 child_;
   int layer_;
 };
@@ -163,7 +166,7 @@ void PhysicsWorld::CollectQueriedPairs() {
   for (const QueriedShape& q : queriedShapes_) {
     b2AABB box;
     const b2Shape* shape = q.fixture->GetShape();
-    const b2Transform& xf = q.fixture->GetBody()->GetTransform();
+    const b2Transform xf = QueriedTransform(*q.body);
     if (shape->GetType() == b2Shape::e_circle) {
       // A bullet's circle, as b2CircleShape::ComputeAABB has it, without the virtual call.
       const auto* circle = static_cast<const b2CircleShape*>(shape);
@@ -173,7 +176,7 @@ void PhysicsWorld::CollectQueriedPairs() {
     } else {
       shape->ComputeAABB(&box, xf, q.child);
     }
-    TriggerQuery query(*this, q.fixture, q.child);
+    TriggerQuery query(*this, q.fixture, q.child, xf);
     world_->QueryAABB(&query, box);
   }
 }

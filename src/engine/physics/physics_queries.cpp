@@ -44,13 +44,15 @@ class CircleOverlapCallback : public b2QueryCallback {
     circle_.m_radius = radius;
     xf_.SetIdentity();
   }
-  bool ReportFixture(b2Fixture* fixture) override {
+  bool ReportFixture(b2Fixture* fixture) override { return Report(fixture, fixture->GetBody()->GetTransform()); }
+  // `at` is where the fixture's body is.
+  bool Report(b2Fixture* fixture, const b2Transform& at) {
     if ((!triggers_ && fixture->IsSensor()) || !mask_.Contains(LayerOf(fixture))) return true;
     Collider2D* c = ColliderOf(fixture);
     if (std::find(out_.begin(), out_.end(), c) != out_.end()) return true;
     const b2Shape* shape = fixture->GetShape();
     for (int32 child = 0; child < shape->GetChildCount(); ++child) {
-      if (b2TestOverlap(&circle_, 0, shape, child, xf_, fixture->GetBody()->GetTransform())) {
+      if (b2TestOverlap(&circle_, 0, shape, child, xf_, at)) {
         out_.push_back(c);
         break;
       }
@@ -82,7 +84,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
     b2RayCastInput in{{origin.x, origin.y}, {end.x, end.y}, cb.fraction};
     for (const QueriedShape& q : queriedShapes_) {
       b2RayCastOutput out;
-      if (!q.fixture->RayCast(&out, in, q.child)) continue;
+      if (!q.fixture->GetShape()->RayCast(&out, in, QueriedTransform(*q.body), q.child)) continue;
       const float kept =
           cb.ReportFixture(q.fixture, in.p1 + out.fraction * (in.p2 - in.p1), out.normal, out.fraction);
       if (kept >= 0.0f) in.maxFraction = kept;
@@ -109,7 +111,7 @@ int PhysicsWorld::OverlapCircle(Vec2 center, float radius, LayerMask mask, std::
   world_->QueryAABB(&cb, box);
   // Queried trigger bodies are not in Box2D's tree.
   for (const QueriedShape& q : queriedShapes_) {
-    if (q.child == 0) cb.ReportFixture(q.fixture);
+    if (q.child == 0) cb.Report(q.fixture, QueriedTransform(*q.body));
   }
   std::sort(overlapScratch_.begin(), overlapScratch_.end(),
             [](const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); });

@@ -101,6 +101,8 @@ void PhysicsWorld::SimulatePhysics(Engine& engine, float dt) {
 void PhysicsWorld::PushTransforms() {
   for (Rigidbody2D* rb : bodies_) {
     if (FollowObject(*rb->body_, rb->gameObject(), rb->lastPosition_, rb->lastRotation_) && rb->overlapsByQuery_) {
+      // Moved by the game (rare for a bullet): Box2D's own sine and cosine of its angle.
+      TakeQueriedTransform(*rb);
       OweNewContacts();
     }
   }
@@ -112,9 +114,9 @@ void PhysicsWorld::PushTransforms() {
 void PhysicsWorld::MoveQueriedBodies(float dt) {
   if (!queriedBodies_.empty()) OweNewContacts();
   for (Rigidbody2D* rb : queriedBodies_) {
-    b2Body& body = *rb->body_;
-    b2Vec2 p = body.GetPosition() + dt * b2Vec2{rb->velocity_.x, rb->velocity_.y};
-    body.SetTransform(p, body.GetAngle());
+    // As Box2D's vector sum has it, so the body given back is where it would have moved it.
+    b2Vec2 p = b2Vec2{rb->queriedPosition_.x, rb->queriedPosition_.y} + dt * b2Vec2{rb->velocity_.x, rb->velocity_.y};
+    rb->queriedPosition_ = {p.x, p.y};
   }
 }
 
@@ -123,16 +125,37 @@ void PhysicsWorld::PullTransforms() {
     const b2Body& body = *rb->body_;
     if (rb->bodyType == BodyType::Static || (!rb->overlapsByQuery_ && !body.IsAwake())) continue;
     GameObject& o = rb->gameObject();
-    b2Vec2 p = body.GetPosition();
+    b2Vec2 p = rb->overlapsByQuery_ ? b2Vec2{rb->queriedPosition_.x, rb->queriedPosition_.y} : body.GetPosition();
     o.SetPosition({p.x, p.y, o.position().z});
     if (!rb->fixedRotation) {
       float parentRotation = o.parent() != nullptr ? o.parent()->rotation() : 0.0f;
-      o.localRotation = body.GetAngle() * kRadToDeg - parentRotation;
+      const float angle = rb->overlapsByQuery_ ? rb->queriedAngle_ : body.GetAngle();
+      o.localRotation = angle * kRadToDeg - parentRotation;
     }
     // What the transform reads back, so rounding in SetPosition is not taken for a move.
     rb->lastPosition_ = o.position().xy();
     rb->lastRotation_ = o.rotation();
   }
+}
+
+void PhysicsWorld::TakeQueriedTransform(Rigidbody2D& rb) {
+  const b2Transform& xf = rb.body_->GetTransform();
+  rb.queriedPosition_ = {xf.p.x, xf.p.y};
+  rb.queriedAngle_ = rb.body_->GetAngle();
+  rb.queriedSin_ = xf.q.s;
+  rb.queriedCos_ = xf.q.c;
+}
+
+b2Transform PhysicsWorld::QueriedTransform(const Rigidbody2D& rb) {
+  b2Transform xf;
+  xf.p.Set(rb.queriedPosition_.x, rb.queriedPosition_.y);
+  xf.q.s = rb.queriedSin_;
+  xf.q.c = rb.queriedCos_;
+  return xf;
+}
+
+void PhysicsWorld::GiveQueriedTransform(Rigidbody2D& rb) {
+  rb.body_->SetTransform({rb.queriedPosition_.x, rb.queriedPosition_.y}, rb.queriedAngle_);
 }
 
 }  // namespace eng

@@ -15,6 +15,7 @@
 class b2World;
 class b2Body;
 class b2Fixture;
+struct b2Transform;
 
 namespace eng {
 
@@ -121,6 +122,10 @@ class PhysicsWorld : public Subsystem {
   // What a parked body's change would have told the main world: look for new contacts at the next
   // step (see SimulatePhysics).
   void OweNewContacts() { newContactsOwed_ = true; }
+  // A queried body's transform kept by the engine: taken from its Box2D body, and given back.
+  static void TakeQueriedTransform(Rigidbody2D& body);
+  static b2Transform QueriedTransform(const Rigidbody2D& body);
+  static void GiveQueriedTransform(Rigidbody2D& body);
   void Detach(Collider2D& collider);
   void MarkCollidersBelow(GameObject& root);
   void PushTransforms();

@@ -70,6 +70,13 @@ class Rigidbody2D : public Component {
   // A kinematic body of triggers only (a bullet, a bomb): the engine moves it and finds what it
   // overlaps with queries of its own, so Box2D keeps no body, island or contacts for it.
   bool overlapsByQuery_ = false;
+  // Such a body's transform (position, its angle in radians and that angle's sine and cosine as
+  // Box2D has them), moved by the engine; its parked Box2D body is set from it only when it leaves
+  // the queries, so a step moves a thousand bullets without a thousand calls into Box2D.
+  Vec2 queriedPosition_;
+  float queriedAngle_ = 0.0f;
+  float queriedSin_ = 0.0f;
+  float queriedCos_ = 1.0f;
   bool dirty_ = false;
   bool massDirty_ = false;
 };
