@@ -56,3 +56,43 @@ TEST(AtlasLibrary, FramesOutsideTheImageAreRefusedEvenWhenTheirNumbersWouldWrap)
 }
 
 }  // namespace
+
+namespace {
+
+// Textures are made as pictures finish decoding; a damaged one among them still leaves none
+// made, and is the one the refusal names.
+TEST(AtlasLibrary, ADamagedPictureAmongThoseMadeAtOnceLeavesNoTexture) {
+  testing_support::TempDir dir;
+  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 300, 300, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(image, nullptr);
+  SDL_FillRect(image, nullptr, 0xFF336699);
+  for (const char* name : {"a.png", "b.png", "c.png"}) ASSERT_EQ(IMG_SavePNG(image, dir.File(name).c_str()), 0);
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  std::string bytes = dir.Read("b.png");
+  for (std::size_t i = 100; i < bytes.size() - 20; i += 5) bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+  dir.Write("b.png", bytes);  // the header is sound: its size reads
+  eng::ContentFiles files(dir.path());
+  eng::AtlasLibrary library(files);
+  std::vector<eng::TextureAtlas*> sheets{&library.LoadImage("a.png"), &library.LoadImage("b.png"),
+                                         &library.LoadImage("c.png")};
+  try {
+    library.MakeTextures(sheets, [&] { return renderer; });
+    ADD_FAILURE() << "the damaged picture was taken";
+  } catch (const eng::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("b.png"), std::string::npos) << e.what();
+  }
+  for (const eng::TextureAtlas* sheet : sheets) EXPECT_FALSE(sheet->hasTexture()) << sheet->path();
+
+  // Sound again: all three are made.
+  ASSERT_EQ(IMG_SavePNG(image, dir.File("b.png").c_str()), 0);
+  library.MakeTextures(sheets, [&] { return renderer; });
+  for (const eng::TextureAtlas* sheet : sheets) EXPECT_TRUE(sheet->hasTexture()) << sheet->path();
+  for (eng::TextureAtlas* sheet : sheets) sheet->DropTexture();
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+  SDL_FreeSurface(image);
+}
+
+}  // namespace

@@ -70,7 +70,8 @@ TEST(PictureDecoding, WhatTheCallerDoesMeanwhileOverlapsTheDecoding) {
   }
 }
 
-// A damaged picture comes back as its fault, in its place, beside the others' pixels.
+// A damaged picture comes back as its fault, in its place, beside the others' pixels, and each
+// one is handed on once, on the calling thread, after what it did meanwhile.
 TEST(PictureDecoding, AFaultIsKeptInItsPlaceAndTheOthersStillDecode) {
   Sheets sheets;
   sheets.Add(Pixels);
@@ -78,8 +79,21 @@ TEST(PictureDecoding, AFaultIsKeptInItsPlaceAndTheOthersStillDecode) {
   sheets.Add([] { return SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888); });  // not 4x2
   sheets.Add(Pixels);
   int meanwhileRuns = 0;
-  std::vector<eng::DecodedPicture> out = eng::DecodeSideBySide(sheets.list, [&] { ++meanwhileRuns; });
+  std::vector<int> handedOn(4, 0);
+  bool allOnCaller = true, beforeMeanwhile = false;
+  const std::thread::id caller = std::this_thread::get_id();
+  std::vector<eng::DecodedPicture> out =
+      eng::DecodeSideBySide(sheets.list, [&] { ++meanwhileRuns; }, [&](std::size_t i, eng::DecodedPicture& d) {
+        ASSERT_LT(i, handedOn.size());
+        ++handedOn[i];
+        allOnCaller = allOnCaller && std::this_thread::get_id() == caller;
+        beforeMeanwhile = beforeMeanwhile || meanwhileRuns == 0;
+        EXPECT_EQ(d.pixels == nullptr, i == 1 || i == 2) << i;
+      });
   EXPECT_EQ(meanwhileRuns, 1);
+  EXPECT_EQ(handedOn, std::vector<int>(4, 1));
+  EXPECT_TRUE(allOnCaller);
+  EXPECT_FALSE(beforeMeanwhile);
   ASSERT_EQ(out.size(), 4u);
   for (std::size_t i : {0u, 3u}) {
     EXPECT_NE(out[i].pixels, nullptr) << i;

@@ -126,15 +126,24 @@ void AtlasLibrary::MakeTextures(const std::vector<TextureAtlas*>& sheets,
     if (!sheet->hasTexture() && std::find(wanted.begin(), wanted.end(), sheet) == wanted.end()) wanted.push_back(sheet);
   if (wanted.empty()) return;
   SDL_Renderer* target = nullptr;
-  std::vector<DecodedPicture> decoded = DecodeSideBySide(wanted, [&] { target = renderer(); });
+  std::vector<TextureAtlas*> made;
+  bool faulty = false;
+  // Each texture is made as soon as its picture is, while the others still decode.
+  std::vector<DecodedPicture> decoded = DecodeSideBySide(
+      wanted, [&] { target = renderer(); },
+      [&](std::size_t i, DecodedPicture& d) {
+        faulty = faulty || d.fault != nullptr;
+        if (faulty || target == nullptr || d.pixels == nullptr) return;
+        wanted[i]->MakeTextureFrom(target, d.pixels, &d.pieces);
+        d.pixels = nullptr;
+        made.push_back(wanted[i]);
+      });
+  for (DecodedPicture& d : decoded) SDL_FreeSurface(d.pixels);
   auto failed = std::find_if(decoded.begin(), decoded.end(), [](const DecodedPicture& d) { return d.fault != nullptr; });
-  if (failed != decoded.end() || target == nullptr) {
-    for (DecodedPicture& d : decoded) SDL_FreeSurface(d.pixels);
-    if (failed != decoded.end()) std::rethrow_exception(failed->fault);
-    return;
+  if (failed != decoded.end()) {
+    for (TextureAtlas* sheet : made) sheet->DropTexture();
+    std::rethrow_exception(failed->fault);
   }
-  for (std::size_t i = 0; i < wanted.size(); ++i)
-    if (decoded[i].pixels != nullptr) wanted[i]->MakeTextureFrom(target, decoded[i].pixels);
 }
 
 TextureAtlas* AtlasLibrary::Find(const NamedAsset* asset) const {

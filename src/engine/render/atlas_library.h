@@ -22,9 +22,10 @@ class AtlasLibrary {
   TextureAtlas& Load(const std::string& path);
   // A plain image ("art/tiles.png"), for tilesets cut by a grid.
   TextureAtlas& LoadImage(const std::string& path);
-  // Makes the textures of these sheets that have none, their pictures decoded side by side first;
-  // `renderer` is asked for while they decode (it may open the window then), and none are made
-  // when it gives null. Throws the ContentError of the first that cannot be read, and makes none then.
+  // Makes the textures of these sheets that have none, each as soon as its picture is decoded (they
+  // decode side by side); `renderer` is asked for while they decode (it may open the window then),
+  // and none are made when it gives null. Throws the ContentError of the first that cannot be
+  // read, and keeps none then.
   void MakeTextures(const std::vector<TextureAtlas*>& sheets, const std::function<SDL_Renderer*()>& renderer);
   // The loaded sheet that is this asset, or null.
   TextureAtlas* Find(const NamedAsset* asset) const;

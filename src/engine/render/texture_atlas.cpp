@@ -64,7 +64,16 @@ SDL_Texture* TextureAtlas::TextureFor(SDL_Renderer* renderer) {
   return texture_;
 }
 
-void TextureAtlas::MakeTextureFrom(SDL_Renderer* renderer, SDL_Surface* image) {
+TextureAtlas::Pieces TextureAtlas::CutPieces(const SDL_Surface* image) const {
+  Pieces pieces(frames_.size());
+  for (std::size_t i = 0; i < frames_.size(); ++i) {
+    const AtlasFrame& f = frames_[i];
+    pieces[i] = CutIntoPieces(image, SDL_Rect{f.x, f.y, f.w, f.h});
+  }
+  return pieces;
+}
+
+void TextureAtlas::MakeTextureFrom(SDL_Renderer* renderer, SDL_Surface* image, Pieces* pieces) {
   DropTexture();  // another renderer's textures are of no use here
   if (pending_ != nullptr && pending_ != image) SDL_FreeSurface(pending_);
   pending_ = nullptr;
@@ -73,11 +82,7 @@ void TextureAtlas::MakeTextureFrom(SDL_Renderer* renderer, SDL_Surface* image) {
   if (texture_ != nullptr) {
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     textureOwner_ = renderer;
-    pieces_.resize(frames_.size());
-    for (std::size_t i = 0; i < frames_.size(); ++i) {
-      const AtlasFrame& f = frames_[i];
-      pieces_[i] = CutIntoPieces(image, SDL_Rect{f.x, f.y, f.w, f.h});
-    }
+    pieces_ = pieces != nullptr ? std::move(*pieces) : CutPieces(image);
     if (keepMirrored_ && Mirrorable()) MakeMirrored(image, renderer);
     if (use_ != nullptr) use_->NameShown(*this);
   }

@@ -64,8 +64,12 @@ class TextureAtlas : public NamedAsset {
   // Decodes the image (safe on any thread: it touches nothing of the sheet); throws ContentError
   // naming the file when it cannot be read or no longer has the size its frames were read for.
   SDL_Surface* ReadImage() const;
-  // Makes the texture of this renderer from pixels decoded for it, and frees them.
-  void MakeTextureFrom(SDL_Renderer* renderer, SDL_Surface* image);
+  // Makes the texture of this renderer from pixels decoded for it, and frees them. `pieces`, when
+  // given, are CutPieces of the same pixels, cut beforehand.
+  using Pieces = std::vector<std::vector<PicturePiece>>;
+  void MakeTextureFrom(SDL_Renderer* renderer, SDL_Surface* image, Pieces* pieces = nullptr);
+  // Each frame's pieces (see PiecesOf) in these pixels; safe on any thread, as ReadImage.
+  Pieces CutPieces(const SDL_Surface* image) const;
   // How many times pixels were decoded for textures (a scene load that keeps a sheet reads none).
   int decodes() const { return decodes_; }
   void DropTexture();
@@ -103,7 +107,7 @@ class TextureAtlas : public NamedAsset {
   bool mirrorTried_ = false;  // since the texture was made: a failed one is not tried every frame
   // Decoded for OpaqueCells and kept until the texture is made, so one read serves both.
   SDL_Surface* pending_ = nullptr;
-  std::vector<std::vector<PicturePiece>> pieces_;
+  Pieces pieces_;
   int decodes_ = 0;
 };
 
