@@ -176,6 +176,15 @@ Screen::~Screen() {
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+SDL_Surface* Screen::softwareSurface() const {
+  if (!pixels_ || renderer_ == nullptr) return nullptr;
+  if (window_ == nullptr) return target_;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || info.name == nullptr || std::strcmp(info.name, "software") != 0)
+    return nullptr;
+  return SDL_GetWindowSurface(window_);
+}
+
 bool Screen::fullscreen() const {
   return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }

@@ -41,6 +41,9 @@ class Screen {
   void Open();
   // Null for a window not opened yet.
   SDL_Renderer* renderer() const { return renderer_; }
+  // The pixels SDL's software renderer draws straight on (the offscreen surface, or the window's
+  // own under the software renderer); null under any other renderer or without pixels.
+  SDL_Surface* softwareSurface() const;
   bool windowed() const { return window_ != nullptr; }
   bool drawsPixels() const { return pixels_; }
   // The logical view's width in view pixels (its height is always kViewHeight).

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "engine/ui/direct_ui_drawing.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/glyph_cache.h"
 #include "engine/ui/image.h"
@@ -63,8 +64,10 @@ void SdlUiPainter::DrawImage(const Image& image, const Rect& rect) {
   const Sprite& sprite = image.shownSprite();
   const SDL_Rect dst = Pixels(rect.x, rect.y, rect.w * fill, rect.h);
   if (!sprite) {
+    const SDL_Color color{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+    if (direct_ != nullptr && direct_->Fill(dst, color)) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(renderer_, &dst);
     return;
   }
@@ -77,6 +80,8 @@ void SdlUiPainter::DrawImage(const Image& image, const Rect& rect) {
     src = {f.x + cut.x, f.y + cut.y, cut.w, cut.h};
   }
   src.w = static_cast<int>(std::lround(static_cast<float>(src.w) * fill));
+  const BlendMod mod{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+  if (direct_ != nullptr && direct_->Copy(texture, SDL_Rect{f.x, f.y, f.w, f.h}, src, dst, mod)) return;
   SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
   SDL_SetTextureAlphaMod(texture, Byte(c.a));
   SDL_RenderCopy(renderer_, texture, &src, &dst);

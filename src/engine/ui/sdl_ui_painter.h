@@ -6,14 +6,16 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
 
+class DirectUiDrawing;
 class FontLibrary;
 class GlyphCache;
 
 // Draws UI elements with an SDL renderer whose logical size is the UI view.
 class SdlUiPainter : public UiPainter {
  public:
-  SdlUiPainter(SDL_Renderer* renderer, FontLibrary& fonts, GlyphCache& glyphs)
-      : renderer_(renderer), fonts_(fonts), glyphs_(glyphs) {}
+  // `direct`, when given, takes the fills and scaled copies it can draw on the frame's pixels.
+  SdlUiPainter(SDL_Renderer* renderer, FontLibrary& fonts, GlyphCache& glyphs, DirectUiDrawing* direct = nullptr)
+      : renderer_(renderer), fonts_(fonts), glyphs_(glyphs), direct_(direct) {}
 
   void DrawImage(const Image& image, const Rect& rect) override;
   void DrawText(Text& text, const Rect& rect) override;
@@ -24,6 +26,7 @@ class SdlUiPainter : public UiPainter {
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
   GlyphCache& glyphs_;
+  DirectUiDrawing* direct_;
 };
 
 }  // namespace eng

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <SDL.h>
+
 #include "engine/core/engine.h"
 #include "engine/content/content_files.h"
 #include "engine/content/project_settings.h"
@@ -11,6 +13,7 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/direct_ui_drawing.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/glyph_cache.h"
@@ -127,6 +130,7 @@ void UiSystem::HookIntoDrawing(Engine& engine) {
   if (render == nullptr) return;
   if (!fonts_) fonts_ = std::make_unique<FontLibrary>(FindUiFont(ConfiguredFont(engine)), engine.log());
   glyphs_ = std::make_unique<GlyphCache>();
+  direct_ = std::make_unique<DirectUiDrawing>();
   // Every frame the looks follow the pointer and what would be painted is taken down, after the
   // world's; only a frame that is drawn paints, over the world.
   engine.JoinPhase("draw.gather", [this, render](Engine&) {
@@ -134,12 +138,45 @@ void UiSystem::HookIntoDrawing(Engine& engine) {
     DrawCanvases(digest);
     render->SetOverlayDigest(digest.hash.value());
   });
-  engine.JoinPhase("draw.ui", [this, render](Engine&) {
+  engine.JoinPhase("draw.ui", [this, render](Engine& engine) {
     if (!render->drawsThisFrame()) return;
-    SdlUiPainter painter(render->screen().renderer(), *fonts_, *glyphs_);
+    SDL_Renderer* renderer = render->screen().renderer();
+    direct_->Begin(renderer, render->screen().softwareSurface());
+    if (keepScene_ && direct_->active()) KeepScaledPictures(engine, renderer);
+    keepScene_ = false;
+    SdlUiPainter painter(renderer, *fonts_, *glyphs_, direct_.get());
     DrawCanvases(painter);
   });
 }
+
+namespace {
+// Whole view pixels, as the painter puts a rectangle on the screen.
+int PixelSpan(float from, float size) { return static_cast<int>(std::lround(from + size)) - static_cast<int>(std::lround(from)); }
+}  // namespace
+
+void UiSystem::KeepScaledPictures(Engine& engine, SDL_Renderer* renderer) {
+  for (GameObject* o : engine.objects()) {
+    const auto* image = o->GetComponent<Image>();
+    if (image == nullptr || !image->sprite) continue;
+    const Rect rect = RectOf(*o);
+    const int w = PixelSpan(rect.x, rect.w), h = PixelSpan(rect.y, rect.h);
+    auto keep = [&](const Sprite& sprite) {
+      if (!sprite) return;
+      const AtlasFrame& f = sprite.Frame();
+      // Drawn 1:1 it goes to SDL; small ones cost SDL little.
+      if ((f.w == w && f.h == h && !image->cover) || f.w * f.h < 1024) return;
+      if (SDL_Texture* texture = sprite.atlas->TextureFor(renderer)) direct_->Keep(renderer, texture, {f.x, f.y, f.w, f.h});
+    };
+    keep(image->sprite);
+    if (const auto* button = o->GetComponent<Button>()) {
+      keep(button->highlightedSprite);
+      keep(button->pressedSprite);
+      keep(button->disabledSprite);
+    }
+  }
+}
+
+std::size_t UiSystem::directDraws() const { return direct_ ? direct_->draws() : 0; }
 
 void UiSystem::AddCanvas(Canvas& canvas) {
   RemoveCanvas(canvas);
@@ -156,10 +193,17 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
 void UiSystem::JoinFrame(Engine& engine) {
   engine.JoinPhase("events", [this](Engine& e) { ReadEvents(e); });
   // A new scene starts with nothing selected.
-  engine.Listen<SceneLoaded>([this](SceneLoaded&) { selected_ = nullptr; });
+  engine.Listen<SceneLoaded>([this](SceneLoaded&) {
+    selected_ = nullptr;
+    // Pictures the last scene alone showed are let go with it.
+    if (direct_) direct_->Forget();
+    keepScene_ = true;
+  });
   // Pictures of texts are made again by the next renderer; pooled and hidden ones too.
   engine.Listen<RendererReplacing>([this, &engine](RendererReplacing&) {
     if (glyphs_) glyphs_->Drop();
+    if (direct_) direct_->Forget();
+    keepScene_ = true;
     for (GameObject* o : engine.objects())
       for (const auto& c : o->components())
         if (auto* text = dynamic_cast<Text*>(c.get())) text->cache().reset();

@@ -15,8 +15,11 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/safe_area.h"
 
+struct SDL_Renderer;
+
 namespace eng {
 
+class DirectUiDrawing;
 class FontLibrary;
 class GlyphCache;
 class GameObject;
@@ -71,6 +74,9 @@ class UiSystem : public Subsystem {
   GameObject* HandlerAt(Vec2 position) const;
   Button* selected() const { return selected_.get(); }
 
+  // Fills and scaled copies the last drawn frame put straight on the pixels (direct_ui_drawing.h).
+  std::size_t directDraws() const;
+
   // Sets every button's look, then draws every canvas, the lowest first.
   void DrawCanvases(UiPainter& painter);
 
@@ -89,6 +95,8 @@ class UiSystem : public Subsystem {
   void UpdateLooks(GameObject& root);
   // Joins the drawing phases to put the UI over the world, once the drawing subsystem is there.
   void HookIntoDrawing(Engine& engine);
+  // Reads ahead the pictures the scene's images (shown or not yet) are drawn scaled from.
+  void KeepScaledPictures(Engine& engine, SDL_Renderer* renderer);
   void Navigate(Vec2 direction);
   Canvas* NavigationCanvas() const;
 
@@ -102,6 +110,8 @@ class UiSystem : public Subsystem {
   std::optional<platform::WindowInsets> insets_;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<GlyphCache> glyphs_;
+  std::unique_ptr<DirectUiDrawing> direct_;
+  bool keepScene_ = true;  // a scene came: its pictures are to be read ahead at the next drawing
   bool hooked_ = false;
 };
 

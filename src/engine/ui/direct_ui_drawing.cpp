@@ -1,0 +1,124 @@
+#include "engine/ui/direct_ui_drawing.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+// Enough for every picture a few screens show; past it copies go to SDL again.
+constexpr std::size_t kMostKeptTexels = 6u << 20;  // 24 MiB
+
+bool Inside(const SDL_Rect& r, int w, int h) { return r.x >= 0 && r.y >= 0 && r.x + r.w <= w && r.y + r.h <= h; }
+
+std::uint32_t* Row(SDL_Surface* s, int y) {
+  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+}
+}  // namespace
+
+void DirectUiDrawing::Begin(SDL_Renderer* renderer, SDL_Surface* surface) {
+  renderer_ = renderer;
+  surface_ = nullptr;
+  draws_ = 0;
+  if (renderer == nullptr || surface == nullptr || surface->pixels == nullptr) return;
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface)) return;
+  if (SDL_GetRenderTarget(renderer) != nullptr || SDL_RenderIsClipEnabled(renderer)) return;
+  float sx = 0.0f, sy = 0.0f;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer, &viewport);
+  // View pixels must be the surface's own: a stretched or letterboxed window is SDL's to scale.
+  if (sx != 1.0f || sy != 1.0f || viewport.x != 0 || viewport.y != 0 || viewport.w != surface->w ||
+      viewport.h != surface->h)
+    return;
+  if (columns_.size() < static_cast<std::size_t>(surface->w)) columns_.resize(static_cast<std::size_t>(surface->w));
+  surface_ = surface;
+}
+
+bool DirectUiDrawing::Fill(const SDL_Rect& dst, SDL_Color color) {
+  if (surface_ == nullptr) return false;
+  const SDL_Rect all{0, 0, surface_->w, surface_->h};
+  SDL_Rect cut{};
+  if (!SDL_IntersectRect(&dst, &all, &cut)) return true;
+  // What SDL has queued lands first.
+  SDL_RenderFlush(renderer_);
+  const std::uint32_t p = PremultipliedFill(color.r, color.g, color.b, color.a);
+  for (int y = cut.y; y < cut.y + cut.h; ++y) BlendFillRow(Row(surface_, y) + cut.x, cut.w, p);
+  ++draws_;
+  return true;
+}
+
+bool DirectUiDrawing::Copy(SDL_Texture* texture, const SDL_Rect& frame, const SDL_Rect& src, const SDL_Rect& dst,
+                           BlendMod mod) {
+  if (surface_ == nullptr || texture == nullptr) return false;
+  if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return false;
+  // At 1:1 SDL blends through its own fast loops, with rounding of their own.
+  if (src.w == dst.w && src.h == dst.h) return false;
+  // Past the surface's edge SDL scales into a temporary picture first; its way stands there.
+  if (!Inside(dst, surface_->w, surface_->h)) return false;
+  if (!Inside(SDL_Rect{src.x - frame.x, src.y - frame.y, src.w, src.h}, frame.w, frame.h)) return false;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_ScaleMode scale = SDL_ScaleModeLinear;
+  if (SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND) return false;
+  if (SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeNearest) return false;
+  const Texels* texels = TexelsOf(renderer_, texture, frame);
+  if (texels == nullptr || texels->pixels.empty()) return false;
+  SDL_RenderFlush(renderer_);
+  const int ox = src.x - frame.x, oy = src.y - frame.y;
+  for (int i = 0; i < dst.w; ++i) columns_[static_cast<std::size_t>(i)] = ox + NearestTexel(i, src.w, dst.w);
+  for (int j = 0; j < dst.h; ++j) {
+    const int ty = oy + NearestTexel(j, src.h, dst.h);
+    const std::uint32_t* row = texels->pixels.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(texels->w);
+    BlendGatherRow(Row(surface_, dst.y + j) + dst.x, dst.w, row, columns_.data(), mod);
+  }
+  ++draws_;
+  return true;
+}
+
+void DirectUiDrawing::Keep(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& frame) {
+  TexelsOf(renderer, texture, frame);
+}
+
+const DirectUiDrawing::Texels* DirectUiDrawing::TexelsOf(SDL_Renderer* renderer, SDL_Texture* texture,
+                                                        const SDL_Rect& frame) {
+  const Key key{texture, frame.x, frame.y, frame.w, frame.h};
+  if (auto it = kept_.find(key); it != kept_.end()) return &it->second;
+  if (renderer == nullptr || texture == nullptr || frame.w <= 0 || frame.h <= 0) return nullptr;
+  std::size_t held = 0;
+  for (const auto& [k, t] : kept_) held += t.pixels.size();
+  const std::size_t count = static_cast<std::size_t>(frame.w) * static_cast<std::size_t>(frame.h);
+  if (held + count > kMostKeptTexels) return nullptr;
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || !Inside(frame, tw, th)) return nullptr;
+
+  Texels texels;
+  texels.w = frame.w;
+  texels.h = frame.h;
+  // Copied unblended onto a target of its own and read: the texels as they are.
+  SDL_Texture* scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame.w, frame.h);
+  if (scratch != nullptr) {
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_Texture* before = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, scratch) == 0) {
+      const SDL_Rect all{0, 0, frame.w, frame.h};
+      texels.pixels.resize(count);
+      if (SDL_RenderCopy(renderer, texture, &frame, &all) != 0 ||
+          SDL_RenderReadPixels(renderer, &all, SDL_PIXELFORMAT_ARGB8888, texels.pixels.data(), frame.w * 4) != 0)
+        texels.pixels.clear();
+      SDL_SetRenderTarget(renderer, before);
+    }
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    SDL_DestroyTexture(scratch);
+  }
+  return &kept_.emplace(key, std::move(texels)).first->second;
+}
+
+}  // namespace eng

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/ui/exact_blend.h"
+
+namespace eng {
+
+// The UI's blended fills and scaled copies put straight on the pixels SDL's software renderer
+// draws on, with SDL's own arithmetic (exact_blend.h): SDL scales and blends those a pixel at a
+// time through its most general loop, which made a pop-up's full-screen dim and panel cost 8-12 ms
+// a frame. Everything else, and every frame not drawn on such pixels at 1:1 (a GPU, a stretched
+// window, a render target, a clip), is left to SDL. A scaled copy reads its picture's texels,
+// read back from the texture once and kept until the scene or the renderer changes.
+class DirectUiDrawing {
+ public:
+  DirectUiDrawing() = default;
+  ~DirectUiDrawing() = default;
+  DirectUiDrawing(const DirectUiDrawing&) = delete;
+  DirectUiDrawing& operator=(const DirectUiDrawing&) = delete;
+
+  // Once a frame, before the UI paints: the renderer and the pixels it draws on (null: none).
+  void Begin(SDL_Renderer* renderer, SDL_Surface* surface);
+  bool active() const { return surface_ != nullptr; }
+  // Fills and copies put on the pixels since Begin.
+  std::size_t draws() const { return draws_; }
+
+  // True when it drew the fill; false leaves it to SDL.
+  bool Fill(const SDL_Rect& dst, SDL_Color color);
+  // A copy of `src` (inside the picture `frame` of `texture`) to `dst` with `mod`, drawn blended
+  // as the texture's blend mode and scale mode say; true when it drew it, false leaves it to SDL
+  // (not blended or not nearest, not scaled, reaching past the frame's pixels).
+  bool Copy(SDL_Texture* texture, const SDL_Rect& frame, const SDL_Rect& src, const SDL_Rect& dst, BlendMod mod);
+  // Reads a picture's texels ahead of its first copy (a scene's load), so that frame needs no heap.
+  void Keep(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& frame);
+
+  // The textures may be gone or made anew (a scene load, a new renderer).
+  void Forget() { kept_.clear(); }
+  std::size_t keptPictures() const { return kept_.size(); }
+
+ private:
+  using Key = std::tuple<SDL_Texture*, int, int, int, int>;
+  struct Texels {
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> pixels;  // empty: the texture could not be read
+  };
+  const Texels* TexelsOf(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& frame);
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  std::map<Key, Texels> kept_;
+  std::vector<int> columns_;
+  std::size_t draws_ = 0;
+};
+
+}  // namespace eng

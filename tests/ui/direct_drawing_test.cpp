@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
+#include "engine/ui/direct_ui_drawing.h"
+#include "engine/ui/exact_blend.h"
+#include "engine/ui/ui_system.h"
+#include "support/shipped_game.h"
+#include "support/surface_rows.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using eng::BlendMod;
+using eng::DirectUiDrawing;
+using eng::NearestTexel;
+
+SDL_Surface* NewSurface(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
+
+void FillRandom(SDL_Surface* s, std::mt19937& rng, bool opaque) {
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 v = rng();
+      // Every kind of alpha: clear and opaque ones often, as pictures have them.
+      const Uint32 pick = v % 8;
+      if (pick == 0) v &= 0x00FFFFFFu;
+      if (pick == 1 || opaque) v |= 0xFF000000u;
+      static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = v;
+    }
+}
+
+// Two frames alike: one SDL draws on, one the direct drawing draws on.
+struct TwoFrames {
+  SDL_Surface* sdl = NewSurface(640, 360);
+  SDL_Surface* direct = NewSurface(640, 360);
+  SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(sdl);
+  SDL_Renderer* directRenderer = SDL_CreateSoftwareRenderer(direct);
+  ~TwoFrames() {
+    SDL_DestroyRenderer(sdlRenderer);
+    SDL_DestroyRenderer(directRenderer);
+    SDL_FreeSurface(sdl);
+    SDL_FreeSurface(direct);
+  }
+  void Background(std::mt19937& rng, bool opaque) {
+    FillRandom(sdl, rng, opaque);
+    std::memcpy(direct->pixels, sdl->pixels, static_cast<std::size_t>(sdl->pitch) * static_cast<std::size_t>(sdl->h));
+  }
+};
+
+// A blended fill drawn on the pixels is the fill SDL's software renderer draws, to the byte,
+// for every alpha, over opaque and see-through frames, cut where it reaches past the frame.
+TEST(DirectUiDrawing, FillsExactlyAsSdlBlends) {
+  std::mt19937 rng(7);
+  TwoFrames f;
+  DirectUiDrawing direct;
+  const SDL_Rect rects[] = {{0, 0, 640, 360}, {13, 7, 301, 99}, {-20, 300, 100, 100}, {600, -5, 77, 3}, {5, 5, 1, 1}};
+  const Uint8 alphas[] = {1, 64, 140, 254, 255};
+  for (bool opaque : {true, false})
+    for (const SDL_Rect& r : rects)
+      for (Uint8 a : alphas) {
+        f.Background(rng, opaque);
+        const SDL_Color c{static_cast<Uint8>(rng()), static_cast<Uint8>(rng()), static_cast<Uint8>(rng()), a};
+        SDL_SetRenderDrawBlendMode(f.sdlRenderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(f.sdlRenderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(f.sdlRenderer, &r);
+        SDL_RenderFlush(f.sdlRenderer);
+        direct.Begin(f.directRenderer, f.direct);
+        ASSERT_TRUE(direct.active());
+        EXPECT_TRUE(direct.Fill(r, c));
+        EXPECT_EQ(testing_support::RowsNotAlike(f.sdl, f.direct), 0)
+            << "fill " << r.x << "," << r.y << " " << r.w << "x" << r.h << " alpha " << int(a) << (opaque ? " opaque" : "");
+      }
+}
+
+// A scaled blended copy drawn on the pixels is SDL's, to the byte: larger and smaller, by whole
+// and odd factors, from a part of a picture, tinted and faded, over opaque and see-through frames.
+TEST(DirectUiDrawing, ScaledCopiesExactlyAsSdlScalesAndBlends) {
+  std::mt19937 rng(11);
+  TwoFrames f;
+  SDL_Surface* sheet = NewSurface(300, 200);
+  FillRandom(sheet, rng, false);
+  SDL_Texture* sdlSheet = SDL_CreateTextureFromSurface(f.sdlRenderer, sheet);
+  SDL_Texture* directSheet = SDL_CreateTextureFromSurface(f.directRenderer, sheet);
+  SDL_SetTextureBlendMode(sdlSheet, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(directSheet, SDL_BLENDMODE_BLEND);
+  struct Case {
+    SDL_Rect frame, src, dst;
+  };
+  const Case cases[] = {
+      {{0, 0, 256, 84}, {0, 0, 256, 84}, {100, 50, 360, 64}},     // a button, wider and lower
+      {{10, 20, 200, 150}, {10, 20, 200, 150}, {0, 0, 640, 360}},  // a whole screen from a part
+      {{10, 20, 200, 150}, {40, 20, 120, 150}, {3, 9, 517, 333}},  // a cut of the frame (cover)
+      {{0, 0, 112, 112}, {0, 0, 112, 112}, {301, 201, 90, 90}},    // a star, smaller
+      {{0, 0, 252, 24}, {0, 0, 97, 24}, {20, 30, 118, 28}},        // a bar filled in part
+      {{5, 5, 3, 2}, {5, 5, 3, 2}, {0, 0, 640, 359}},              // very few texels, very large
+      {{0, 0, 300, 200}, {0, 0, 300, 200}, {17, 1, 300, 201}},     // one axis 1:1
+  };
+  const BlendMod mods[] = {{}, {200, 120, 255, 255}, {255, 255, 255, 217}, {56, 56, 71, 204}};
+  for (bool opaque : {true, false})
+    for (const Case& c : cases)
+      for (const BlendMod& m : mods) {
+        f.Background(rng, opaque);
+        SDL_SetTextureColorMod(sdlSheet, m.r, m.g, m.b);
+        SDL_SetTextureAlphaMod(sdlSheet, m.a);
+        SDL_RenderCopy(f.sdlRenderer, sdlSheet, &c.src, &c.dst);
+        SDL_RenderFlush(f.sdlRenderer);
+        DirectUiDrawing direct;
+        direct.Begin(f.directRenderer, f.direct);
+        EXPECT_TRUE(direct.Copy(directSheet, c.frame, c.src, c.dst, m));
+        EXPECT_EQ(testing_support::RowsNotAlike(f.sdl, f.direct), 0)
+            << "copy to " << c.dst.w << "x" << c.dst.h << " mod " << int(m.r) << "," << int(m.g) << "," << int(m.b) << ","
+            << int(m.a) << (opaque ? " opaque" : "");
+      }
+  // Left to SDL: 1:1, past the frame's edge, a stretched view, a render target.
+  DirectUiDrawing direct;
+  direct.Begin(f.directRenderer, f.direct);
+  const SDL_Rect frame{0, 0, 100, 50};
+  EXPECT_FALSE(direct.Copy(directSheet, frame, frame, {10, 10, 100, 50}, {}));
+  EXPECT_FALSE(direct.Copy(directSheet, frame, frame, {-10, 10, 200, 100}, {}));
+  EXPECT_FALSE(direct.Copy(directSheet, frame, frame, {500, 10, 200, 100}, {}));
+  SDL_RenderSetScale(f.directRenderer, 2.0f, 2.0f);
+  direct.Begin(f.directRenderer, f.direct);
+  EXPECT_FALSE(direct.active());
+  EXPECT_FALSE(direct.Fill({0, 0, 10, 10}, {1, 2, 3, 4}));
+  SDL_DestroyTexture(sdlSheet);
+  SDL_DestroyTexture(directSheet);
+  SDL_FreeSurface(sheet);
+}
+
+// The plain rows, which builds without SSE2 use, give what the fast ones give.
+TEST(DirectUiDrawing, PlainRowsMatchTheFastOnes) {
+  std::mt19937 rng(5);
+  std::vector<std::uint32_t> texels(512), fast(333), plain(333);
+  std::vector<int> columns(333);
+  for (auto& t : texels) t = rng() & ((rng() % 3 == 0) ? 0x00FFFFFFu : 0xFFFFFFFFu);
+  for (std::size_t i = 0; i < columns.size(); ++i) columns[i] = NearestTexel(static_cast<int>(i), 512, 333);
+  for (const BlendMod m : {BlendMod{}, BlendMod{10, 200, 90, 128}}) {
+    for (auto& d : fast) d = rng();
+    plain = fast;
+    eng::BlendGatherRow(fast.data(), 333, texels.data(), columns.data(), m);
+    eng::BlendGatherRowPlain(plain.data(), 333, texels.data(), columns.data(), m);
+    EXPECT_EQ(fast, plain);
+    const std::uint32_t p = eng::PremultipliedFill(200, 30, 99, 77);
+    eng::BlendFillRow(fast.data(), 331, p);
+    eng::BlendFillRowPlain(plain.data(), 331, p);
+    EXPECT_EQ(fast, plain);
+  }
+}
+
+// On the shipped result screen (test_level won) and pause pop-up, the dim, the panel and the
+// buttons go straight onto the frame: the pixel fixtures of those screens then hold what SDL drew.
+TEST(DirectUiDrawing, ShippedPopUpsAreDrawnOnThePixels) {
+  struct Run {
+    const char* script;
+    int frames;
+  };
+  const Run runs[] = {{"30 key down Right\n70 key down Space\n76 key up Space\n90 key down LeftCtrl\n"
+                       "212 key up LeftCtrl\n560 key up Right\n",
+                       700},
+                      {"30 key down Right\n80 key up Right\n90 key down Escape\n91 key up Escape\n", 150}};
+  for (const Run& run : runs) {
+    testing_support::TempDir dir;
+    eng::EngineConfig config;
+    config.contentRoot = RIDGERUN_SOURCE_CONTENT;
+    config.dataDir = dir.File("data");
+    std::filesystem::create_directories(config.dataDir);
+    config.language = "en";
+    config.headless = true;
+    auto engine = eng::CreateEngine(config);
+    eng::AppOptions options;
+    options.headless = true;
+    options.pixels = true;
+    options.scene = "test_level";
+    std::string error;
+    ASSERT_TRUE(eng::StartApplication(*engine, options, {game::RegisterGameTypes, "Start", {"GameManager"}}, error))
+        << error;
+    engine->system<eng::Input>()->Play(eng::ParseInputScript(run.script, "run"));
+    auto* ui = engine->system<eng::UiSystem>();
+    std::size_t most = 0;
+    for (int n = 0; n < run.frames; ++n) {
+      engine->RunFrame(testing_support::kFrame);
+      most = std::max(most, ui->directDraws());
+    }
+    // The dim, the panel and three or four buttons at least.
+    EXPECT_GE(most, 5u) << run.frames;
+  }
+}
+
+}  // namespace
