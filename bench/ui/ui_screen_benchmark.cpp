@@ -33,15 +33,15 @@ struct UiScreen {
 };
 
 // From content/scripts/test_level_full_run.txt and test_level_pit.txt.
-const char* const kWinRun = "30 key down Right\n70 key down Space\n76 key up Space\n90 key down LeftCtrl\n"
-                            "212 key up LeftCtrl\n560 key up Right\n";
+const char* const kWinRun =
+    "30 key down Right\n70 key down Space\n76 key up Space\n90 key down LeftCtrl\n"
+    "212 key up LeftCtrl\n560 key up Right\n";
 const char* const kPitRun = "30 key down Left\n200 key up Left\n";
 const char* const kPause = "30 key down Right\n80 key up Right\n90 key down Escape\n91 key up Escape\n";
 
 const UiScreen kScreens[] = {
-    {"won", "test_level", kWinRun, 900},  {"failed", "test_level", kPitRun, 400},
-    {"pause", "test_level", kPause, 150}, {"finish", "Finish", "", 60},
-    {"menu", "MainMenu", "", 60},
+    {"won", "test_level", kWinRun, 900}, {"failed", "test_level", kPitRun, 400}, {"pause", "test_level", kPause, 150},
+    {"finish", "Finish", "", 60},        {"menu", "MainMenu", "", 60},
 };
 
 // Sums the UI's and the world's pixel sections and counts the frames that drew.

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
@@ -14,7 +13,6 @@
 #include "engine/ui/exact_blend.h"
 #include "engine/ui/ui_system.h"
 #include "support/shipped_game.h"
-#include "support/surface_rows.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -23,7 +21,27 @@ using eng::BlendMod;
 using eng::DirectUiDrawing;
 using eng::NearestTexel;
 
-SDL_Surface* NewSurface(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
+SDL_Surface* NewSurface(int w, int h, Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
+  return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+}
+
+// Pixels of two frames of one size that differ in what they show (an RGB888 frame's fourth byte
+// is never read).
+int PixelsNotAlike(const SDL_Surface* a, const SDL_Surface* b) {
+  const Uint32 shown = a->format->Amask != 0 ? 0xFFFFFFFFu : 0x00FFFFFFu;
+  int differing = 0;
+  for (int y = 0; y < a->h; ++y)
+    for (int x = 0; x < a->w; ++x) {
+      const auto at = [x, y](const SDL_Surface* s) {
+        return static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+      };
+      differing += ((at(a) ^ at(b)) & shown) != 0;
+    }
+  return differing;
+}
+
+// The frames the direct drawing draws on: offscreen, and a window's under X11.
+const Uint32 kFormats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888};
 
 void FillRandom(SDL_Surface* s, std::mt19937& rng, bool opaque) {
   for (int y = 0; y < s->h; ++y)
@@ -39,10 +57,15 @@ void FillRandom(SDL_Surface* s, std::mt19937& rng, bool opaque) {
 
 // Two frames alike: one SDL draws on, one the direct drawing draws on.
 struct TwoFrames {
-  SDL_Surface* sdl = NewSurface(640, 360);
-  SDL_Surface* direct = NewSurface(640, 360);
-  SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(sdl);
-  SDL_Renderer* directRenderer = SDL_CreateSoftwareRenderer(direct);
+  explicit TwoFrames(Uint32 format = SDL_PIXELFORMAT_ARGB8888)
+      : sdl(NewSurface(640, 360, format)), direct(NewSurface(640, 360, format)) {
+    sdlRenderer = SDL_CreateSoftwareRenderer(sdl);
+    directRenderer = SDL_CreateSoftwareRenderer(direct);
+  }
+  SDL_Surface* sdl;
+  SDL_Surface* direct;
+  SDL_Renderer* sdlRenderer;
+  SDL_Renderer* directRenderer;
   ~TwoFrames() {
     SDL_DestroyRenderer(sdlRenderer);
     SDL_DestroyRenderer(directRenderer);
@@ -59,80 +82,85 @@ struct TwoFrames {
 // for every alpha, over opaque and see-through frames, cut where it reaches past the frame.
 TEST(DirectUiDrawing, FillsExactlyAsSdlBlends) {
   std::mt19937 rng(7);
-  TwoFrames f;
-  DirectUiDrawing direct;
-  const SDL_Rect rects[] = {{0, 0, 640, 360}, {13, 7, 301, 99}, {-20, 300, 100, 100}, {600, -5, 77, 3}, {5, 5, 1, 1}};
-  const Uint8 alphas[] = {1, 64, 140, 254, 255};
-  for (bool opaque : {true, false})
-    for (const SDL_Rect& r : rects)
-      for (Uint8 a : alphas) {
-        f.Background(rng, opaque);
-        const SDL_Color c{static_cast<Uint8>(rng()), static_cast<Uint8>(rng()), static_cast<Uint8>(rng()), a};
-        SDL_SetRenderDrawBlendMode(f.sdlRenderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(f.sdlRenderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(f.sdlRenderer, &r);
-        SDL_RenderFlush(f.sdlRenderer);
-        direct.Begin(f.directRenderer, f.direct);
-        ASSERT_TRUE(direct.active());
-        EXPECT_TRUE(direct.Fill(r, c));
-        EXPECT_EQ(testing_support::RowsNotAlike(f.sdl, f.direct), 0)
-            << "fill " << r.x << "," << r.y << " " << r.w << "x" << r.h << " alpha " << int(a) << (opaque ? " opaque" : "");
-      }
+  for (Uint32 format : kFormats) {
+    TwoFrames f(format);
+    DirectUiDrawing direct;
+    const SDL_Rect rects[] = {{0, 0, 640, 360}, {13, 7, 301, 99}, {-20, 300, 100, 100}, {600, -5, 77, 3}, {5, 5, 1, 1}};
+    const Uint8 alphas[] = {1, 64, 140, 254, 255};
+    for (bool opaque : {true, false})
+      for (const SDL_Rect& r : rects)
+        for (Uint8 a : alphas) {
+          f.Background(rng, opaque);
+          const SDL_Color c{static_cast<Uint8>(rng()), static_cast<Uint8>(rng()), static_cast<Uint8>(rng()), a};
+          SDL_SetRenderDrawBlendMode(f.sdlRenderer, SDL_BLENDMODE_BLEND);
+          SDL_SetRenderDrawColor(f.sdlRenderer, c.r, c.g, c.b, c.a);
+          SDL_RenderFillRect(f.sdlRenderer, &r);
+          SDL_RenderFlush(f.sdlRenderer);
+          direct.Begin(f.directRenderer, f.direct);
+          ASSERT_TRUE(direct.active());
+          EXPECT_TRUE(direct.Fill(r, c));
+          EXPECT_EQ(PixelsNotAlike(f.sdl, f.direct), 0)
+              << SDL_GetPixelFormatName(format) << " fill " << r.x << "," << r.y << " " << r.w << "x" << r.h
+              << " alpha " << int(a) << (opaque ? " opaque" : "");
+        }
+  }
 }
 
 // A scaled blended copy drawn on the pixels is SDL's, to the byte: larger and smaller, by whole
 // and odd factors, from a part of a picture, tinted and faded, over opaque and see-through frames.
 TEST(DirectUiDrawing, ScaledCopiesExactlyAsSdlScalesAndBlends) {
   std::mt19937 rng(11);
-  TwoFrames f;
-  SDL_Surface* sheet = NewSurface(300, 200);
-  FillRandom(sheet, rng, false);
-  SDL_Texture* sdlSheet = SDL_CreateTextureFromSurface(f.sdlRenderer, sheet);
-  SDL_Texture* directSheet = SDL_CreateTextureFromSurface(f.directRenderer, sheet);
-  SDL_SetTextureBlendMode(sdlSheet, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureBlendMode(directSheet, SDL_BLENDMODE_BLEND);
-  struct Case {
-    SDL_Rect frame, src, dst;
-  };
-  const Case cases[] = {
-      {{0, 0, 256, 84}, {0, 0, 256, 84}, {100, 50, 360, 64}},     // a button, wider and lower
-      {{10, 20, 200, 150}, {10, 20, 200, 150}, {0, 0, 640, 360}},  // a whole screen from a part
-      {{10, 20, 200, 150}, {40, 20, 120, 150}, {3, 9, 517, 333}},  // a cut of the frame (cover)
-      {{0, 0, 112, 112}, {0, 0, 112, 112}, {301, 201, 90, 90}},    // a star, smaller
-      {{0, 0, 252, 24}, {0, 0, 97, 24}, {20, 30, 118, 28}},        // a bar filled in part
-      {{5, 5, 3, 2}, {5, 5, 3, 2}, {0, 0, 640, 359}},              // very few texels, very large
-      {{0, 0, 300, 200}, {0, 0, 300, 200}, {17, 1, 300, 201}},     // one axis 1:1
-  };
-  const BlendMod mods[] = {{}, {200, 120, 255, 255}, {255, 255, 255, 217}, {56, 56, 71, 204}};
-  for (bool opaque : {true, false})
-    for (const Case& c : cases)
-      for (const BlendMod& m : mods) {
-        f.Background(rng, opaque);
-        SDL_SetTextureColorMod(sdlSheet, m.r, m.g, m.b);
-        SDL_SetTextureAlphaMod(sdlSheet, m.a);
-        SDL_RenderCopy(f.sdlRenderer, sdlSheet, &c.src, &c.dst);
-        SDL_RenderFlush(f.sdlRenderer);
-        DirectUiDrawing direct;
-        direct.Begin(f.directRenderer, f.direct);
-        EXPECT_TRUE(direct.Copy(directSheet, c.frame, c.src, c.dst, m));
-        EXPECT_EQ(testing_support::RowsNotAlike(f.sdl, f.direct), 0)
-            << "copy to " << c.dst.w << "x" << c.dst.h << " mod " << int(m.r) << "," << int(m.g) << "," << int(m.b) << ","
-            << int(m.a) << (opaque ? " opaque" : "");
-      }
-  // Left to SDL: 1:1, past the frame's edge, a stretched view, a render target.
-  DirectUiDrawing direct;
-  direct.Begin(f.directRenderer, f.direct);
-  const SDL_Rect frame{0, 0, 100, 50};
-  EXPECT_FALSE(direct.Copy(directSheet, frame, frame, {10, 10, 100, 50}, {}));
-  EXPECT_FALSE(direct.Copy(directSheet, frame, frame, {-10, 10, 200, 100}, {}));
-  EXPECT_FALSE(direct.Copy(directSheet, frame, frame, {500, 10, 200, 100}, {}));
-  SDL_RenderSetScale(f.directRenderer, 2.0f, 2.0f);
-  direct.Begin(f.directRenderer, f.direct);
-  EXPECT_FALSE(direct.active());
-  EXPECT_FALSE(direct.Fill({0, 0, 10, 10}, {1, 2, 3, 4}));
-  SDL_DestroyTexture(sdlSheet);
-  SDL_DestroyTexture(directSheet);
-  SDL_FreeSurface(sheet);
+  for (Uint32 format : kFormats) {
+    TwoFrames f(format);
+    SDL_Surface* sheet = NewSurface(300, 200);
+    FillRandom(sheet, rng, false);
+    SDL_Texture* sdlSheet = SDL_CreateTextureFromSurface(f.sdlRenderer, sheet);
+    SDL_Texture* directSheet = SDL_CreateTextureFromSurface(f.directRenderer, sheet);
+    SDL_SetTextureBlendMode(sdlSheet, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(directSheet, SDL_BLENDMODE_BLEND);
+    struct Case {
+      SDL_Rect frame, src, dst;
+    };
+    const Case cases[] = {
+        {{0, 0, 256, 84}, {0, 0, 256, 84}, {100, 50, 360, 64}},      // a button, wider and lower
+        {{10, 20, 200, 150}, {10, 20, 200, 150}, {0, 0, 640, 360}},  // a whole screen from a part
+        {{10, 20, 200, 150}, {40, 20, 120, 150}, {3, 9, 517, 333}},  // a cut of the frame (cover)
+        {{0, 0, 112, 112}, {0, 0, 112, 112}, {301, 201, 90, 90}},    // a star, smaller
+        {{0, 0, 252, 24}, {0, 0, 97, 24}, {20, 30, 118, 28}},        // a bar filled in part
+        {{5, 5, 3, 2}, {5, 5, 3, 2}, {0, 0, 640, 359}},              // very few texels, very large
+        {{0, 0, 300, 200}, {0, 0, 300, 200}, {17, 1, 300, 201}},     // one axis 1:1
+    };
+    const BlendMod mods[] = {{}, {200, 120, 255, 255}, {255, 255, 255, 217}, {56, 56, 71, 204}};
+    for (bool opaque : {true, false})
+      for (const Case& c : cases)
+        for (const BlendMod& m : mods) {
+          f.Background(rng, opaque);
+          SDL_SetTextureColorMod(sdlSheet, m.r, m.g, m.b);
+          SDL_SetTextureAlphaMod(sdlSheet, m.a);
+          SDL_RenderCopy(f.sdlRenderer, sdlSheet, &c.src, &c.dst);
+          SDL_RenderFlush(f.sdlRenderer);
+          DirectUiDrawing direct;
+          direct.Begin(f.directRenderer, f.direct);
+          EXPECT_TRUE(direct.Copy(directSheet, c.frame, c.src, c.dst, m));
+          EXPECT_EQ(PixelsNotAlike(f.sdl, f.direct), 0)
+              << SDL_GetPixelFormatName(format) << " copy to " << c.dst.w << "x" << c.dst.h << " mod " << int(m.r)
+              << "," << int(m.g) << "," << int(m.b) << "," << int(m.a) << (opaque ? " opaque" : "");
+        }
+    // Left to SDL: 1:1, past the frame's edge, a stretched view, a render target.
+    DirectUiDrawing direct;
+    direct.Begin(f.directRenderer, f.direct);
+    const SDL_Rect frame{0, 0, 100, 50};
+    EXPECT_FALSE(direct.Copy(directSheet, frame, frame, {10, 10, 100, 50}, {}));
+    EXPECT_FALSE(direct.Copy(directSheet, frame, frame, {-10, 10, 200, 100}, {}));
+    EXPECT_FALSE(direct.Copy(directSheet, frame, frame, {500, 10, 200, 100}, {}));
+    SDL_RenderSetScale(f.directRenderer, 2.0f, 2.0f);
+    direct.Begin(f.directRenderer, f.direct);
+    EXPECT_FALSE(direct.active());
+    EXPECT_FALSE(direct.Fill({0, 0, 10, 10}, {1, 2, 3, 4}));
+    SDL_DestroyTexture(sdlSheet);
+    SDL_DestroyTexture(directSheet);
+    SDL_FreeSurface(sheet);
+  }
 }
 
 // The plain rows, which builds without SSE2 use, give what the fast ones give.

@@ -11,7 +11,8 @@ constexpr std::size_t kMostKeptTexels = 6u << 20;  // 24 MiB
 bool Inside(const SDL_Rect& r, int w, int h) { return r.x >= 0 && r.y >= 0 && r.x + r.w <= w && r.y + r.h <= h; }
 
 std::uint32_t* Row(SDL_Surface* s, int y) {
-  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * s->pitch);
 }
 }  // namespace
 
@@ -20,7 +21,10 @@ void DirectUiDrawing::Begin(SDL_Renderer* renderer, SDL_Surface* surface) {
   surface_ = nullptr;
   draws_ = 0;
   if (renderer == nullptr || surface == nullptr || surface->pixels == nullptr) return;
-  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface)) return;
+  // A window's pixels are RGB888 under X11: the same bytes, the fourth unused, which SDL's own
+  // drawing there never reads, so what is written into it does not matter.
+  const Uint32 format = surface->format->format;
+  if ((format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) || SDL_MUSTLOCK(surface)) return;
   if (SDL_GetRenderTarget(renderer) != nullptr || SDL_RenderIsClipEnabled(renderer)) return;
   float sx = 0.0f, sy = 0.0f;
   SDL_RenderGetScale(renderer, &sx, &sy);
@@ -67,7 +71,8 @@ bool DirectUiDrawing::Copy(SDL_Texture* texture, const SDL_Rect& frame, const SD
   for (int i = 0; i < dst.w; ++i) columns_[static_cast<std::size_t>(i)] = ox + NearestTexel(i, src.w, dst.w);
   for (int j = 0; j < dst.h; ++j) {
     const int ty = oy + NearestTexel(j, src.h, dst.h);
-    const std::uint32_t* row = texels->pixels.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(texels->w);
+    const std::uint32_t* row =
+        texels->pixels.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(texels->w);
     BlendGatherRow(Row(surface_, dst.y + j) + dst.x, dst.w, row, columns_.data(), mod);
   }
   ++draws_;
@@ -79,7 +84,7 @@ void DirectUiDrawing::Keep(SDL_Renderer* renderer, SDL_Texture* texture, const S
 }
 
 const DirectUiDrawing::Texels* DirectUiDrawing::TexelsOf(SDL_Renderer* renderer, SDL_Texture* texture,
-                                                        const SDL_Rect& frame) {
+                                                         const SDL_Rect& frame) {
   const Key key{texture, frame.x, frame.y, frame.w, frame.h};
   if (auto it = kept_.find(key); it != kept_.end()) return &it->second;
   if (renderer == nullptr || texture == nullptr || frame.w <= 0 || frame.h <= 0) return nullptr;
@@ -94,7 +99,8 @@ const DirectUiDrawing::Texels* DirectUiDrawing::TexelsOf(SDL_Renderer* renderer,
   texels.w = frame.w;
   texels.h = frame.h;
   // Copied unblended onto a target of its own and read: the texels as they are.
-  SDL_Texture* scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame.w, frame.h);
+  SDL_Texture* scratch =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame.w, frame.h);
   if (scratch != nullptr) {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     Uint8 r = 255, g = 255, b = 255, a = 255;

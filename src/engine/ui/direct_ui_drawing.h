@@ -1,10 +1,10 @@
 #pragma once
+#include <SDL.h>
+
 #include <cstdint>
 #include <map>
 #include <tuple>
 #include <vector>
-
-#include <SDL.h>
 
 #include "engine/ui/exact_blend.h"
 

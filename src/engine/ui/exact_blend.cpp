@@ -27,7 +27,9 @@ std::uint32_t Under(std::uint32_t d, std::uint32_t p) {
 
 #if defined(__SSE2__)
 // x / 255 for every 16-bit lane, exact for x <= 65025 (255 * 255).
-inline __m128i Div255x8(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7); }
+inline __m128i Div255x8(__m128i x) {
+  return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
+}
 
 // Four destination pixels under four premultiplied ones.
 inline __m128i Under4(__m128i d, __m128i p) {

@@ -28,8 +28,8 @@ void BlendGatherRowPlain(std::uint32_t* dst, int n, const std::uint32_t* row, co
 // Which texel of `srcSize` SDL's nearest scaling takes for output pixel `i` of `dstSize`:
 // sampled at the centre of each output pixel in 16.16 fixed point.
 inline int NearestTexel(int i, int srcSize, int dstSize) {
-  const std::uint32_t step = static_cast<std::uint32_t>((static_cast<std::uint64_t>(srcSize) << 16) /
-                                                        static_cast<std::uint64_t>(dstSize));
+  const std::uint32_t step =
+      static_cast<std::uint32_t>((static_cast<std::uint64_t>(srcSize) << 16) / static_cast<std::uint64_t>(dstSize));
   return static_cast<int>((step / 2 + static_cast<std::uint32_t>(i) * step) >> 16);
 }
 
