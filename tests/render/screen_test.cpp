@@ -11,6 +11,8 @@
 #include "engine/content/read_context.h"
 #include "engine/physics/debug_draw.h"
 #include "render_fixture.h"
+#include "support/run_game.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -19,13 +21,28 @@ TEST(Screen, AWindowWithNoDisplaySaysSoAndPointsAtHeadless) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   eng::Screen::Settings windowed;
   windowed.headless = false;
+  eng::Screen screen(windowed);
   try {
-    eng::Screen screen(windowed);
     screen.Open();
     FAIL() << "a window opened on the dummy driver";
   } catch (const eng::StartupError& e) {
     EXPECT_NE(std::string(e.what()).find("no display"), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find("--headless"), std::string::npos) << e.what();
+  }
+  // Asked again (start-up does, to say why), it says so again instead of taking itself for open.
+  EXPECT_THROW(screen.Open(), eng::StartupError);
+}
+
+// The shipped game in a window with no display, straight into a level as well as by the menu:
+// refused with status 1, never a run that shows nothing.
+TEST(Screen, TheShippedGameWithNoDisplayStopsWithItsMessage) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  for (const std::vector<std::string>& scene : {std::vector<std::string>{}, {"--scene", "level_01"}}) {
+    testing_support::TempDir dir;
+    std::vector<std::string> args{"--frames", "30", "--data-dir", dir.File("data")};
+    args.insert(args.end(), scene.begin(), scene.end());
+    EXPECT_EQ(testing_support::RunGame(args, dir.File("out.txt")), 1) << dir.Read("out.txt");
+    EXPECT_NE(dir.Read("out.txt").find("no display to open a window on"), std::string::npos) << dir.Read("out.txt");
   }
 }
 

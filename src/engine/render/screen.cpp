@@ -28,8 +28,20 @@ Screen::Screen(const Settings& settings)
 }
 
 void Screen::Open() {
+  // A try that failed fails again: start-up asks once more to say why, and must not find the
+  // screen taken for open.
+  if (!openFailure_.empty()) throw StartupError(openFailure_);
   if (!toOpen_) return;
   toOpen_ = false;
+  try {
+    OpenWindowAndRenderer();
+  } catch (const StartupError& e) {
+    openFailure_ = e.what();
+    throw;
+  }
+}
+
+void Screen::OpenWindowAndRenderer() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw StartupError(std::string("cannot start video: ") + SDL_GetError() + "; run with --headless to play without a window");
   videoStarted_ = true;

@@ -37,7 +37,8 @@ class Screen {
 
   // Opens the window and its renderer, when a window is wanted and they are not open yet: a run
   // opens them while its first scene's pictures decode, since starting video takes about as
-  // long. Throws StartupError when there is no display to open a window on.
+  // long. Throws StartupError when there is no display to open a window on, and again at every
+  // later call.
   void Open();
   // Null for a window not opened yet.
   SDL_Renderer* renderer() const { return renderer_; }
@@ -78,6 +79,7 @@ class Screen {
  private:
   void OpenWindow(const Settings& settings, bool plainFramebuffer);
   void StartRenderer(const Settings& settings);
+  void OpenWindowAndRenderer();
   void StartOffscreenRenderer();
   void SetUpWindowRenderer();
   void CloseWindow();
@@ -93,6 +95,7 @@ class Screen {
   bool pixels_ = true;
   bool videoStarted_ = false;
   bool toOpen_ = false;
+  std::string openFailure_;  // why the window could not be opened
   bool vsync_ = false;
   std::string rendererDescription_;
   std::atomic<bool> invalidated_{true};
