@@ -10,8 +10,8 @@
 namespace {
 
 // A sheet with every kind of pixel: clear, opaque and half-seen, in stripes no two alike.
-SDL_Surface* Sheet() {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 97, 61, 32, SDL_PIXELFORMAT_ARGB8888);
+SDL_Surface* Sheet(int w = 97, int h = 61) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   for (int y = 0; y < s->h; ++y)
     for (int x = 0; x < s->w; ++x) {
       Uint32 alpha = (x * 7 + y * 3) % 5 == 0 ? 0u : (x + y) % 3 == 0 ? 255u : static_cast<Uint32>(40 + (x * 13 + y) % 200);
@@ -145,6 +145,52 @@ TEST(ScaledCopy, AKeptPictureShowsWhatSdlWouldInEveryFrame) {
     copier.Begin(ours.renderer);
     ASSERT_TRUE(copier.Draw(ours.texture, src, at, at, white, SDL_BLENDMODE_NONE));
     SDL_RenderFillRect(ours.renderer, &spot);
+    SDL_RenderFlush(ours.renderer);
+    EXPECT_EQ(RowsDiffering(sdl, ours), 0) << "frame " << frame;
+  }
+  SDL_FreeSurface(sheet);
+}
+
+// A strip wider than the view keeps its scaled texels from frame to frame and scales in only
+// what scrolls into view: scrolled by a few pixels, jumped, moved up and down, with a second strip
+// of the same sheet beside it (which may not push the first out), tinted, and after the copier
+// forgot it, every frame is SDL's to the byte.
+TEST(ScaledCopy, AScrollingStripShowsWhatSdlWouldInEveryFrame) {
+  SDL_Surface* sheet = Sheet(700, 61);
+  Frame sdl(1280, sheet, false), ours(1280, sheet, false);
+  const SDL_Rect strip{0, 0, 700, 61}, band{0, 20, 700, 41};
+  const SDL_Color white{255, 255, 255, 255}, tint{200, 120, 255, 170};
+  const SDL_Point places[] = {{-50, 100},  {-53, 100},  {-60, 102},   {-60, 102},   {-400, 90}, {-401, 91},
+                              {-100, 640}, {-98, -100}, {-1390, 100}, {-1395, 100}, {-20, 100}, {-25, 110}};
+  eng::ScaledCopier copier;
+  for (int frame = 0; frame < 16; ++frame) {
+    const SDL_Point at = places[frame % 12];
+    if (frame == 12) copier.Forget();
+    struct Copy {
+      SDL_Rect src;
+      SDL_FRect dst;
+      SDL_Color color;
+      SDL_BlendMode blend;
+    };
+    const float x = static_cast<float>(at.x), y = static_cast<float>(at.y);
+    const Copy copies[] = {
+        {band, {x / 2 - 300, y + 200, 1400, 82}, white, SDL_BLENDMODE_NONE},
+        {strip, {x, y, 1400, 122}, white, SDL_BLENDMODE_BLEND},
+        {strip, {x + 1400, y + 30, 1400, 122}, frame % 3 == 0 ? tint : white, SDL_BLENDMODE_BLEND},
+    };
+    for (Frame* f : {&sdl, &ours}) {
+      SDL_SetRenderDrawColor(f->renderer, static_cast<Uint8>(frame * 15), 40, 0, 255);
+      SDL_RenderFillRect(f->renderer, nullptr);
+    }
+    copier.Begin(ours.renderer);
+    for (const Copy& c : copies) {
+      SDL_SetTextureBlendMode(sdl.texture, c.blend);
+      SDL_SetTextureColorMod(sdl.texture, c.color.r, c.color.g, c.color.b);
+      SDL_SetTextureAlphaMod(sdl.texture, c.color.a);
+      SDL_RenderCopyF(sdl.renderer, sdl.texture, &c.src, &c.dst);
+      ASSERT_TRUE(copier.Draw(ours.texture, c.src, c.dst, c.dst, c.color, c.blend)) << "frame " << frame;
+    }
+    SDL_RenderFlush(sdl.renderer);
     SDL_RenderFlush(ours.renderer);
     EXPECT_EQ(RowsDiffering(sdl, ours), 0) << "frame " << frame;
   }

@@ -48,6 +48,8 @@ ScaledCopier& ScaledCopier::operator=(ScaledCopier&& other) noexcept {
     std::swap(keptH_, other.keptH_);
     std::swap(kept_, other.kept_);
     std::swap(seenBefore_, other.seenBefore_);
+    std::swap(rings_, other.rings_);
+    std::swap(flush_, other.flush_);
   }
   return *this;
 }
@@ -56,6 +58,10 @@ void ScaledCopier::Drop() {
   if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
   if (keptTexture_ != nullptr) SDL_DestroyTexture(keptTexture_);
   scratch_ = keptTexture_ = nullptr;
+  for (Ring& r : rings_) {
+    if (r.texture != nullptr) SDL_DestroyTexture(r.texture);
+    r = Ring{};
+  }
   owner_ = nullptr;
   scratchW_ = scratchH_ = keptW_ = keptH_ = 0;
   Forget();
@@ -64,6 +70,7 @@ void ScaledCopier::Drop() {
 void ScaledCopier::Forget() {
   kept_ = Key{};
   seenBefore_ = Key{};
+  for (Ring& r : rings_) r.ring.Reset(nullptr, 1, 0, 0);
 }
 
 void ScaledCopier::Begin(SDL_Renderer* renderer) {
@@ -73,9 +80,11 @@ void ScaledCopier::Begin(SDL_Renderer* renderer) {
     // That renderer took its textures with it.
     scratch_ = keptTexture_ = nullptr;
     scratchW_ = scratchH_ = keptW_ = keptH_ = 0;
+    for (Ring& r : rings_) r = Ring{};
     owner_ = nullptr;
     Forget();
   }
+  ++flush_;
   if (renderer == nullptr || SDL_GetRenderTarget(renderer) != nullptr || SDL_RenderIsClipEnabled(renderer)) return;
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr || std::strcmp(info.name, "software") != 0) return;
@@ -121,6 +130,83 @@ void ScaledCopier::DrawUnblended(SDL_Texture* texture, const SDL_Rect& src, int 
       SDL_RenderCopy(renderer_, texture, &part, &at);
     }
   SDL_SetTextureBlendMode(texture, textureBlend);
+}
+
+ScaledCopier::Ring* ScaledCopier::RingFor(SDL_Texture* picture, int k, int cols, int rows) {
+  Ring* oldest = nullptr;
+  for (Ring& r : rings_) {
+    if (r.ring.picture() == picture && r.ring.k() == k && r.texture != nullptr) return &r;
+    if (r.used != flush_ && (oldest == nullptr || r.used < oldest->used)) oldest = &r;
+  }
+  if (oldest == nullptr) return nullptr;
+  Ring& r = *oldest;
+  int w = 0, h = 0;
+  if (r.texture != nullptr) SDL_QueryTexture(r.texture, nullptr, nullptr, &w, &h);
+  if (r.texture == nullptr || w != cols * k || h != rows * k) {
+    if (r.texture != nullptr) SDL_DestroyTexture(r.texture);
+    r.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, cols * k, rows * k);
+    if (r.texture == nullptr) {
+      r.ring.Reset(nullptr, 1, 0, 0);
+      return nullptr;
+    }
+    owner_ = renderer_;
+  }
+  r.ring.Reset(picture, k, cols, rows);
+  return &r;
+}
+
+bool ScaledCopier::DrawFromRing(SDL_Texture* texture, const SDL_Rect& src, int x, int y, int k, const SDL_Rect* rects,
+                                int count, SDL_Color color, SDL_BlendMode blend) {
+  // The texels the rectangles need, whole ones.
+  SDL_Rect need{0, 0, 0, 0};
+  for (int i = 0; i < count; ++i) {
+    const SDL_Rect& p = rects[i];
+    const int tx0 = (p.x - x) / k, tx1 = (p.x + p.w - x + k - 1) / k;
+    const int ty0 = (p.y - y) / k, ty1 = (p.y + p.h - y + k - 1) / k;
+    const SDL_Rect t{src.x + tx0, src.y + ty0, tx1 - tx0, ty1 - ty0};
+    if (i == 0) need = t;
+    else SDL_UnionRect(&need, &t, &need);
+  }
+  int sheetW = 0, sheetH = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &sheetW, &sheetH) != 0) return false;
+  Ring* r = RingFor(texture, k, std::min(sheetW, viewport_.w / k + 2), std::min(sheetH, viewport_.h / k + 2));
+  ScaledRing::Place scaleIn[16];
+  int scaling = 0;
+  // Another picture of the same sheet drawn in this flush may not push out what it holds.
+  if (r == nullptr || !r->ring.Take(need, r->used != flush_, scaleIn, scaling)) return false;
+  r->used = flush_;
+  if (scaling > 0) {
+    SDL_BlendMode textureBlend = SDL_BLENDMODE_BLEND;
+    Uint8 cr = 255, cg = 255, cb = 255, ca = 255;
+    SDL_GetTextureBlendMode(texture, &textureBlend);
+    SDL_GetTextureColorMod(texture, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(texture, &ca);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetRenderTarget(renderer_, r->texture);
+    for (int i = 0; i < scaling; ++i) SDL_RenderCopy(renderer_, texture, &scaleIn[i].texels, &scaleIn[i].pixels);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(texture, textureBlend);
+    SDL_SetTextureColorMod(texture, cr, cg, cb);
+    SDL_SetTextureAlphaMod(texture, ca);
+  }
+  SDL_SetTextureBlendMode(r->texture, blend);
+  SDL_SetTextureColorMod(r->texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(r->texture, color.a);
+  for (int i = 0; i < count; ++i) {
+    const SDL_Rect& p = rects[i];
+    // The picture drawn k times its size, as if whole: where this rectangle of it lies.
+    const SDL_Rect scaled{src.x * k + (p.x - x), src.y * k + (p.y - y), p.w, p.h};
+    ScaledRing::Span spans[4];
+    const int n = r->ring.Find(scaled, spans);
+    for (int j = 0; j < n; ++j) {
+      const SDL_Rect at{p.x - viewport_.x + spans[j].scaled.x - scaled.x, p.y - viewport_.y + spans[j].scaled.y - scaled.y,
+                        spans[j].scaled.w, spans[j].scaled.h};
+      SDL_RenderCopy(renderer_, r->texture, &spans[j].pixels, &at);
+    }
+  }
+  return true;
 }
 
 bool ScaledCopier::Kept(int w, int h) {
@@ -173,6 +259,8 @@ bool ScaledCopier::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRe
   const SDL_Rect* drawn = parts != nullptr ? parts : &seen;
   const int drawnCount = parts != nullptr ? partCount : 1;
   const bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+  // A piece of a picture wider than the view: a background strip, which scrolls.
+  const bool scrolls = !evenInside && kx == ky && whole.w > static_cast<float>(viewport_.w);
   if (blend == SDL_BLENDMODE_NONE && white) {
     const Key key{texture, src, x, y, w, h};
     const bool large = seen.w * seen.h * 2 >= viewport_.w * viewport_.h;
@@ -194,6 +282,7 @@ bool ScaledCopier::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRe
       return true;
     }
     if (large) seenBefore_ = key;
+    if (!large && scrolls && DrawFromRing(texture, src, x, y, kx, drawn, drawnCount, color, blend)) return true;
     for (int i = 0; i < drawnCount; ++i) DrawUnblended(texture, src, x, y, kx, ky, drawn[i], viewport_.x, viewport_.y);
     return true;
   }
@@ -203,6 +292,8 @@ bool ScaledCopier::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRe
     for (int i = 1; i < partCount; ++i) SDL_UnionRect(&bounds, &parts[i], &bounds);
     left = bounds.x, right = bounds.x + bounds.w, top = bounds.y, bottom = bounds.y + bounds.h;
   }
+  const SDL_Rect blended{left, top, right - left, bottom - top};
+  if (scrolls && DrawFromRing(texture, src, x, y, kx, &blended, 1, color, blend)) return true;
   const int tx0 = (left - x) / kx, tx1 = (right - x + kx - 1) / kx;
   const int ty0 = (top - y) / ky, ty1 = (bottom - y + ky - 1) / ky;
   const SDL_Rect part{src.x + tx0, src.y + ty0, tx1 - tx0, ty1 - ty0};

@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include "engine/render/scaled_ring.h"
+
 namespace eng {
 
 // Copies drawn a whole number of times larger on SDL's software renderer. A scaled copy that
@@ -54,6 +56,17 @@ class ScaledCopier {
              a.src.h == b.src.h && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
     }
   };
+  // A large picture that scrolls (a background strip): its scaled texels kept in a ring from
+  // frame to frame, so a frame scales in only what came into view and copies the rest 1:1.
+  struct Ring {
+    ScaledRing ring;
+    SDL_Texture* texture = nullptr;
+    unsigned used = 0;  // the last flush that drew from it
+  };
+  static constexpr int kRings = 4;
+  Ring* RingFor(SDL_Texture* picture, int k, int cols, int rows);
+  bool DrawFromRing(SDL_Texture* texture, const SDL_Rect& src, int x, int y, int k, const SDL_Rect* rects, int count,
+                    SDL_Color color, SDL_BlendMode blend);
   bool Scratch(int w, int h);
   bool Kept(int w, int h);
   void DrawUnblended(SDL_Texture* texture, const SDL_Rect& src, int x, int y, int kx, int ky, const SDL_Rect& seen,
@@ -67,6 +80,8 @@ class ScaledCopier {
   SDL_Texture* keptTexture_ = nullptr;
   int keptW_ = 0, keptH_ = 0;
   Key kept_, seenBefore_;
+  Ring rings_[kRings];
+  unsigned flush_ = 0;
   bool active_ = false;  // this flush may use it
   SDL_Rect viewport_{};  // in output pixels
   int outputW_ = 0, outputH_ = 0;
