@@ -137,6 +137,13 @@ void DrawList::Occlude() {
   }
 }
 
+bool DrawList::CoversFrame() const {
+  // SDL clears the whole target, whatever the view: only a view that is all of it can be covered.
+  if (!scaled_.viewIsOutput()) return false;
+  Cover::Parts seen;
+  return cover_.Seen(scaled_.view(), seen) == 0;
+}
+
 void DrawList::DrawParts(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c) {
   // Whole texels around each part: an opaque copy's overlap is the same pixels again; a blended
   // one goes once, over the bounds of its parts.
@@ -308,7 +315,13 @@ void DrawList::Flush(SDL_Renderer* renderer) {
   batches_ = 0;
   scaled_.Begin(renderer);
   SortKeys();
-  if (occlusion_ && scaled_.active()) Occlude();
+  const bool occluded = occlusion_ && scaled_.active();
+  if (occluded) Occlude();
+  if (clearFirst_) {
+    clearFirst_ = false;
+    SDL_SetRenderDrawColor(renderer, clear_.r, clear_.g, clear_.b, 255);
+    if (!occluded || !CoversFrame()) SDL_RenderClear(renderer);
+  }
   SDL_Texture* current = nullptr;
   constexpr std::size_t kAhead = 8;  // copies are read in sorted order, far apart: ask for them early
   for (std::size_t i = 0; i < keys_.size(); ++i) {

@@ -47,6 +47,13 @@ class DrawList {
   void AddTurnedCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_FPoint centre, float degrees,
                      bool mirrored, bool upsideDown, SDL_Color color);
   void Flush(SDL_Renderer* renderer);
+  // The next Flush clears the whole frame to `color` (opaque) first, unless the opaque copies it
+  // draws leave none of it seen: the back list of a frame, so a sky that fills the view is the
+  // only thing written there.
+  void ClearFirst(SDL_Color color) {
+    clear_ = color;
+    clearFirst_ = true;
+  }
   // Before the renderer goes away: the scratch texture Flush keeps.
   void DropTextures() { scaled_.Drop(); }
   // After a scene load: a texture may now stand where another one stood.
@@ -89,6 +96,7 @@ class DrawList {
     int firstPart = 0;
   };
   void Occlude();
+  bool CoversFrame() const;
   void DrawParts(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c);
   void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture);
   void AddToBatch(std::uint32_t quad);
@@ -116,6 +124,8 @@ class DrawList {
   Cover cover_;
   std::vector<SDL_Rect> parts_;
   bool occlusion_ = true;
+  bool clearFirst_ = false;
+  SDL_Color clear_{};
   std::uint64_t sortBase_ = 0;
   int batches_ = 0;
 };

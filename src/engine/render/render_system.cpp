@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/frame_hash.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sdl_color.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/visibility_listener.h"
 
@@ -180,7 +181,8 @@ void RenderSystem::DrawWorld() {
   const bool draw = screen_->drawsPixels() && !SameAsShown(overlayDigest_);
   drawsThisFrame_ = draw;
   if (draw) {
-    screen_->BeginFrame(drawOrder_.empty() ? Color{0, 0, 0, 1} : drawOrder_.front()->backgroundColor);
+    if (drawOrder_.empty()) screen_->BeginFrame(Color{0, 0, 0, 1});
+    else lists_[0].ClearFirst(ToSdlColor(drawOrder_.front()->backgroundColor));
     for (std::size_t i = 0; i < drawOrder_.size(); ++i) {
       lists_[i].SetOcclusion(occlusion_);
       lists_[i].Flush(screen_->renderer());

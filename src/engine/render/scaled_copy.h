@@ -38,6 +38,11 @@ class ScaledCopier {
   bool active() const { return active_; }
   // Where SDL puts a copy to `dst`, in output pixels, cut to the view.
   SDL_Rect OutputRect(const SDL_FRect& dst) const;
+  // The view, in output pixels, and whether it is all of the output.
+  const SDL_Rect& view() const { return viewport_; }
+  bool viewIsOutput() const {
+    return viewport_.x == 0 && viewport_.y == 0 && viewport_.w == outputW_ && viewport_.h == outputH_;
+  }
   // Output pixels to the renderer's view pixels.
   SDL_Point viewOrigin() const { return SDL_Point{viewport_.x, viewport_.y}; }
   // Before the renderer goes away.
