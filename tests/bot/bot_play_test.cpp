@@ -191,6 +191,17 @@ TEST_F(DemoMode, OnAPhoneItPlaysByTheOnScreenControlsAndAFingerEndsIt) {
   ExpectProgressUntouched(back);
 }
 
+// A player who hid the on-screen controls plays by pad: so does the demo, and a person's pad
+// button still ends it.
+TEST_F(DemoMode, OnAPhoneWithTheControlsHiddenItPlaysByThePad) {
+  dir_.Write("data/store.json", "{\"touch_hidden\": 1}");
+  const json demo = Run(1400, "", {"--phone"});
+  EXPECT_EQ(demo["scene"], "level_01");
+  EXPECT_GT(HeroAt(demo)[0], 2.0f) << "the hero should be on his way";
+  const json back = Run(1420, "1400 pad connect\n1400 pad down B\n1402 pad up B\n", {"--phone"});
+  EXPECT_EQ(back["scene"], "MainMenu");
+}
+
 TEST_F(DemoMode, AWonDemoLevelLeavesTheProgressAsItWas) {
   // Waits for the states themselves, so level_01 may change length.
   auto engine = testing_support::StartShippedGame(dir_.File("data"));

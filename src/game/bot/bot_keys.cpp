@@ -11,9 +11,14 @@ void BotKeys::SetKey(eng::Input& input, Action action, bool down) {
   if (held_[a] == down) return;
   held_[a] = down;
   eng::InputEvent e;
-  e.device = eng::InputDevice::Key;
   e.action = down ? eng::InputAction::Down : eng::InputAction::Up;
-  e.key = bindings_.key(kBound[a]);
+  if (way_ == Way::Pad) {
+    e.device = eng::InputDevice::Pad;
+    e.button = bindings_.button(kBound[a]);
+  } else {
+    e.device = eng::InputDevice::Key;
+    e.key = bindings_.key(kBound[a]);
+  }
   input.Inject(e);
   if (down) sent_[a] = true;
 }
@@ -56,9 +61,10 @@ void BotKeys::Touch(eng::Input& input, Finger finger, Control to) {
   input.Inject(e);
 }
 
-void BotKeys::UseTouch(eng::Input& input, AssignCanvasUIMethods* controls) {
-  if (touch_.get() == controls) return;
+void BotKeys::Use(eng::Input& input, Way way, AssignCanvasUIMethods* controls) {
+  if (way == way_ && touch_.get() == controls) return;
   ReleaseAll(input);
+  way_ = way;
   touch_ = controls;
 }
 
@@ -66,7 +72,7 @@ void BotKeys::Press(eng::Input& input, const BotIntent& intent, float direction)
   sent_.fill(false);
   const bool right = direction > 0.0f ? intent.forward : intent.back;
   const bool left = (direction > 0.0f ? intent.back : intent.forward) && !right;
-  if (touch_.get() != nullptr) {
+  if (way_ == Way::Fingers) {
     Touch(input, kMoveFinger, right ? Control::Forward : left ? Control::Back : Control::None);
     Touch(input, kFireFinger, intent.fire ? Control::Attack : Control::None);
     // A jump is a fresh press: the finger comes up in the frame after it went down.
@@ -87,7 +93,14 @@ void BotKeys::ReleaseAll(eng::Input& input) {
 
 bool BotKeys::Pressed(eng::Key key) const {
   for (std::size_t a = 0; a < kBound.size(); ++a) {
-    if (bindings_.key(kBound[a]) == key && sent_[a]) return true;
+    if (way_ == Way::Keys && bindings_.key(kBound[a]) == key && sent_[a]) return true;
+  }
+  return false;
+}
+
+bool BotKeys::Pressed(eng::PadButton button) const {
+  for (std::size_t a = 0; a < kBound.size(); ++a) {
+    if (way_ == Way::Pad && bindings_.button(kBound[a]) == button && sent_[a]) return true;
   }
   return false;
 }

@@ -22,13 +22,20 @@ int Percent(int score, int inLevel) {
   // The won screen counts up while the count is below the share: to the share rounded up.
   return static_cast<int>(std::ceil(static_cast<float>(score) / static_cast<float>(inLevel) * 100.0f));
 }
-// The on-screen controls, where the hero reads them and they are shown; null elsewhere.
-AssignCanvasUIMethods* ShownTouchControls(Character* hero) {
-  if (hero == nullptr || dynamic_cast<MobileInput*>(hero->inp.get()) == nullptr) return nullptr;
+// The keys where the hero reads them; where he reads the on-screen controls, those while they are
+// shown and the pad while the player has them hidden.
+void ChooseWay(BotKeys& keys, eng::Input& input, Character* hero) {
+  if (hero == nullptr || dynamic_cast<MobileInput*>(hero->inp.get()) == nullptr) {
+    keys.Use(input, BotKeys::Way::Keys);
+    return;
+  }
   AssignCanvasUIMethods* controls = hero->engine().FindFirst<AssignCanvasUIMethods>();
-  if (controls == nullptr) return nullptr;
-  const eng::EventTrigger* forward = controls->forwardButton.get();
-  return forward != nullptr && forward->gameObject().activeInHierarchy() ? controls : nullptr;
+  const eng::EventTrigger* forward = controls != nullptr ? controls->forwardButton.get() : nullptr;
+  if (forward != nullptr && forward->gameObject().activeInHierarchy()) {
+    keys.Use(input, BotKeys::Way::Fingers, controls);
+  } else {
+    keys.Use(input, BotKeys::Way::Pad);
+  }
 }
 }  // namespace
 
@@ -106,7 +113,7 @@ void BotPlayer::LateUpdate() {
     keys_.ReleaseAll(*input);
     return;
   }
-  keys_.UseTouch(*input, ShownTouchControls(eyes_.hero()));
+  ChooseWay(keys_, *input, eyes_.hero());
   keys_.Press(*input, brain_.Decide(view_), view_.Direction());
 }
 

@@ -49,14 +49,18 @@ void DemoSession::OnDestroy() { End(false); }
 bool DemoSession::PersonActed() const {
   const auto* input = engine().system<eng::Input>();
   if (input == nullptr) return false;
-  // The bot presses keys and the on-screen controls alone: a pad is always a person.
-  if (input->anyButtonDown()) return true;
   for (const eng::PointerEvent& event : input->pointerEvents()) {
     if (!BotKeys::OwnFinger(event.pointer)) return true;
   }
   const BotPlayer* bot = bot_.get();
   for (eng::Key key : input->keysDown()) {
     if (bot == nullptr || !bot->keys().Pressed(key)) return true;
+  }
+  if (input->anyButtonDown()) {
+    for (int i = 0; i < eng::kPadButtonCount; ++i) {
+      const auto button = eng::PadButtonFromIndex(i);
+      if (button && input->GetButtonDown(*button) && (bot == nullptr || !bot->keys().Pressed(*button))) return true;
+    }
   }
   return false;
 }

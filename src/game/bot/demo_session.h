@@ -14,8 +14,8 @@ class BotPlayer;
 // The autoplayer's stay: while it plays, the game saves to a throw-away copy of the store, and
 // when it ends the GameManager, the store and the time scale are put back as they were, so
 // nothing the bot won or lost reaches the player's progress. A demo of the main menu also ends
-// at any input of a person (a key the bot did not press, a pad, the mouse, a finger) and when its level
-// is over; both return to the main menu.
+// at any input of a person (a key or a pad button the bot did not press, the mouse, a finger)
+// and when its level is over; both return to the main menu.
 class DemoSession : public eng::Component {
  public:
   bool endOnInput = true;
