@@ -184,7 +184,8 @@ TEST(DirectUiDrawing, PlainRowsMatchTheFastOnes) {
 }
 
 // On the shipped result screen (test_level won) and pause pop-up, the dim, the panel and the
-// buttons go straight onto the frame: the pixel fixtures of those screens then hold what SDL drew.
+// buttons go straight onto the frame (the pixel fixtures of those screens hold what SDL drew), from
+// pictures read when the level came.
 TEST(DirectUiDrawing, ShippedPopUpsAreDrawnOnThePixels) {
   struct Run {
     const char* script;
@@ -212,13 +213,19 @@ TEST(DirectUiDrawing, ShippedPopUpsAreDrawnOnThePixels) {
         << error;
     engine->system<eng::Input>()->Play(eng::ParseInputScript(run.script, "run"));
     auto* ui = engine->system<eng::UiSystem>();
-    std::size_t most = 0;
-    for (int n = 0; n < run.frames; ++n) {
+    std::size_t most = 0, keptAtStart = 0;
+    for (int n = 1; n <= run.frames; ++n) {
       engine->RunFrame(testing_support::kFrame);
-      most = std::max(most, ui->directDraws());
+      const DirectUiDrawing* direct = ui->directDrawing();
+      ASSERT_NE(direct, nullptr);
+      if (n == 10) keptAtStart = direct->keptPictures();
+      most = std::max(most, direct->draws());
     }
     // The dim, the panel and three or four buttons at least.
     EXPECT_GE(most, 5u) << run.frames;
+    // Read ahead when the scene came, pop-ups' pictures too: none is read (from the heap) later.
+    EXPECT_GT(keptAtStart, 0u);
+    EXPECT_EQ(ui->directDrawing()->keptPictures(), keptAtStart);
   }
 }
 

@@ -163,8 +163,8 @@ void UiSystem::KeepScaledPictures(Engine& engine, SDL_Renderer* renderer) {
     auto keep = [&](const Sprite& sprite) {
       if (!sprite) return;
       const AtlasFrame& f = sprite.Frame();
-      // Drawn 1:1 it goes to SDL; small ones cost SDL little.
-      if ((f.w == w && f.h == h && !image->cover) || f.w * f.h < 1024) return;
+      // Drawn whole at 1:1 it goes to SDL; cut by its fill it may be drawn scaled by a pixel.
+      if (f.w == w && f.h == h && !image->cover && image->fillAmount >= 1.0f) return;
       if (SDL_Texture* texture = sprite.atlas->TextureFor(renderer)) direct_->Keep(renderer, texture, {f.x, f.y, f.w, f.h});
     };
     keep(image->sprite);
@@ -175,8 +175,6 @@ void UiSystem::KeepScaledPictures(Engine& engine, SDL_Renderer* renderer) {
     }
   }
 }
-
-std::size_t UiSystem::directDraws() const { return direct_ ? direct_->draws() : 0; }
 
 void UiSystem::AddCanvas(Canvas& canvas) {
   RemoveCanvas(canvas);

@@ -74,8 +74,8 @@ class UiSystem : public Subsystem {
   GameObject* HandlerAt(Vec2 position) const;
   Button* selected() const { return selected_.get(); }
 
-  // Fills and scaled copies the last drawn frame put straight on the pixels (direct_ui_drawing.h).
-  std::size_t directDraws() const;
+  // What puts fills and scaled copies straight on the pixels (null until the UI first draws).
+  const DirectUiDrawing* directDrawing() const { return direct_.get(); }
 
   // Sets every button's look, then draws every canvas, the lowest first.
   void DrawCanvases(UiPainter& painter);
