@@ -68,7 +68,7 @@ void DrawList::AddCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRec
   auto copy = static_cast<std::uint32_t>(copies_.size());
   bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
   copies_.push_back(Copy{src, dst, whole != nullptr ? *whole : dst, color, opaque && white, mirrored});
-  keys_.push_back(Key{sortBase_ | keys_.size(), texture, copy | kCopy});
+  keys_.push_back(Key{sortBase_ | keys_.size(), texture, copy | kCopy, opaque && white ? 1u : 0u});
 }
 
 void DrawList::AddMirroredCopy(SDL_Texture* texture, SDL_Texture* mirroredSheet, int sheetWidth, const SDL_Rect& src,
@@ -107,9 +107,8 @@ void DrawList::Occlude() {
   const SDL_Point origin = scaled_.viewOrigin();
   bool covering = false;  // nothing is covered in front of the frontmost opaque copy
   for (auto k = keys_.rbegin(); k != keys_.rend(); ++k) {
-    if ((k->item & kCopy) == 0 || k->texture == nullptr) continue;
+    if ((k->item & kCopy) == 0 || k->texture == nullptr || (!covering && k->opaque == 0)) continue;
     Copy& c = copies_[k->item & ~kCopy];
-    if (!covering && !c.opaque) continue;
     const bool turned = c.degrees != 0.0f || c.upsideDown;
     if (turned) continue;
     const SDL_Rect at = scaled_.OutputRect(c.dst);

@@ -75,7 +75,7 @@ class DrawList {
     std::uint64_t order;
     SDL_Texture* texture;
     std::uint32_t item;
-    std::uint32_t unused = 0;
+    std::uint32_t opaque = 0;  // an opaque copy's: the cover's walk reads no other copy before it
   };
   // No padding either: hashed as bytes too, before Flush sets what is left to draw of it.
   struct Copy {

@@ -51,8 +51,10 @@ class FrameHash {
   std::uint64_t value() const { return state_; }
 
  private:
+  // One multiply a word: for a given lane each step takes a changed word to a changed lane, and
+  // the lanes end in Add's fuller mix.
   static std::uint64_t Lane(std::uint64_t lane, std::uint64_t word) {
-    lane ^= word * 0x87c37b91114253d5ull;
+    lane ^= word;
     return ((lane << 29) | (lane >> 35)) * 0x4cf5ad432745937full;
   }
 
