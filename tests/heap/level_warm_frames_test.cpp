@@ -13,6 +13,8 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
+#include "engine/render/atlas_library.h"
+#include "engine/render/render_system.h"
 #include "game/core/scene_controller.h"
 #include "game/player/character.h"
 #include "support/alloc_counter.h"
@@ -27,15 +29,26 @@ constexpr std::uint64_t kWarmFrames = 300;
 struct Played {
   bench_support::WarmHeapCalls heap;
   bool won = false;
+  // Pictures decoded in frames that make no object, the first 300 among them (a sheet or tileset
+  // first decoded when it comes into view), and the first such frame.
+  int lateDecodes = 0;
+  std::uint64_t firstLateDecode = 0;
 };
+
+// How many times the loaded sheets were decoded for textures.
+int Decodes(eng::Engine& engine) {
+  int decodes = 0;
+  for (const eng::TextureAtlas* sheet : engine.system<eng::RenderSystem>()->atlases().loaded()) decodes += sheet->decodes();
+  return decodes;
+}
 
 // Plays `level` by its winning run for at most `frames` frames, or until a second after the
 // outcome. `before` may add to the level once it is loaded.
 template <class Before>
-Played Play(const std::string& level, const char* language, std::uint64_t frames, Before before) {
+Played Play(const std::string& level, const char* language, bool pixels, std::uint64_t frames, Before before) {
   Played played;
   std::string error;
-  auto engine = bench_support::StartShippedScene(nullptr, false, error, language);
+  auto engine = bench_support::StartShippedScene(nullptr, pixels, error, language);
   if (!engine || !engine->LoadSceneNow(level, &error)) {
     ADD_FAILURE() << level << ": " << error;
     return played;
@@ -45,10 +58,16 @@ Played Play(const std::string& level, const char* language, std::uint64_t frames
       eng::LoadInputScript(std::string(RIDGERUN_SOURCE_CONTENT) + "/scripts/win_" + level + ".txt"));
   double outcomeAt = -1.0;
   while (engine->time().frameCount < frames) {
+    const int decodes = Decodes(*engine);
+    const std::size_t objects = engine->objects().size();
     if (engine->time().frameCount < kWarmFrames) {
       engine->RunFrame(kStep);
     } else {
       played.heap.Frame(*engine, kStep);
+    }
+    if (Decodes(*engine) != decodes && engine->objects().size() == objects) {
+      if (played.lateDecodes == 0) played.firstLateDecode = engine->time().frameCount;
+      played.lateDecodes += Decodes(*engine) - decodes;
     }
     game::SceneController* scene = game::SceneController::Instance.get();
     if (outcomeAt < 0.0 && scene != nullptr && scene->hasOutcome()) {
@@ -74,31 +93,40 @@ std::string Where(const bench_support::WarmHeapCalls& heap) {
 struct LevelRun {
   std::string level;
   const char* language;
+  bool pixels;
 };
 
-void PrintTo(const LevelRun& r, std::ostream* os) { *os << r.level << " (" << r.language << ")"; }
+void PrintTo(const LevelRun& r, std::ostream* os) {
+  *os << r.level << " (" << r.language << (r.pixels ? ", pixels)" : ")");
+}
 
 class LevelWarmFrames : public testing::TestWithParam<LevelRun> {};
 
 TEST_P(LevelWarmFrames, TakeNothingFromTheHeap) {
   const LevelRun& run = GetParam();
-  const Played played = Play(run.level, run.language, 12000, [](eng::Engine&) {});
+  const Played played = Play(run.level, run.language, run.pixels, 12000, [](eng::Engine&) {});
   EXPECT_TRUE(played.won) << "the recorded run no longer wins " << run.level;
   EXPECT_GT(played.heap.frames, 1000u);
   EXPECT_EQ(played.heap.calls, 0u) << Where(played.heap);
+  EXPECT_EQ(played.lateDecodes, 0) << "pictures decoded after the load, the first in frame " << played.firstLateDecode;
 }
 
 std::vector<LevelRun> Runs() {
   std::vector<LevelRun> runs;
-  for (const std::string& level : bench_support::ShippedLevels()) runs.push_back({level, "en"});
+  for (const std::string& level : bench_support::ShippedLevels()) runs.push_back({level, "en", false});
   // The Russian texts are longer than a short string's room: the result line shows them as they are.
-  runs.push_back({"level_01", "ru"});
+  runs.push_back({"level_01", "ru", false});
+  // Drawn, a run takes ten times as long: a few levels that between them show every kind of
+  // picture (the three tilesets, pooled bullets drawn mirrored, bombs, both banners, the result
+  // screen in both languages).
+  for (const char* level : {"level_01", "level_04", "level_06", "level_08"}) runs.push_back({level, "en", true});
+  runs.push_back({"level_01", "ru", true});
   return runs;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelWarmFrames, testing::ValuesIn(Runs()),
                          [](const testing::TestParamInfo<LevelRun>& info) {
-                           return info.param.level + "_" + info.param.language;
+                           return info.param.level + "_" + info.param.language + (info.param.pixels ? "_pixels" : "");
                          });
 
 // A component that takes from the heap in one frame, as a fault would.
@@ -116,7 +144,7 @@ class TakesFromTheHeapOnce : public eng::Component {
 TEST(LevelWarmFramesCheck, SeesOneHeapCallInAWarmFrame) {
   ASSERT_GT(alloc_counter::NewCalls(), 0u) << "the counter sees allocations";
   std::uint64_t at = 0;
-  const Played played = Play("level_01", "en", 420, [&](eng::Engine& engine) {
+  const Played played = Play("level_01", "en", false, 420, [&](eng::Engine& engine) {
     auto& taker = engine.FindFirst<game::Character>()->gameObject().AddComponent<TakesFromTheHeapOnce>();
     taker.at = at = 400;
   });

@@ -20,6 +20,11 @@ struct LayerChanged {
   GameObject& object;
 };
 
+// Objects were made from a template while a scene runs (a pool's clone, the advert banner).
+struct ObjectMade {
+  GameObject& root;
+};
+
 // The global sound pause went on or off.
 struct AudioPauseChanged {
   bool paused;

@@ -247,7 +247,10 @@ GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) 
     root.parent_ = parent;
     parent->children_.push_back(&root);
   }
-  if (parent == nullptr || parent->committed_) Commit({&root});
+  if (parent == nullptr || parent->committed_) {
+    Commit({&root});
+    Notify(ObjectMade{root});
+  }
   return root;
 }
 

@@ -121,10 +121,14 @@ TextureAtlas& AtlasLibrary::LoadImage(const std::string& rawPath) {
 void AtlasLibrary::MakeTextures(const std::vector<TextureAtlas*>& sheets,
                                 const std::function<SDL_Renderer*()>& renderer) {
   // A renderer replaced drops every texture, so a texture here is one of the renderer asked for.
-  std::vector<TextureAtlas*> wanted;
-  for (TextureAtlas* sheet : sheets)
-    if (!sheet->hasTexture() && std::find(wanted.begin(), wanted.end(), sheet) == wanted.end()) wanted.push_back(sheet);
-  if (wanted.empty()) return;
+  std::vector<TextureAtlas*> wanted, decodedBefore;
+  for (TextureAtlas* sheet : sheets) {
+    if (sheet->hasTexture()) continue;
+    // A tileset whose opaque tiles were read has its pixels already.
+    std::vector<TextureAtlas*>& list = sheet->hasPendingPixels() ? decodedBefore : wanted;
+    if (std::find(list.begin(), list.end(), sheet) == list.end()) list.push_back(sheet);
+  }
+  if (wanted.empty() && decodedBefore.empty()) return;
   SDL_Renderer* target = nullptr;
   std::vector<TextureAtlas*> made;
   bool faulty = false;
@@ -144,6 +148,9 @@ void AtlasLibrary::MakeTextures(const std::vector<TextureAtlas*>& sheets,
     for (TextureAtlas* sheet : made) sheet->DropTexture();
     std::rethrow_exception(failed->fault);
   }
+  if (wanted.empty()) target = renderer();
+  if (target != nullptr)
+    for (TextureAtlas* sheet : decodedBefore) sheet->TextureFor(target);
 }
 
 TextureAtlas* AtlasLibrary::Find(const NamedAsset* asset) const {

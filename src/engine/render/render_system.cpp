@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/content/content_error.h"
 #include "engine/content/content_files.h"
 #include "engine/content/content_setup.h"
 #include "engine/content/scene_files.h"
 #include "engine/core/engine.h"
 #include "engine/core/startup_error.h"
+#include "engine/core/template_ref.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_hash.h"
@@ -137,6 +139,7 @@ void RenderSystem::JoinFrame(Engine& engine) {
   engine.JoinPhase("draw.present", [this](Engine& e) { Present(e); });
   engine.JoinPhase("draw.visibility", [this](Engine&) { NotifyVisibility(); });
   engine.Listen<SceneLoaded>([this](SceneLoaded&) { OnSceneLoaded(); });
+  engine.Listen<ObjectMade>([this, &engine](ObjectMade& made) { PrepareMadePictures(engine, made.root); });
   SceneFilesOf(engine).AddReadCheck([this, &engine](const std::string& scene, const std::vector<GameObject*>& roots) {
     PrepareShownPictures(engine, scene, roots);
   });
@@ -203,32 +206,49 @@ void RenderSystem::OnSceneLoaded() {
 }
 
 namespace {
-// The sheets of the sprites held by the active objects' enabled components, in tree order: what
-// the scene shows from its start (a picture named but overridden, or held by a table, is left).
-void CollectHeldSheets(const Engine& engine, const GameObject& o, std::vector<TextureAtlas*>& out) {
-  if (!o.activeSelf()) return;
+// The sheets every component in the tree holds in a Sprite field, and those its renderers draw
+// from otherwise (tilesets), in tree order, and those of the templates it holds (pooled bullets):
+// what the scene may show, switched-off parts too (a result screen), so none is first decoded in
+// a frame. A picture named but overridden, or held only by a table, is left.
+void CollectHeldSheets(const Engine& engine, const GameObject& o, std::vector<TextureAtlas*>& out,
+                       std::vector<const GameObject*>& templatesSeen) {
   for (const auto& c : o.components()) {
-    const TypeInfo* type = c->enabled() ? engine.types().TypeOf(*c) : nullptr;
+    const TypeInfo* type = engine.types().TypeOf(*c);
     if (type == nullptr) continue;
     // A sheet made into a texture before its first drawing would lack the mirrored twin a
     // sprite makes it keep when it first draws.
     if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get()); sprite != nullptr && sprite->sprite)
       sprite->sprite.atlas->KeepMirrored();
+    if (auto* renderer = dynamic_cast<Renderer*>(c.get())) renderer->AddSheetsDrawn(out);
     const Object* self = c.get();
     type->ForEachField([&](const FieldInfo& f) {
-      if (f.valueType != typeid(Sprite) || !f.valueAt) return;
-      const auto* sprite = static_cast<const Sprite*>(f.valueAt(self));
-      if (sprite->atlas != nullptr) out.push_back(sprite->atlas);
+      if (!f.valueAt) return;
+      if (f.valueType == typeid(Sprite)) {
+        const auto* sprite = static_cast<const Sprite*>(f.valueAt(self));
+        if (sprite->atlas != nullptr) out.push_back(sprite->atlas);
+      } else if (f.valueType == typeid(TemplateRef)) {
+        const GameObject* original = static_cast<const TemplateRef*>(f.valueAt(self))->original.get();
+        if (original == nullptr || std::find(templatesSeen.begin(), templatesSeen.end(), original) != templatesSeen.end())
+          return;
+        templatesSeen.push_back(original);
+        CollectHeldSheets(engine, *original, out, templatesSeen);
+      }
     });
   }
-  for (const GameObject* child : o.children()) CollectHeldSheets(engine, *child, out);
+  for (const GameObject* child : o.children()) CollectHeldSheets(engine, *child, out, templatesSeen);
 }
 }  // namespace
 
 void RenderSystem::PrepareShownPictures(Engine& engine, const std::string& scene, const std::vector<GameObject*>& roots) {
   if (!screen_->drawsPixels()) return;
   std::vector<TextureAtlas*> sheets;
-  for (const GameObject* root : roots) CollectHeldSheets(engine, *root, sheets);
+  std::vector<const GameObject*> templates;
+  for (const GameObject* root : roots) CollectHeldSheets(engine, *root, sheets, templates);
+  // What stays through the load (the advert banner) shows in this scene too.
+  for (const GameObject* o : engine.objects())
+    if (o->parent() == nullptr && o->survivesSceneLoads()) CollectHeldSheets(engine, *o, sheets, templates);
+  // Named for the scene, so a texture kept from the last one is not let go of after the load.
+  for (TextureAtlas* sheet : sheets) engine.content().use().NameShown(*sheet);
   for (const NamedAsset* shown : engine.content().use().ShownIn(scene))
     if (TextureAtlas* sheet = atlases_.Find(shown)) sheets.push_back(sheet);
   atlases_.MakeTextures(sheets, [&]() -> SDL_Renderer* {
@@ -239,6 +259,20 @@ void RenderSystem::PrepareShownPictures(Engine& engine, const std::string& scene
     }
     return screen_->renderer();
   });
+}
+
+void RenderSystem::PrepareMadePictures(Engine& engine, const GameObject& root) {
+  SDL_Renderer* target = screen_->drawsPixels() ? screen_->renderer() : nullptr;
+  if (target == nullptr) return;
+  std::vector<TextureAtlas*> sheets;
+  std::vector<const GameObject*> templates;
+  CollectHeldSheets(engine, root, sheets, templates);
+  try {
+    atlases_.MakeTextures(sheets, [target] { return target; });
+  } catch (const ContentError& e) {
+    // As at a first drawing: the scene runs on without the picture.
+    engine.log().Error(std::string(e.what()) + "; not drawn");
+  }
 }
 
 void RenderSystem::Present(Engine& engine) {

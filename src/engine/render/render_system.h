@@ -47,6 +47,9 @@ class RenderSystem : public Subsystem {
   // at run time before) become textures now, decoded side by side, so its first frame has them
   // and a damaged one refuses the scene; a run without pixels decodes nothing.
   void PrepareShownPictures(Engine& engine, const std::string& scene, const std::vector<GameObject*>& roots);
+  // The same for objects made from a template while a scene runs (the frame that makes them
+  // may take from the heap; the frame that first shows them should not).
+  void PrepareMadePictures(Engine& engine, const GameObject& root);
   bool WriteScreenshot(const std::string& path, std::string& error);
   // Writes the frame being drawn as a PNG once it is finished (a windowed run keeps it for this
   // one frame); the log says where it went, or why not.

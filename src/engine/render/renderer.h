@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/world_rect.h"
@@ -10,6 +12,7 @@ namespace eng {
 struct CameraView;
 class DrawList;
 class RenderSystem;
+class TextureAtlas;
 
 // Base of everything drawn in the world: sprites, particles, tile layers. Sorted by sorting layer,
 // then order, then submission. Tracks whether any camera saw it in the last drawn frame.
@@ -35,6 +38,9 @@ class Renderer : public Component {
   virtual void Advance(float /*deltaTime*/) {}
   // Whether Advance does anything: only those that do are walked for it.
   virtual bool Advances() const { return false; }
+  // Adds the sheets it draws from that no Sprite field of it holds (a tile layer's tilesets), so
+  // the scene load makes their textures.
+  virtual void AddSheetsDrawn(std::vector<TextureAtlas*>& /*out*/) {}
 
  private:
   friend class RenderSystem;

@@ -60,6 +60,8 @@ class TextureAtlas : public NamedAsset {
   void KeepMirrored() { keepMirrored_ = true; }
   static constexpr int kMirroredPixels = 1 << 18;  // 1 MiB of pixels
   bool hasTexture() const { return texture_ != nullptr; }
+  // Pixels decoded for OpaqueCells wait for the texture (TextureFor makes it from them).
+  bool hasPendingPixels() const { return pending_ != nullptr; }
   bool hasTextureFor(const SDL_Renderer* renderer) const { return texture_ != nullptr && textureOwner_ == renderer; }
   // Decodes the image (safe on any thread: it touches nothing of the sheet); throws ContentError
   // naming the file when it cannot be read or no longer has the size its frames were read for.

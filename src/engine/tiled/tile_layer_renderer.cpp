@@ -23,10 +23,15 @@ const TilemapLayer* TileLayerRenderer::Layer() const {
 void TileLayerRenderer::Awake() {
   Renderer::Awake();
   // Named while the scene loads, so a level after a level keeps the tilesets' textures.
-  if (Layer() != nullptr) ResolveImages(nullptr);
+  if (Layer() != nullptr) ResolveImages(false);
 }
 
-bool TileLayerRenderer::ResolveImages(SDL_Renderer* target) {
+void TileLayerRenderer::AddSheetsDrawn(std::vector<TextureAtlas*>& out) {
+  // Read while the scene loads, from the pixels its textures are then made from.
+  if (Layer() != nullptr && ResolveImages(true)) out.insert(out.end(), images_.begin(), images_.end());
+}
+
+bool TileLayerRenderer::ResolveImages(bool drawsPixels) {
   if (!resolved_) {
     resolved_ = true;
     const TilemapLayer* layer = Layer();
@@ -45,7 +50,7 @@ bool TileLayerRenderer::ResolveImages(SDL_Renderer* target) {
     }
   }
   if (broken_) return false;
-  if (target != nullptr && !opaqueRead_) {
+  if (drawsPixels && !opaqueRead_) {
     // Read from the pixels the texture is about to be made from; a run without pixels needs none.
     opaqueRead_ = true;
     opaque_.clear();
@@ -77,7 +82,7 @@ bool TileLayerRenderer::WorldBounds(WorldRect& out) const {
 
 void TileLayerRenderer::Submit(DrawList& list, const CameraView& view, SDL_Renderer* target) {
   const TilemapLayer* layer = Layer();
-  if (layer == nullptr || !ResolveImages(target)) return;
+  if (layer == nullptr || !ResolveImages(target != nullptr)) return;
 
   const Vec2 size = layer->tileSize;
   // The object is the map's lower-left corner; row 0 is the top row.

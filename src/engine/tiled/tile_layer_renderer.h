@@ -22,12 +22,13 @@ class TileLayerRenderer : public Renderer {
   int EffectiveOrder() const override;
   bool WorldBounds(WorldRect& out) const override;
   void Submit(DrawList& list, const CameraView& view, SDL_Renderer* target) override;
+  void AddSheetsDrawn(std::vector<TextureAtlas*>& out) override;
 
  private:
   const TilemapLayer* Layer() const;
-  // The tileset images, looked up once, and with a renderer which tiles are opaque; false (and
-  // logged once) when one cannot be read.
-  bool ResolveImages(SDL_Renderer* target);
+  // The tileset images, looked up once, and when pixels are drawn which tiles are opaque; false
+  // (and logged once) when one cannot be read.
+  bool ResolveImages(bool drawsPixels);
 
   mutable Ref<TilemapLayer> layer_;
   std::vector<TextureAtlas*> images_;

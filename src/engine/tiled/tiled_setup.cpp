@@ -14,6 +14,18 @@
 namespace eng {
 
 namespace {
+void AddRenderer(GameObject& o) {
+  if (o.GetComponent<TilemapLayer>() != nullptr && o.GetComponent<TileLayerRenderer>() == nullptr)
+    o.AddComponent<TileLayerRenderer>();
+}
+
+// Given while the scene is read, so the drawing area makes the tilesets' textures with the rest
+// of the scene's pictures, before its first frame.
+void AddRenderersInTree(GameObject& o) {
+  AddRenderer(o);
+  for (GameObject* child : o.children()) AddRenderersInTree(*child);
+}
+
 // Tile layers of a freshly loaded scene get their renderer here, so every map draws (when
 // anything draws at all).
 class TileLayerDrawing : public Subsystem {
@@ -24,13 +36,10 @@ class TileLayerDrawing : public Subsystem {
 
   void AddRenderers(Engine& engine) {
     if (engine.system<RenderSystem>() == nullptr) return;
-    for (std::size_t i = 0; i < engine.objects().size(); ++i) {
-      GameObject* o = engine.objects()[i];
-      if (o->GetComponent<TilemapLayer>() != nullptr && o->GetComponent<TileLayerRenderer>() == nullptr)
-        o->AddComponent<TileLayerRenderer>();
-    }
+    for (std::size_t i = 0; i < engine.objects().size(); ++i) AddRenderer(*engine.objects()[i]);
   }
 };
+
 }  // namespace
 
 void RegisterTiledTypes(TypeRegistry& registry) {
@@ -63,6 +72,11 @@ void RegisterTiledTypes(TypeRegistry& registry) {
 void InstallTiled(Engine& engine) {
   SceneFilesOf(engine).AddReader(
       {"levels", ".tmj", [](Engine& e, const std::string& path) { return ReadTiledMap(e, path); }});
+  // Before the drawing area's check, which reads the pictures of what the scene holds.
+  SceneFilesOf(engine).AddReadCheck([&engine](const std::string&, const std::vector<GameObject*>& roots) {
+    if (engine.system<RenderSystem>() == nullptr) return;
+    for (GameObject* root : roots) AddRenderersInTree(*root);
+  });
   engine.AddSystem(std::make_unique<TileLayerDrawing>());
 }
 

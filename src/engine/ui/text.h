@@ -19,6 +19,12 @@ class Text : public Component {
   Text();
   ~Text() override;
 
+  // The picture's kept room is made when the object is made, as large as the text's, so a text
+  // first shown later (a result screen) takes nothing from the heap then.
+  void Prepare() override;
+  // Room for a text of `bytes`, in the text and in what its picture is kept by.
+  void Reserve(std::size_t bytes);
+
   std::string text;
   int fontSize = 32;
   Color color{1.0f, 1.0f, 1.0f, 1.0f};

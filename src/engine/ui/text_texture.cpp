@@ -13,4 +13,10 @@ void TextTexture::Reset(SDL_Texture* texture, int w, int h) {
   h_ = h;
 }
 
+void TextTexture::Forget() {
+  Reset(nullptr, 0, 0);
+  text.clear();
+  fontSize = wrapWidth = align = 0;
+}
+
 }  // namespace eng

@@ -15,6 +15,8 @@ class TextTexture {
 
   // Takes ownership of `texture`.
   void Reset(SDL_Texture* texture, int w, int h);
+  // Drops the picture and what it was made from (the renderer is replaced), keeping the room.
+  void Forget();
   SDL_Texture* texture() const { return texture_; }
   int width() const { return w_; }
   int height() const { return h_; }

@@ -7,6 +7,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/content/content_files.h"
+#include "engine/content/content_setup.h"
+#include "engine/content/scene_files.h"
 #include "engine/content/project_settings.h"
 #include "engine/input/input.h"
 #include "engine/render/frame_hash.h"
@@ -176,6 +178,12 @@ void UiSystem::KeepScaledPictures(Engine& engine, SDL_Renderer* renderer) {
   }
 }
 
+void UiSystem::OpenFontSizes(GameObject& o) {
+  for (const auto& c : o.components())
+    if (auto* text = dynamic_cast<Text*>(c.get())) fonts_->Get(text->fontSize);
+  for (GameObject* child : o.children()) OpenFontSizes(*child);
+}
+
 void UiSystem::AddCanvas(Canvas& canvas) {
   RemoveCanvas(canvas);
   // Stable: among equal sort orders the canvas enabled later is drawn on top.
@@ -190,6 +198,16 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
 
 void UiSystem::JoinFrame(Engine& engine) {
   engine.JoinPhase("events", [this](Engine& e) { ReadEvents(e); });
+  // The font sizes a scene's texts use are opened while it loads, so no text shown later (the
+  // result screen) opens one in its frame.
+  SceneFilesOf(engine).AddReadCheck([this, &engine](const std::string&, const std::vector<GameObject*>& roots) {
+    auto* render = engine.system<RenderSystem>();
+    if (render == nullptr || !render->screen().drawsPixels()) return;
+    if (!fonts_) fonts_ = std::make_unique<FontLibrary>(FindUiFont(ConfiguredFont(engine)), engine.log());
+    for (GameObject* root : roots) OpenFontSizes(*root);
+    for (GameObject* o : engine.objects())
+      if (o->parent() == nullptr && o->survivesSceneLoads()) OpenFontSizes(*o);
+  });
   // A new scene starts with nothing selected.
   engine.Listen<SceneLoaded>([this](SceneLoaded&) {
     selected_ = nullptr;
@@ -204,7 +222,7 @@ void UiSystem::JoinFrame(Engine& engine) {
     keepScene_ = true;
     for (GameObject* o : engine.objects())
       for (const auto& c : o->components())
-        if (auto* text = dynamic_cast<Text*>(c.get())) text->cache().reset();
+        if (auto* text = dynamic_cast<Text*>(c.get()); text != nullptr && text->cache()) text->cache()->Forget();
   });
   // The glyph pictures go while their renderer is still there.
   engine.Listen<EngineEnding>([this](EngineEnding&) {

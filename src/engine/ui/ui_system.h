@@ -97,6 +97,7 @@ class UiSystem : public Subsystem {
   void HookIntoDrawing(Engine& engine);
   // Reads ahead the pictures the scene's images (shown or not yet) are drawn scaled from.
   void KeepScaledPictures(Engine& engine, SDL_Renderer* renderer);
+  void OpenFontSizes(GameObject& o);
   void Navigate(Vec2 direction);
   Canvas* NavigationCanvas() const;
 

@@ -72,7 +72,7 @@ void SpeedrunTimer::OnDestroy() {
 void SpeedrunTimer::Start() {
   // The win adds the level's best time to the store; its node is made now.
   engine().store().Reserve(BestTimeKey(engine().activeScene(), key_));
-  if (_resultText && _resultText->text.capacity() < kLineRoom) _resultText->text.reserve(kLineRoom);
+  if (_resultText && _resultText->text.capacity() < kLineRoom) _resultText->Reserve(kLineRoom);
   OnSettingsChanged();
 }
 

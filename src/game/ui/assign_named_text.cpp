@@ -10,7 +10,7 @@ void AssignNamedText::Prepare() {
   GameManager* manager = GameManager::Instance.get();
   auto* text = GetComponent<eng::Text>();
   if (manager == nullptr || !manager->_languageSettings || text == nullptr) return;
-  text->text.reserve(manager->_languageSettings->Named(key).size());
+  text->Reserve(manager->_languageSettings->Named(key).size());
 }
 
 void AssignNamedText::Start() {

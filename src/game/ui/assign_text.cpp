@@ -14,7 +14,7 @@ void AssignText::Prepare() {
     return;
   }
   try {
-    text->text.reserve(manager->_languageSettings->SetText(_textType).size());
+    text->Reserve(manager->_languageSettings->SetText(_textType).size());
   } catch (const LanguageSettings::MissingKey&) {
   }
 }

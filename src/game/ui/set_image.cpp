@@ -6,6 +6,10 @@
 
 namespace game {
 
+void SetImage::Prepare() {
+  if (GameManager::Instance) Start();
+}
+
 void SetImage::Start() {
   const LanguageSettings& table = *GameManager::Instance->_languageSettings;
   const eng::Sprite& picture = banner ? table._banner : table._logo;
