@@ -194,7 +194,6 @@ void PhysicsWorld::DeliverTriggerNotices(const Engine& engine) {
       DeliverPair(p, Notice::Exit, engine);
       continue;
     }
-    ReadAhead(j);
     TriggerPair& p = current_[j++];
     bool stays = i < previous_.size() && SameKey(previous_[i].first, previous_[i].second, p.first, p.second);
     if (stays) {
@@ -207,28 +206,6 @@ void PhysicsWorld::DeliverTriggerNotices(const Engine& engine) {
   }
   std::swap(previous_, current_);
   current_.clear();
-}
-
-void PhysicsWorld::ReadAhead(std::size_t j) const {
-  // A pair some places on: its colliders; a nearer one: their objects, whose components an enter
-  // walks. Entering pairs are new, so nothing of theirs is in the cache from the last step.
-  constexpr std::size_t kColliders = 8;
-  constexpr std::size_t kObjects = 4;
-  if (j + kColliders < current_.size()) {
-    for (const Collider2D* c : {current_[j + kColliders].a, current_[j + kColliders].b}) {
-      if (c == nullptr) continue;
-      __builtin_prefetch(c);
-      __builtin_prefetch(&c->quietAt_);
-    }
-  }
-  if (j + kObjects < current_.size()) {
-    for (const Collider2D* c : {current_[j + kObjects].a, current_[j + kObjects].b}) {
-      if (c == nullptr) continue;
-      const GameObject& o = c->gameObject();
-      __builtin_prefetch(&o.localScale);
-      __builtin_prefetch(&o.components());
-    }
-  }
 }
 
 std::uint32_t PhysicsWorld::QuietEpoch(const Engine& engine) {

@@ -136,7 +136,6 @@ class PhysicsWorld : public Subsystem {
   // Puts current_ in order of serials, each pair once.
   void SortPairs();
   void DeliverTriggerNotices(const Engine& engine);
-  void ReadAhead(std::size_t pair) const;
   void DeliverPair(TriggerPair& pair, Notice notice, const Engine& engine);
   static void Deliver(Collider2D* self, Collider2D* other, Notice notice, const Engine& engine);
   // Changes when an object or component is made or a collider changes body: what a collider's
