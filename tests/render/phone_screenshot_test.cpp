@@ -2,7 +2,6 @@
 // bars, with the touch controls at the real left and right edges (inside the simulated safe area).
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <memory>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/argb_picture.h"
 #include "support/run_game.h"
 #include "support/temp_dir.h"
 
@@ -26,10 +26,7 @@ Surface Shot(const testing_support::TempDir& dir, const std::string& scene, cons
   EXPECT_EQ(testing_support::RunGame({"--headless", "--lang", "en", "--frames", "60", "--scene", scene, "--data-dir",
                                       data, "--phone", "--screenshot", png}),
             0);
-  SDL_Surface* loaded = IMG_Load(png.c_str());
-  SDL_Surface* argb = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-  if (loaded != nullptr) SDL_FreeSurface(loaded);
-  return Surface(argb, SDL_FreeSurface);
+  return Surface(testing_support::LoadArgb(png), SDL_FreeSurface);
 }
 
 std::uint32_t At(const SDL_Surface& s, int x, int y) {

@@ -7,17 +7,9 @@
 #include <sstream>
 
 #include "support/temp_dir.h"
+#include "support/argb_picture.h"
 
 namespace {
-
-// A PNG as ARGB8888 pixels, or null.
-SDL_Surface* LoadArgb(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (loaded == nullptr) return nullptr;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  return argb;
-}
 
 struct ShotRun {
   std::string name, options;
@@ -50,8 +42,8 @@ TEST(PixelFixtures, ShippedScenesDrawExactlyTheKeptScreenshots) {
     std::string cmd = std::string(RIDGERUN_EXE) + " --headless --lang en --data-dir " + dir.File(run.name) + " " +
                       run.options + " --screenshot " + shot + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    SDL_Surface* want = LoadArgb("tests/render/pixels/" + run.name + ".png");
-    SDL_Surface* got = LoadArgb(shot);
+    SDL_Surface* want = testing_support::LoadArgb("tests/render/pixels/" + run.name + ".png");
+    SDL_Surface* got = testing_support::LoadArgb(shot);
     ASSERT_NE(want, nullptr) << run.name;
     ASSERT_NE(got, nullptr) << run.name;
     ASSERT_EQ(got->w, want->w);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/render/png_decoding.h"
+#include "support/argb_picture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -20,13 +21,7 @@ std::string ReadBytes(const std::string& path) {
 }
 
 // What SDL_image and a conversion to ARGB8888 made of the file, the way pictures were read before.
-SDL_Surface* ReadTheOldWay(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (loaded == nullptr) return nullptr;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  return argb;
-}
+SDL_Surface* ReadTheOldWay(const std::string& path) { return testing_support::LoadArgb(path); }
 
 // Rows compared without their padding.
 void ExpectSamePixels(const SDL_Surface* got, const SDL_Surface* want, const std::string& what) {

@@ -1,6 +1,5 @@
-#include <SDL_image.h>
-
 #include "render_fixture.h"
+#include "support/argb_picture.h"
 #include "support/temp_dir.h"
 #include "engine/tiled/tile_layer_renderer.h"
 #include "engine/tiled/tilemap_layer.h"
@@ -122,10 +121,8 @@ TEST_F(RenderFixture, ScreenshotHoldsTheLastFrameExactly) {
   testing_support::TempDir dir;
   std::string error;
   ASSERT_TRUE(render->WriteScreenshot(dir.File("shot.png"), error)) << error;
-  SDL_Surface* loaded = IMG_Load(dir.File("shot.png").c_str());
-  ASSERT_NE(loaded, nullptr);
-  SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
+  SDL_Surface* shot = testing_support::LoadArgb(dir.File("shot.png"));
+  ASSERT_NE(shot, nullptr);
   ASSERT_EQ(shot->w, 1280);
   ASSERT_EQ(shot->h, 720);
   int differing = 0, lit = 0;

@@ -2,8 +2,6 @@
 // languages, on the 16:9 frame and on a 20:9 phone.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/argb_picture.h"
 #include "support/linked_content.h"
 #include "support/run_game.h"
 #include "support/temp_dir.h"
@@ -29,10 +28,7 @@ Surface Shot(const testing_support::TempDir& dir, const std::string& content, co
                                    content,      "--data-dir", dir.File(name), "--screenshot", png};
   args.insert(args.end(), extra.begin(), extra.end());
   EXPECT_EQ(testing_support::RunGame(args), 0) << name;
-  SDL_Surface* loaded = IMG_Load(png.c_str());
-  SDL_Surface* argb = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-  if (loaded != nullptr) SDL_FreeSurface(loaded);
-  return Surface(argb, SDL_FreeSurface);
+  return Surface(testing_support::LoadArgb(png), SDL_FreeSurface);
 }
 
 std::uint32_t At(const SDL_Surface& s, int x, int y) {

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/render/plain_copies.h"
+
 namespace eng {
 
 namespace {
@@ -176,20 +178,10 @@ bool ScaledCopier::DrawFromRing(SDL_Texture* texture, const SDL_Rect& src, int x
   if (r == nullptr || !r->ring.Take(need, r->used != flush_, scaleIn, scaling)) return false;
   r->used = flush_;
   if (scaling > 0) {
-    SDL_BlendMode textureBlend = SDL_BLENDMODE_BLEND;
-    Uint8 cr = 255, cg = 255, cb = 255, ca = 255;
-    SDL_GetTextureBlendMode(texture, &textureBlend);
-    SDL_GetTextureColorMod(texture, &cr, &cg, &cb);
-    SDL_GetTextureAlphaMod(texture, &ca);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    const PlainCopies plain(texture);
     SDL_SetRenderTarget(renderer_, r->texture);
     for (int i = 0; i < scaling; ++i) SDL_RenderCopy(renderer_, texture, &scaleIn[i].texels, &scaleIn[i].pixels);
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetTextureBlendMode(texture, textureBlend);
-    SDL_SetTextureColorMod(texture, cr, cg, cb);
-    SDL_SetTextureAlphaMod(texture, ca);
   }
   SDL_SetTextureBlendMode(r->texture, blend);
   SDL_SetTextureColorMod(r->texture, color.r, color.g, color.b);
@@ -302,20 +294,12 @@ bool ScaledCopier::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRe
 
   // Scaled unblended and untinted into the scratch, then copied 1:1 with the copy's blending and
   // tint, cut to what is seen: SDL's own two steps, over the part in view only.
-  SDL_BlendMode textureBlend = SDL_BLENDMODE_BLEND;
-  Uint8 r = 255, g = 255, b = 255, a = 255;
-  SDL_GetTextureBlendMode(texture, &textureBlend);
-  SDL_GetTextureColorMod(texture, &r, &g, &b);
-  SDL_GetTextureAlphaMod(texture, &a);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_SetRenderTarget(renderer_, scratch_);
-  SDL_RenderCopy(renderer_, texture, &part, &scaled);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetTextureBlendMode(texture, textureBlend);
-  SDL_SetTextureColorMod(texture, r, g, b);
-  SDL_SetTextureAlphaMod(texture, a);
+  {
+    const PlainCopies plain(texture);
+    SDL_SetRenderTarget(renderer_, scratch_);
+    SDL_RenderCopy(renderer_, texture, &part, &scaled);
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
 
   SDL_SetTextureBlendMode(scratch_, blend);
   SDL_SetTextureColorMod(scratch_, color.r, color.g, color.b);

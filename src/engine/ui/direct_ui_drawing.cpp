@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/plain_copies.h"
+
 namespace eng {
 
 namespace {
@@ -102,14 +104,7 @@ const DirectUiDrawing::Texels* DirectUiDrawing::TexelsOf(SDL_Renderer* renderer,
   SDL_Texture* scratch =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame.w, frame.h);
   if (scratch != nullptr) {
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_GetTextureBlendMode(texture, &blend);
-    SDL_GetTextureColorMod(texture, &r, &g, &b);
-    SDL_GetTextureAlphaMod(texture, &a);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    const PlainCopies plain(texture);
     SDL_Texture* before = SDL_GetRenderTarget(renderer);
     if (SDL_SetRenderTarget(renderer, scratch) == 0) {
       const SDL_Rect all{0, 0, frame.w, frame.h};
@@ -119,9 +114,6 @@ const DirectUiDrawing::Texels* DirectUiDrawing::TexelsOf(SDL_Renderer* renderer,
         texels.pixels.clear();
       SDL_SetRenderTarget(renderer, before);
     }
-    SDL_SetTextureBlendMode(texture, blend);
-    SDL_SetTextureColorMod(texture, r, g, b);
-    SDL_SetTextureAlphaMod(texture, a);
     SDL_DestroyTexture(scratch);
   }
   return &kept_.emplace(key, std::move(texels)).first->second;
