@@ -15,8 +15,10 @@
 namespace testing_support {
 
 // The shipped game headless, as the command line starts it, in the test's own process so the test
-// can wait for a state instead of counting frames; on `scene` when one is named.
-inline std::unique_ptr<eng::Engine> StartShippedGame(const std::string& dataDir, const std::string& scene = "") {
+// can wait for a state instead of counting frames; on `scene` when one is named, drawing pixels
+// when `pixels` asks for them.
+inline std::unique_ptr<eng::Engine> StartShippedGame(const std::string& dataDir, const std::string& scene = "",
+                                                     bool pixels = false) {
   eng::EngineConfig config;
   config.contentRoot = RIDGERUN_SOURCE_CONTENT;
   config.dataDir = dataDir;
@@ -27,6 +29,7 @@ inline std::unique_ptr<eng::Engine> StartShippedGame(const std::string& dataDir,
   eng::AppOptions options;
   options.headless = true;
   options.scene = scene;
+  options.pixels = pixels;
   std::string error;
   EXPECT_TRUE(eng::StartApplication(*engine, options, {game::RegisterGameTypes, "Start", {"GameManager"}}, error))
       << error;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 #include <random>
 #include <vector>
 
@@ -197,20 +196,8 @@ TEST(DirectUiDrawing, ShippedPopUpsAreDrawnOnThePixels) {
                       {"30 key down Right\n80 key up Right\n90 key down Escape\n91 key up Escape\n", 150}};
   for (const Run& run : runs) {
     testing_support::TempDir dir;
-    eng::EngineConfig config;
-    config.contentRoot = RIDGERUN_SOURCE_CONTENT;
-    config.dataDir = dir.File("data");
-    std::filesystem::create_directories(config.dataDir);
-    config.language = "en";
-    config.headless = true;
-    auto engine = eng::CreateEngine(config);
-    eng::AppOptions options;
-    options.headless = true;
-    options.pixels = true;
-    options.scene = "test_level";
-    std::string error;
-    ASSERT_TRUE(eng::StartApplication(*engine, options, {game::RegisterGameTypes, "Start", {"GameManager"}}, error))
-        << error;
+    auto engine = testing_support::StartShippedGame(dir.File("data"), "test_level", /*pixels=*/true);
+    ASSERT_FALSE(::testing::Test::HasFailure()) << "the shipped game did not start";
     engine->system<eng::Input>()->Play(eng::ParseInputScript(run.script, "run"));
     auto* ui = engine->system<eng::UiSystem>();
     std::size_t most = 0, keptAtStart = 0;
