@@ -7,6 +7,7 @@
 #include "engine/app/app_options.h"
 #include "engine/app/engine_modules.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/content/project_settings.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -16,6 +17,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/scene_controller.h"
 #include "game/player/player_health_behaviour.h"
+#include "game/ui/pause_button.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 
@@ -205,6 +207,37 @@ TEST_F(LevelOutcomeTest, ThePitDeals100ToAnythingWithHealthAndTheFinishHeedsOnly
   Frames(2 * kSecond);
   EXPECT_FALSE(Active("WonCanvas"));
   EXPECT_FALSE(SceneController::Instance->hasOutcome());
+}
+
+// A phone call on the result screen: the pop-up would cover it, and its Replay would load the level
+// after the one just won, since the win has already advanced the progress.
+TEST_F(LevelOutcomeTest, LeavingTheForegroundOnAResultScreenDoesNotPauseOverIt) {
+  auto window = [&](eng::InputAction action) {
+    eng::InputEvent e;
+    e.frame = engine->time().frameCount + 1;
+    e.device = eng::InputDevice::Window;
+    e.action = action;
+    engine->system<eng::Input>()->Inject(e);
+    Frames(2);
+  };
+  for (bool won : {true, false}) {
+    SCOPED_TRACE(won ? "won" : "failed");
+    if (!won) {
+      TearDown();
+      SetUp();
+    }
+    Into(*hero, won ? *finish : *pit);
+    Frames(2 * kSecond);
+    ASSERT_TRUE(Active(won ? "WonCanvas" : "FailedCanvas"));
+    auto* pause = engine->FindFirst<game::PauseButton>();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(pause->popup_menu);
+    window(eng::InputAction::Background);
+    EXPECT_FALSE(pause->popup_menu->enabled()) << "no pause pop-up over the result";
+    EXPECT_FLOAT_EQ(engine->time().timeScale, 1.0f);
+    window(eng::InputAction::Foreground);
+    EXPECT_FALSE(pause->popup_menu->enabled());
+  }
 }
 
 }  // namespace
