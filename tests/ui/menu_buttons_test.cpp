@@ -172,6 +172,23 @@ TEST_F(MenuButtonsTest, WonScreenNextAndReplay) {
   EXPECT_EQ(engine->activeScene(), "Loading");
 }
 
+// A double tap on Replay stepped the level back twice: the level before was played, or level_01
+// from a store whose next win then saved a max_level below the one won.
+TEST_F(MenuButtonsTest, OnlyTheFirstTapOfAWonScreenButtonCounts) {
+  Start();
+  EnterLevel();
+  Find("LevelUI/WonCanvas")->SetActive(true);
+  gm().current_level = 4;
+  gm().max_level = 4;
+  Tap("LevelUI/WonCanvas/Replay");
+  Tap("LevelUI/WonCanvas/Replay");
+  Tap("LevelUI/WonCanvas/Replay");
+  EXPECT_EQ(counter->clicks, 1);
+  EXPECT_EQ(gm().current_level, 3) << "the level just won, once";
+  Frames(30);
+  EXPECT_EQ(engine->activeScene(), "Loading");
+}
+
 TEST_F(MenuButtonsTest, LeavingToTheMainMenuRestoresTimeAndSound) {
   Start();
   EnterLevel();

@@ -5,7 +5,14 @@
 
 namespace game {
 
+bool LoadLevelButton::TakeClick() {
+  if (clicked_) return false;
+  clicked_ = true;
+  return true;
+}
+
 void LoadLevelButton::ClickButton() {
+  if (!TakeClick()) return;
   RaiseClick();
   engine().SetAudioPause(false);
   Invoke("LoadGame", kDelay);
@@ -13,6 +20,7 @@ void LoadLevelButton::ClickButton() {
 }
 
 void LoadLevelButton::ClickButtonWin() {
+  if (!TakeClick()) return;
   RaiseClick();
   GameManager::Instance->current_level -= 1;
   engine().SetAudioPause(false);
@@ -21,6 +29,7 @@ void LoadLevelButton::ClickButtonWin() {
 }
 
 void LoadLevelButton::ClickContinueGameButton() {
+  if (!TakeClick()) return;
   RaiseClick();
   GameManager::Instance->current_level = GameManager::Instance->max_level;
   engine().time().timeScale = 1.0f;

@@ -4,6 +4,8 @@
 namespace game {
 
 // Goes through the loading screen half a second after the click: next level, replay, continue.
+// Only the first click counts: a second Replay within the half second would step the level back
+// once more, and the next win would then save progress below what was won.
 class LoadLevelButton : public MyButton {
  public:
   static constexpr float kDelay = 0.5f;
@@ -12,6 +14,12 @@ class LoadLevelButton : public MyButton {
   void ClickButtonWin();
   void ClickContinueGameButton();
   void LoadGame();
+
+ private:
+  // True at the first click only.
+  bool TakeClick();
+
+  bool clicked_ = false;
 };
 
 }  // namespace game
