@@ -14,7 +14,11 @@ namespace {
 constexpr float kAfterDrop = 2.5f;
 }  // namespace
 
-void BomberController::Awake() { _audio = &gameObject().AddComponent<eng::AudioSource>(); }
+void BomberController::Awake() {
+  _audio = &gameObject().AddComponent<eng::AudioSource>();
+  picture_ = GetComponent<eng::SpriteRenderer>();
+  if (picture_) pictureFlipX_ = picture_->flipX;
+}
 
 void BomberController::OnEnable() {
   if (_audio && BomberResources::Instance) _audio->PlayOneShot(BomberResources::Instance->fly);
@@ -22,6 +26,7 @@ void BomberController::OnEnable() {
 
 void BomberController::Update() {
   Go();
+  FaceFlight();
   if (!_render->isVisible() && fired) DestroyMe();
 }
 
@@ -36,6 +41,11 @@ void BomberController::Go() {
     fired = true;
     speed *= kAfterDrop;
   }
+}
+
+// Only the picture turns: the flight itself goes by the bomber's own axes.
+void BomberController::FaceFlight() {
+  if (picture_) picture_->flipX = (speed < 0.0f) != pictureFlipX_;
 }
 
 bool BomberController::CheckAttack() const {

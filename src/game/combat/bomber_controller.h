@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/level/render_visibility_handler.h"
 
 namespace game {
@@ -11,7 +12,8 @@ class BombController;
 
 // A bomber's flight: toward the hero at its start speed, one bomb once it is close enough
 // horizontally, then on at 2.5 times the speed until no camera sees it, when it goes back to its
-// pool. A bomber that has not dropped its bomb is never recycled.
+// pool. A bomber that has not dropped its bomb is never recycled. Its picture points its nose the
+// way it flies: the template shows it flying toward -x, and a flight toward +x mirrors it.
 class BomberController : public eng::Component {
  public:
   float initSpeed = 0.0f;
@@ -32,6 +34,12 @@ class BomberController : public eng::Component {
   bool CheckAttack() const;
   void Attack();
   void DestroyMe();
+
+ private:
+  void FaceFlight();
+
+  eng::Ref<eng::SpriteRenderer> picture_;
+  bool pictureFlipX_ = false;  // as the template has it: flying toward -x
 };
 
 }  // namespace game
