@@ -17,6 +17,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/scene_controller.h"
 #include "game/player/player_health_behaviour.h"
+#include "game/ui/continue_play_button.h"
 #include "game/ui/pause_button.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
@@ -237,6 +238,49 @@ TEST_F(LevelOutcomeTest, LeavingTheForegroundOnAResultScreenDoesNotPauseOverIt) 
     EXPECT_FLOAT_EQ(engine->time().timeScale, 1.0f);
     window(eng::InputAction::Foreground);
     EXPECT_FALSE(pause->popup_menu->enabled());
+  }
+}
+
+// Escape in the frame the second runs out pauses before the outcome's call in that frame: the
+// screen came up under the pop-up, its count stopped, and the pop-up's Replay would load the next
+// level. The pause holds it back as it does within the second.
+TEST_F(LevelOutcomeTest, APauseInTheFrameTheSecondRunsOutHoldsTheOutcomeBackToo) {
+  for (bool won : {true, false}) {
+    SCOPED_TRACE(won ? "won" : "failed");
+    const char* screen = won ? "WonCanvas" : "FailedCanvas";
+    // The frame the screen comes up in, then the same again with Escape pressed in it.
+    int frames = 0;
+    for (bool escape : {false, true}) {
+      TearDown();
+      SetUp();
+      Into(*hero, won ? *finish : *pit);
+      if (!escape) {
+        while (!Active(screen) && frames < 3 * kSecond) {
+          Frames(1);
+          ++frames;
+        }
+        ASSERT_TRUE(Active(screen));
+        continue;
+      }
+      Frames(frames - 1);
+      eng::InputEvent e;
+      e.frame = engine->time().frameCount + 1;
+      e.device = eng::InputDevice::Key;
+      e.action = eng::InputAction::Down;
+      e.key = eng::Key::Escape;
+      engine->system<eng::Input>()->Inject(e);
+      Frames(1);
+      auto* pause = engine->FindFirst<game::PauseButton>();
+      ASSERT_TRUE(pause && pause->popup_menu);
+      ASSERT_TRUE(pause->popup_menu->enabled()) << "Escape paused";
+      EXPECT_FALSE(Active(screen)) << "not under the pop-up";
+      Frames(kSecond);
+      EXPECT_FALSE(Active(screen));
+      engine->FindFirst<game::ContinuePlayButton>()->Resume();
+      Frames(1);
+      EXPECT_TRUE(Active(screen)) << "once the game goes on";
+      EXPECT_EQ(events->won + events->failed, 1);
+    }
   }
 }
 

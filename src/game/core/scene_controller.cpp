@@ -37,7 +37,17 @@ void SceneController::LevelIsFailed() {
   if (TakeOutcome()) Invoke("DoLevelFailed", kOutcomeDelay);
 }
 
+// A pause in the frame the second runs out comes before its call: the screen then waits for the
+// game to go on, as it does for a pause within the second, rather than come up under the pop-up
+// with its count stopped.
+bool SceneController::HeldByPause(const char* op) {
+  if (engine().time().timeScale != 0.0f) return false;
+  Invoke(op, kHeldStep);
+  return true;
+}
+
 void SceneController::DoLevelWon() {
+  if (HeldByPause("DoLevelWon")) return;
   if (won_canvas) won_canvas->gameObject().SetActive(true);
   // A level opened on its own in a test has no manager: nothing to advance or save.
   GameManager* manager = GameManager::Instance.get();
@@ -52,6 +62,7 @@ void SceneController::DoLevelWon() {
 }
 
 void SceneController::DoLevelFailed() {
+  if (HeldByPause("DoLevelFailed")) return;
   HideUICanvas();
   if (failed_canvas) failed_canvas->gameObject().SetActive(true);
   advertController::ShowBanner();

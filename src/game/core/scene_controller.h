@@ -16,6 +16,8 @@ class SceneController : public GenericSingletonClass<SceneController> {
   using LevelHasBeenFailed = Handler<>;
 
   static constexpr float kOutcomeDelay = 1.0f;
+  // How long after the game goes on a screen held back by a pause comes up: within the next frame.
+  static constexpr float kHeldStep = 0.001f;
 
   eng::Ref<eng::Canvas> won_canvas;
   eng::Ref<eng::Canvas> failed_canvas;
@@ -40,6 +42,8 @@ class SceneController : public GenericSingletonClass<SceneController> {
 
  private:
   void HideUICanvas();
+  // True when the game is paused, the outcome's step `op` then called again once it goes on.
+  bool HeldByPause(const char* op);
   // True when this call decides the level; later calls change nothing.
   bool TakeOutcome();
 
