@@ -177,11 +177,16 @@ void DrawList::DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy
     ++batches_;
     return;
   }
+  const bool tinted = c.color.r != 255 || c.color.g != 255 || c.color.b != 255 || c.color.a != 255;
+  if (pixels_ != nullptr && ownSize && !turned && !tinted && parts == nullptr && (!c.mirrored || c.twin != nullptr) &&
+      DrawDirect(renderer, texture, c)) {
+    ++batches_;
+    return;
+  }
   if (c.twin != nullptr && !turned && DrawFromTwin(renderer, c, ownSize)) {
     ++batches_;
     return;
   }
-  bool tinted = c.color.r != 255 || c.color.g != 255 || c.color.b != 255 || c.color.a != 255;
   if (tinted) {
     SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
     SDL_SetTextureAlphaMod(texture, c.color.a);
@@ -224,6 +229,30 @@ bool DrawList::DrawFromTwin(SDL_Renderer* renderer, const Copy& c, bool ownSize)
     SDL_SetTextureColorMod(c.twin, 255, 255, 255);
     SDL_SetTextureAlphaMod(c.twin, 255);
   }
+  return true;
+}
+
+bool DrawList::DrawDirect(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c) {
+  if (!Whole(c.dst.x) || !Whole(c.dst.y)) return false;
+  SDL_Texture* from = c.mirrored ? c.twin : texture;
+  const Texels* texels = texels_.Of(from);
+  if (texels == nullptr) return false;
+  // Only what SDL would do with it as it stands: blended (or opaque, unblended), untinted.
+  SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetTextureBlendMode(from, &blend);
+  SDL_GetTextureColorMod(from, &r, &g, &b);
+  SDL_GetTextureAlphaMod(from, &a);
+  if ((!c.opaque && blend != SDL_BLENDMODE_BLEND) || (r & g & b & a) != 255) return false;
+  // SDL's unblended copy onto RGB888 writes its own fourth byte.
+  if (c.opaque && pixels_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  const SDL_Rect src{c.mirrored ? c.twinX : c.src.x, c.src.y, c.src.w, c.src.h};
+  if (src.x < 0 || src.y < 0 || src.x + src.w > texels->w || src.y + src.h > texels->h) return false;
+  SDL_RenderFlush(renderer);  // what SDL still holds is drawn first
+  const SDL_Point origin = scaled_.viewOrigin();
+  CopyOntoPixels(pixels_, scaled_.view(), *texels, src, static_cast<int>(c.dst.x) + origin.x,
+                 static_cast<int>(c.dst.y) + origin.y, c.opaque);
+  ++directCopies_;
   return true;
 }
 
@@ -310,9 +339,11 @@ void DrawList::SortKeys() {
   keys_.swap(sorted_);
 }
 
-void DrawList::Flush(SDL_Renderer* renderer) {
+void DrawList::Flush(SDL_Renderer* renderer, SDL_Surface* pixels) {
   batches_ = 0;
+  directCopies_ = 0;
   scaled_.Begin(renderer);
+  pixels_ = direct_ && scaled_.active() && TakesDirectCopies(pixels) ? pixels : nullptr;
   SortKeys();
   const bool occluded = occlusion_ && scaled_.active();
   if (occluded) Occlude();
@@ -342,6 +373,8 @@ void DrawList::Flush(SDL_Renderer* renderer) {
     AddToBatch(k.item);
   }
   DrawBatch(renderer, current);
+  texels_.Release();
+  pixels_ = nullptr;
   Clear();
 }
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/render/cover.h"
+#include "engine/render/readable_texture.h"
 #include "engine/render/scaled_copy.h"
 
 namespace eng {
@@ -46,7 +47,9 @@ class DrawList {
   // it fills the same quad as triangles.
   void AddTurnedCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_FPoint centre, float degrees,
                      bool mirrored, bool upsideDown, SDL_Color color);
-  void Flush(SDL_Renderer* renderer);
+  // `pixels`, when given, are the software renderer's own: upright untinted copies at their own
+  // size from readable textures (MakeReadableTexture) go straight onto them, SDL's pixels sooner.
+  void Flush(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr);
   // The next Flush clears the whole frame to `color` (opaque) first, unless the opaque copies it
   // draws leave none of it seen: the back list of a frame, so a sky that fills the view is the
   // only thing written there.
@@ -61,12 +64,16 @@ class DrawList {
   // On the software renderer's own frame, Flush leaves out what opaque copies drawn after it cover
   // (the same pixels for less work); off, everything is drawn as submitted (tests compare the two).
   void SetOcclusion(bool on) { occlusion_ = on; }
+  // Off, every copy goes through SDL even where Flush has the pixels (tests compare the two).
+  void SetDirectCopies(bool on) { direct_ = on; }
   // Everything Flush would draw, before it sorts.
   void AddTo(FrameHash& hash) const;
 
   std::size_t quadCount() const { return keys_.size(); }
   // Draw calls of the last flush: geometry batches and copies.
   int batchCount() const { return batches_; }
+  // Copies of the last flush put straight onto its pixels.
+  int directCopyCount() const { return directCopies_; }
 
  private:
   static constexpr std::uint32_t kCopy = 0x80000000u;  // marks `item` as an index into copies_
@@ -104,6 +111,7 @@ class DrawList {
   void SortKeys();
   void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c);
   bool DrawFromTwin(SDL_Renderer* renderer, const Copy& c, bool ownSize);
+  bool DrawDirect(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c);
 
   std::vector<SDL_Vertex> vertices_;
   std::vector<Copy> copies_;
@@ -124,10 +132,14 @@ class DrawList {
   Cover cover_;
   std::vector<SDL_Rect> parts_;
   bool occlusion_ = true;
+  bool direct_ = true;
+  SDL_Surface* pixels_ = nullptr;  // this flush's, when copies may go straight onto them
+  TexelLocks texels_;
   bool clearFirst_ = false;
   SDL_Color clear_{};
   std::uint64_t sortBase_ = 0;
   int batches_ = 0;
+  int directCopies_ = 0;
 };
 
 }  // namespace eng

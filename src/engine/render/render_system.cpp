@@ -181,15 +181,19 @@ void RenderSystem::Gather(Engine& engine) {
 
 void RenderSystem::DrawWorld() {
   lastBatches_ = 0;
+  lastDirect_ = 0;
   const bool draw = screen_->drawsPixels() && !SameAsShown(overlayDigest_);
   drawsThisFrame_ = draw;
   if (draw) {
     if (drawOrder_.empty()) screen_->BeginFrame(Color{0, 0, 0, 1});
     else lists_[0].ClearFirst(ToSdlColor(drawOrder_.front()->backgroundColor));
+    SDL_Surface* pixels = screen_->softwareSurface();
     for (std::size_t i = 0; i < drawOrder_.size(); ++i) {
       lists_[i].SetOcclusion(occlusion_);
-      lists_[i].Flush(screen_->renderer());
+      lists_[i].SetDirectCopies(direct_);
+      lists_[i].Flush(screen_->renderer(), pixels);
       lastBatches_ += lists_[i].batchCount();
+      lastDirect_ += lists_[i].directCopyCount();
       DrawDebugLines(views_[i]);
     }
   }

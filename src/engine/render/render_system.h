@@ -76,6 +76,9 @@ class RenderSystem : public Subsystem {
   // Copies hidden behind opaque ones drawn later are left out (the default); off, every copy is
   // drawn in full, as tests compare.
   void SetOcclusion(bool on) { occlusion_ = on; }
+  // Upright untinted copies at their own size go straight onto the software renderer's pixels
+  // (the default); off, SDL draws every one, as tests compare.
+  void SetDirectCopies(bool on) { direct_ = on; }
   // Frames left undrawn so far because nothing on the screen changed.
   std::uint64_t unchangedFrames() const { return unchangedFrames_; }
 
@@ -94,6 +97,7 @@ class RenderSystem : public Subsystem {
   // What the last frame drew, for benchmarks and tests.
   std::size_t lastQuadCount() const { return lastQuads_; }
   int lastBatchCount() const { return lastBatches_; }
+  int lastDirectCopyCount() const { return lastDirect_; }
 
  private:
   void ApplyDisplaySettings(Engine& engine);
@@ -124,6 +128,8 @@ class RenderSystem : public Subsystem {
   bool drawsThisFrame_ = false;
   bool skipUnchanged_ = true;
   bool occlusion_ = true;
+  bool direct_ = true;
+  int lastDirect_ = 0;
   bool forceDraw_ = true;
   std::uint64_t shownDigest_ = 0;
   int framesSinceDrawn_ = 0;

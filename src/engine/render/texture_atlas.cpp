@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/content/content_error.h"
+#include "engine/render/readable_texture.h"
 
 namespace eng {
 
@@ -78,7 +79,7 @@ void TextureAtlas::MakeTextureFrom(SDL_Renderer* renderer, SDL_Surface* image, P
   if (pending_ != nullptr && pending_ != image) SDL_FreeSurface(pending_);
   pending_ = nullptr;
   ++decodes_;
-  texture_ = SDL_CreateTextureFromSurface(renderer, image);
+  texture_ = MakeReadableTexture(renderer, image);
   if (texture_ != nullptr) {
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     textureOwner_ = renderer;
@@ -113,7 +114,7 @@ void TextureAtlas::MakeMirrored(const SDL_Surface* image, SDL_Renderer* renderer
     auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(flipped->pixels) + y * flipped->pitch);
     for (int x = 0; x < image->w; ++x) to[image->w - 1 - x] = from[x];
   }
-  mirrored_ = SDL_CreateTextureFromSurface(renderer, flipped);
+  mirrored_ = MakeReadableTexture(renderer, flipped);
   if (mirrored_ != nullptr) SDL_SetTextureBlendMode(mirrored_, SDL_BLENDMODE_BLEND);
   SDL_FreeSurface(flipped);
 }
