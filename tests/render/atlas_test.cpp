@@ -55,6 +55,64 @@ TEST(AtlasLibrary, FramesOutsideTheImageAreRefusedEvenWhenTheirNumbersWouldWrap)
   }
 }
 
+// A frame shown stretched, with others laid over it, is read as such; a size that is no size, an
+// overlay that names no other plain frame of the sheet or reaches past the shown size is refused,
+// naming the sheet, the frame and the field.
+TEST(AtlasLibrary, StretchedFramesAndWhatLiesOverThemAreCheckedAgainstTheSheet) {
+  testing_support::TempDir dir;
+  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(image, nullptr);
+  ASSERT_EQ(IMG_SavePNG(image, dir.File("sheet.png").c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(image);
+  eng::ContentFiles files(dir.path());
+  eng::AtlasLibrary library(files);
+  const std::string sun = R"("sun": {"x": 4, "y": 0, "w": 4, "h": 4})";
+  struct Case {
+    std::string sky;
+    const char* object;  // of the refusal; null: read
+    const char* field;
+  } cases[] = {
+      {R"({"x": 0, "y": 0, "w": 2, "h": 4, "shown": [100, 40], "over": [{"frame": "sun", "x": 96, "y": 36}]})",
+       nullptr, nullptr},
+      {R"({"x": 0, "y": 0, "w": 2, "h": 4, "shown": [100]})", "frames.sky", "shown"},
+      {R"({"x": 0, "y": 0, "w": 2, "h": 4, "shown": [0, 40]})", "frames.sky", "shown"},
+      {R"({"x": 0, "y": 0, "w": 2, "h": 4, "shown": [100, 4.5]})", "frames.sky", "shown"},
+      {R"({"x": 0, "y": 0, "w": 2, "h": 4, "over": {"frame": "sun"}})", "frames.sky", "over"},
+      {R"({"x": 0, "y": 0, "w": 2, "h": 4, "shown": [100, 40], "over": [{"frame": "moon", "x": 0, "y": 0}]})",
+       "frames.sky.over[0]", "frame"},
+      {R"({"x": 0, "y": 0, "w": 2, "h": 4, "shown": [100, 40], "over": [{"frame": "sky", "x": 0, "y": 0}]})",
+       "frames.sky.over[0]", "frame"},
+      {R"({"x": 0, "y": 0, "w": 2, "h": 4, "shown": [100, 40], "over": [{"frame": "sun", "x": 97, "y": 0}]})",
+       "frames.sky.over[0]", "x"},
+      {R"({"x": 0, "y": 0, "w": 2, "h": 4, "shown": [100, 40], "over": [{"frame": "sun", "y": 0}]})",
+       "frames.sky.over[0]", "x"},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::string sheet = "stretched" + std::to_string(i) + ".json";
+    dir.Write(sheet, R"({"image": "sheet.png", "frames": {"sky": )" + cases[i].sky + ", " + sun + "}}");
+    if (cases[i].object == nullptr) {
+      const eng::TextureAtlas& atlas = library.Load(sheet);
+      const eng::AtlasFrame& sky = atlas.frame(atlas.FrameIndex("sky"));
+      EXPECT_TRUE(sky.stretched());
+      EXPECT_EQ(sky.shownWidth(), 100);
+      EXPECT_EQ(sky.shownHeight(), 40);
+      ASSERT_EQ(sky.over.size(), 1u);
+      EXPECT_EQ(sky.over[0].frame, atlas.FrameIndex("sun"));
+      EXPECT_EQ(sky.over[0].x, 96);
+      EXPECT_FALSE(atlas.frame(atlas.FrameIndex("sun")).stretched());
+      continue;
+    }
+    try {
+      library.Load(sheet);
+      ADD_FAILURE() << cases[i].sky << " was accepted";
+    } catch (const eng::ContentError& e) {
+      EXPECT_EQ(e.file(), sheet);
+      EXPECT_EQ(e.object(), cases[i].object) << cases[i].sky;
+      EXPECT_EQ(e.field(), cases[i].field) << cases[i].sky;
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

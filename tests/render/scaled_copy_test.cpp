@@ -151,6 +151,43 @@ TEST(ScaledCopy, AKeptPictureShowsWhatSdlWouldInEveryFrame) {
   SDL_FreeSurface(sheet);
 }
 
+// A picture stretched by different whole factors across and down (a sky's gradient) with a part
+// of its sheet blended over it (the sun) is kept scaled with what lies over it: frame by frame,
+// still, with the part moved, the picture moved, and after the copier forgot it, the frame is
+// SDL's to the byte, and from the second frame alike on nothing more is drawn for the part.
+TEST(ScaledCopy, AKeptPictureKeepsWhatLiesOverIt) {
+  SDL_Surface* sheet = Sheet();
+  Frame sdl(1280, sheet, false), ours(1280, sheet, false);
+  // 512 times across: SDL's 16.16 steps land on whole texels only for factors that divide 65536.
+  const SDL_Rect src{0, 0, 3, 61};
+  const SDL_Color white{255, 255, 255, 255};
+  eng::ScaledCopier copier;
+  struct Step {
+    SDL_FRect at;
+    float overX;
+    bool forget, kept;
+  } steps[] = {{{-40, -33, 1536, 854}, 600, false, false}, {{-40, -33, 1536, 854}, 600, false, true},
+               {{-40, -33, 1536, 854}, 600, false, true},  {{-40, -33, 1536, 854}, 610, false, false},
+               {{-40, -33, 1536, 854}, 610, false, true},  {{-36, -33, 1536, 854}, 610, false, false},
+               {{-36, -33, 1536, 854}, 610, true, false},  {{-36, -33, 1536, 854}, 610, false, true}};
+  for (const Step& step : steps) {
+    const eng::Overlay over{{50, 10, 40, 30}, {step.overX, 200, 80, 60}};
+    if (step.forget) copier.Forget();
+    SDL_SetTextureBlendMode(sdl.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(sdl.renderer, sdl.texture, &src, &step.at);
+    SDL_SetTextureBlendMode(sdl.texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(sdl.renderer, sdl.texture, &over.src, &over.dst);
+    SDL_RenderFlush(sdl.renderer);
+    copier.Begin(ours.renderer);
+    ASSERT_TRUE(copier.Draw(ours.texture, src, step.at, step.at, white, SDL_BLENDMODE_NONE, false, nullptr, 0, &over, 1));
+    EXPECT_EQ(copier.overDrawn(), step.kept) << "at " << step.at.x << ", over at " << step.overX;
+    if (!copier.overDrawn()) SDL_RenderCopyF(ours.renderer, ours.texture, &over.src, &over.dst);
+    SDL_RenderFlush(ours.renderer);
+    EXPECT_EQ(RowsDiffering(sdl, ours), 0) << "at " << step.at.x << ", over at " << step.overX;
+  }
+  SDL_FreeSurface(sheet);
+}
+
 // A strip wider than the view keeps its scaled texels from frame to frame and scales in only
 // what scrolls into view: scrolled by a few pixels, jumped, moved up and down, with a second strip
 // of the same sheet beside it (which may not push the first out), tinted, and after the copier

@@ -162,6 +162,68 @@ TEST(DirectUiDrawing, ScaledCopiesExactlyAsSdlScalesAndBlends) {
   }
 }
 
+// An opaque picture copied scaled without blending is SDL's unblended copy, to the byte; a part
+// laid over a larger picture (a sun over a stretched sky) lands blended where SDL's copy of that
+// picture, clear but for the part, puts it: scaled up and down, cut by a cover, tinted, the part
+// at the cut's edges or outside it.
+TEST(DirectUiDrawing, StretchedOpaqueCopiesAndPartsOfALargerPictureAreSdls) {
+  std::mt19937 rng(13);
+  for (Uint32 format : kFormats) {
+    TwoFrames f(format);
+    SDL_Surface* opaque = NewSurface(40, 30);
+    FillRandom(opaque, rng, true);
+    // The larger picture: clear, with the part (30x20, every kind of alpha) at 50,40 of it.
+    SDL_Surface* part = NewSurface(30, 20);
+    FillRandom(part, rng, false);
+    SDL_Surface* whole = NewSurface(160, 90);
+    SDL_FillRect(whole, nullptr, 0);
+    SDL_Rect partAt{50, 40, 30, 20};
+    SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(part, nullptr, whole, &partAt);
+    SDL_Texture* sdlOpaque = SDL_CreateTextureFromSurface(f.sdlRenderer, opaque);
+    SDL_Texture* directOpaque = SDL_CreateTextureFromSurface(f.directRenderer, opaque);
+    SDL_Texture* sdlWhole = SDL_CreateTextureFromSurface(f.sdlRenderer, whole);
+    SDL_Texture* directPart = SDL_CreateTextureFromSurface(f.directRenderer, part);
+    SDL_SetTextureBlendMode(sdlOpaque, SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(sdlWhole, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(directPart, SDL_BLENDMODE_BLEND);
+    const SDL_Rect frame{0, 0, 40, 30}, partFrame{0, 0, 30, 20};
+    struct Case {
+      SDL_Rect src, cut, dst;
+    } cases[] = {
+        {{0, 0, 40, 30}, {0, 0, 160, 90}, {0, 0, 640, 360}},    // a whole screen, 4 times
+        {{3, 0, 31, 30}, {0, 12, 160, 72}, {0, 0, 640, 360}},   // cut across by a cover (a phone)
+        {{0, 5, 40, 20}, {20, 0, 120, 90}, {7, 3, 601, 349}},   // cut down, odd factors
+        {{0, 0, 5, 30}, {55, 45, 100, 40}, {10, 10, 333, 111}}, // the part cut at the cut's corner
+        {{0, 0, 40, 30}, {0, 0, 160, 90}, {100, 100, 120, 70}}, // smaller
+        {{0, 0, 40, 30}, {90, 0, 70, 90}, {0, 0, 210, 300}},    // the part outside the cut
+    };
+    const BlendMod mods[] = {{}, {200, 120, 255, 255}, {56, 56, 71, 204}};
+    for (const Case& c : cases)
+      for (const BlendMod& m : mods) {
+        f.Background(rng, false);
+        SDL_RenderCopy(f.sdlRenderer, sdlOpaque, &c.src, &c.dst);
+        SDL_SetTextureColorMod(sdlWhole, m.r, m.g, m.b);
+        SDL_SetTextureAlphaMod(sdlWhole, m.a);
+        SDL_RenderCopy(f.sdlRenderer, sdlWhole, &c.cut, &c.dst);
+        SDL_RenderFlush(f.sdlRenderer);
+        DirectUiDrawing direct;
+        direct.Begin(f.directRenderer, f.direct);
+        EXPECT_TRUE(direct.CopyOpaque(directOpaque, frame, c.src, c.dst));
+        EXPECT_TRUE(direct.CopyPart(directPart, partFrame, SDL_Point{partAt.x, partAt.y}, c.cut, c.dst, m));
+        EXPECT_EQ(PixelsNotAlike(f.sdl, f.direct), 0)
+            << SDL_GetPixelFormatName(format) << " cut " << c.cut.x << "," << c.cut.y << " " << c.cut.w << "x"
+            << c.cut.h << " to " << c.dst.w << "x" << c.dst.h << " mod " << int(m.a);
+      }
+    // At 1:1 the part is SDL's to copy.
+    DirectUiDrawing direct;
+    direct.Begin(f.directRenderer, f.direct);
+    EXPECT_FALSE(direct.CopyPart(directPart, partFrame, SDL_Point{50, 40}, {0, 0, 160, 90}, {0, 0, 160, 90}, {}));
+    for (SDL_Texture* t : {sdlOpaque, directOpaque, sdlWhole, directPart}) SDL_DestroyTexture(t);
+    for (SDL_Surface* s : {opaque, part, whole}) SDL_FreeSurface(s);
+  }
+}
+
 // The plain rows, which builds without SSE2 use, give what the fast ones give.
 TEST(DirectUiDrawing, PlainRowsMatchTheFastOnes) {
   std::mt19937 rng(5);

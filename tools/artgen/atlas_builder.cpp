@@ -14,6 +14,13 @@ void AtlasBuilder::Add(std::string frame, Canvas canvas, float pivotX, float piv
   entries_.push_back({std::move(frame), std::move(canvas), pivotX, pivotY});
 }
 
+void AtlasBuilder::ShowStretched(int w, int h) {
+  entries_.back().shownW = w;
+  entries_.back().shownH = h;
+}
+
+void AtlasBuilder::LayOver(std::string frame, int x, int y) { entries_.back().over.push_back({std::move(frame), x, y}); }
+
 const Canvas* AtlasBuilder::Find(const std::string& frame) const {
   for (const auto& e : entries_)
     if (e.name == frame) return &e.canvas;
@@ -57,6 +64,8 @@ bool AtlasBuilder::Write(const std::string& dir, int maxWidth) const {
     sheet.Blit(e.canvas, places[i].x, places[i].y);
     frames[e.name] = {{"x", places[i].x}, {"y", places[i].y}, {"w", e.canvas.w()}, {"h", e.canvas.h()},
                       {"pivotX", e.pivotX}, {"pivotY", e.pivotY}};
+    if (e.shownW > 0) frames[e.name]["shown"] = {e.shownW, e.shownH};
+    for (const Over& o : e.over) frames[e.name]["over"].push_back({{"frame", o.frame}, {"x", o.x}, {"y", o.y}});
   }
   nlohmann::ordered_json doc;
   doc["image"] = name_ + ".png";

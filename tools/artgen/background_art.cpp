@@ -26,15 +26,26 @@ struct BgTheme {
   float farPlateau, nearPlateau;  // ridge tops are cut flat above these lines (mesas); 0 for none
 };
 
+// One column of sky, shown stretched to kSkyShownW: every row is one colour.
+constexpr int kSkyW = 8, kSkyShownW = 1280, kSkyH = 720;
+// The sun's picture and where it lies on the sky: its centre 240 px right of the sky's and 98 px
+// above it. A level draws the sky at twice its size about the view's centre, a menu at its own
+// size: there the sun stays clear of the buttons' column, here inside the view's right edge and
+// below the HUD's score.
+constexpr int kSunSize = 180, kSunX = 880 - kSunSize / 2, kSunY = 262 - kSunSize / 2;
+
 Canvas Sky(const BgTheme& t) {
-  Canvas c(1280, 720);
-  c.VGradient(0, 0, 1280, 430, t.skyTop, Mix(t.skyTop, t.skyBottom, 0.55f));
-  c.VGradient(0, 430, 1280, 290, Mix(t.skyTop, t.skyBottom, 0.55f), t.skyBottom);
-  // A level draws the sky at twice its size about the view's centre, a menu at its own size: there
-  // the sun stays clear of the buttons' column, here inside the view's right edge and below the
-  // HUD's score.
-  Mask sun(1280, 720);
-  sun.Circle(880, 262, 45);
+  Canvas c(kSkyW, kSkyH);
+  c.VGradient(0, 0, kSkyW, 430, t.skyTop, Mix(t.skyTop, t.skyBottom, 0.55f));
+  c.VGradient(0, 430, kSkyW, 290, Mix(t.skyTop, t.skyBottom, 0.55f), t.skyBottom);
+  return c;
+}
+
+// The disc and its glow on clear pixels, blended over the sky where it is drawn.
+Canvas Sun() {
+  Canvas c(kSunSize, kSunSize);
+  Mask sun(kSunSize, kSunSize);
+  sun.Circle(kSunSize / 2, kSunSize / 2, 45);
   c.Glow(sun, Hex(0xFFF0C0, 90), 40);
   c.Fill(sun, Hex(0xFFF4D2));
   return c;
@@ -170,7 +181,13 @@ std::vector<AtlasBuilder> MakeBackgrounds() {
   };
   std::vector<AtlasBuilder> out;
   for (const BgTheme& t : themes) {
-    out.push_back(One(t.prefix + "sky", Sky(t), 0.5f, 0.5f));
+    // Each theme's sheet holds its sun, so a level shows no sheet but its own.
+    AtlasBuilder sky(t.prefix + "sky");
+    sky.Add(t.prefix + "sky", Sky(t), 0.5f, 0.5f);
+    sky.ShowStretched(kSkyShownW, kSkyH);
+    sky.LayOver(t.prefix + "sun", kSunX, kSunY);
+    sky.Add(t.prefix + "sun", Sun(), 0.5f, 0.5f);
+    out.push_back(std::move(sky));
     out.push_back(One(t.prefix + "clouds", Overlapping(Clouds(t)), 0.5f, 1.0f));
     out.push_back(One(t.prefix + "far_hills",
                       Overlapping(Hills(400, t.farHill, {60, 34, 18, 8}, {3, 7, 13, 29}, 190, 1, t.farSnow, false,

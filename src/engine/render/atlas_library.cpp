@@ -22,6 +22,52 @@ std::int64_t IntField(const nlohmann::json& f, const char* key, const std::strin
   return it->get<std::int64_t>();
 }
 
+// "shown": [w, h], the size a stretched frame is shown at; none: its own.
+void ReadShown(const nlohmann::json& f, const std::string& file, const std::string& frame, AtlasFrame& out) {
+  auto it = f.find("shown");
+  if (it == f.end()) return;
+  if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number_integer() || !(*it)[1].is_number_integer() ||
+      (*it)[0].get<std::int64_t>() <= 0 || (*it)[1].get<std::int64_t>() <= 0 || (*it)[0].get<std::int64_t>() > 1 << 16 ||
+      (*it)[1].get<std::int64_t>() > 1 << 16)
+    throw ContentError(file, frame, "shown", "expected [width, height], whole numbers of pixels above 0");
+  out.shownW = (*it)[0].get<int>();
+  out.shownH = (*it)[1].get<int>();
+}
+
+// "over": [{"frame", "x", "y"}], frames of the sheet laid over this one, inside its shown size;
+// read once every frame of the sheet is known.
+void ReadOverlays(const nlohmann::json& frames, const std::string& file, std::vector<AtlasFrame>& list) {
+  auto byName = [&](const std::string& name) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (list[i].name == name) return static_cast<int>(i);
+    return -1;
+  };
+  for (AtlasFrame& f : list) {
+    const nlohmann::json& j = frames.at(f.name);
+    auto it = j.find("over");
+    if (it == j.end()) continue;
+    const std::string field = "frames." + f.name;
+    if (!it->is_array()) throw ContentError(file, field, "over", "expected a list of {frame, x, y}");
+    for (std::size_t n = 0; n < it->size(); ++n) {
+      const nlohmann::json& o = (*it)[n];
+      const std::string at = field + ".over[" + std::to_string(n) + "]";
+      auto name = o.is_object() ? o.find("frame") : o.end();
+      if (name == o.end() || !name->is_string()) throw ContentError(file, at, "frame", "expected a frame's name");
+      const int index = byName(name->get<std::string>());
+      if (index < 0 || &list[static_cast<std::size_t>(index)] == &f)
+        throw ContentError(file, at, "frame", "no other frame '" + name->get<std::string>() + "' in this sheet");
+      const AtlasFrame& g = list[static_cast<std::size_t>(index)];
+      if (g.stretched() || !g.over.empty())
+        throw ContentError(file, at, "frame", "'" + g.name + "' is stretched or has frames over it itself");
+      const std::int64_t x = IntField(o, "x", file, at), y = IntField(o, "y", file, at);
+      if (x > f.shownWidth() - g.w || y > f.shownHeight() - g.h)
+        throw ContentError(file, at, "x", "'" + g.name + "' reaches past the frame's " + std::to_string(f.shownWidth()) +
+                                              "x" + std::to_string(f.shownHeight()) + " pixels");
+      f.over.push_back(FrameOverlay{index, static_cast<int>(x), static_cast<int>(y)});
+    }
+  }
+}
+
 float PivotField(const nlohmann::json& f, const char* key, const std::string& file, const std::string& frame) {
   auto it = f.find(key);
   if (it == f.end()) return 0.5f;
@@ -101,7 +147,9 @@ TextureAtlas& AtlasLibrary::Load(const std::string& rawPath) {
                                                 std::to_string(height) + " image");
       list.push_back(AtlasFrame{it.key(), static_cast<int>(x), static_cast<int>(y), static_cast<int>(w),
                                 static_cast<int>(h), pivotX, pivotY});
+      ReadShown(f, path, field, list.back());
     }
+    ReadOverlays(*frames, path, list);
   }
   auto atlas = std::make_unique<TextureAtlas>(path, width, height, PixelsOf(imagePath, path), ppu, std::move(list),
                                               &files_.use());

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/render/frame_hash.h"
@@ -23,6 +24,7 @@ DrawList::DrawList() {
   groupOf_.reserve(4096);
   sorted_.reserve(4096);
   parts_.reserve(4096);
+  overlays_.reserve(64);
 }
 
 void DrawList::Clear() {
@@ -30,6 +32,7 @@ void DrawList::Clear() {
   copies_.clear();
   keys_.clear();
   parts_.clear();
+  overlays_.clear();
 }
 
 void DrawList::AddTo(FrameHash& hash) const {
@@ -38,8 +41,10 @@ void DrawList::AddTo(FrameHash& hash) const {
   hash.Add(static_cast<std::uint64_t>(keys_.size()));
   hash.AddBytes(keys_.data(), keys_.size() * sizeof(Key));
   hash.AddBytes(vertices_.data(), vertices_.size() * sizeof(SDL_Vertex));
-  static_assert(sizeof(Copy) == 88, "copies are hashed as plain bytes");
+  static_assert(sizeof(Copy) == 96, "copies are hashed as plain bytes");
   hash.AddBytes(copies_.data(), copies_.size() * sizeof(Copy));
+  static_assert(sizeof(Overlay) == 32, "overlays are hashed as plain bytes");
+  hash.AddBytes(overlays_.data(), overlays_.size() * sizeof(Overlay));
 }
 
 void DrawList::SetSort(int layer, int order) {
@@ -69,6 +74,14 @@ void DrawList::AddCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRec
   bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
   copies_.push_back(Copy{src, dst, whole != nullptr ? *whole : dst, color, opaque && white, mirrored});
   keys_.push_back(Key{sortBase_ | keys_.size(), texture, copy | kCopy, opaque && white ? 1u : 0u});
+}
+
+void DrawList::AddOverlay(const SDL_Rect& src, const SDL_FRect& dst) {
+  assert(!copies_.empty());
+  Copy& c = copies_.back();
+  if (c.overCount == 0) c.firstOver = static_cast<int>(overlays_.size());
+  overlays_.push_back(Overlay{src, dst});
+  ++c.overCount;
 }
 
 void DrawList::AddMirroredCopy(SDL_Texture* texture, SDL_Texture* mirroredSheet, int sheetWidth, const SDL_Rect& src,
@@ -171,9 +184,11 @@ void DrawList::DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy
   // A copy at its own size is never the scaled copier's (most sprites): not asked.
   const bool ownSize = static_cast<int>(c.dst.w) == c.src.w && static_cast<int>(c.dst.h) == c.src.h && c.src.w > 0 &&
                        c.src.h > 0;
+  const Overlay* over = c.overCount > 0 ? overlays_.data() + c.firstOver : nullptr;
   if (!c.mirrored && !turned && !ownSize &&
       scaled_.Draw(texture, c.src, c.dst, c.whole, c.color, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, false,
-                   parts, std::max(c.partCount, 0))) {
+                   parts, std::max(c.partCount, 0), over, c.overCount)) {
+    if (!scaled_.overDrawn()) DrawOverlays(renderer, texture, c);
     ++batches_;
     return;
   }
@@ -203,11 +218,31 @@ void DrawList::DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy
     SDL_RenderCopyF(renderer, texture, &c.src, &c.dst);
   }
   if (c.opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  if (tinted) {
+  if (c.overCount > 0) {
+    DrawOverlays(renderer, texture, c);
+  } else if (tinted) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
   }
   ++batches_;
+}
+
+void DrawList::DrawOverlays(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c) {
+  // Whole, even where the copy under it is covered: what covers it is drawn after.
+  const bool tinted = c.color.r != 255 || c.color.g != 255 || c.color.b != 255 || c.color.a != 255;
+  for (int i = 0; i < c.overCount; ++i) {
+    const Overlay& o = overlays_[static_cast<std::size_t>(c.firstOver + i)];
+    if (scaled_.Draw(texture, o.src, o.dst, o.dst, c.color, SDL_BLENDMODE_BLEND)) continue;
+    if (tinted) {
+      SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
+      SDL_SetTextureAlphaMod(texture, c.color.a);
+    }
+    SDL_RenderCopyF(renderer, texture, &o.src, &o.dst);
+  }
+  if (tinted) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
 }
 
 bool DrawList::DrawFromTwin(SDL_Renderer* renderer, const Copy& c, bool ownSize) {

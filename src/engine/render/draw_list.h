@@ -35,6 +35,9 @@ class DrawList {
   // screen, and its pieces must go the same way to give the same pixels.
   void AddCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color, bool opaque = false,
                bool mirrored = false, const SDL_FRect* whole = nullptr);
+  // A picture of the same texture drawn over the last copy added, blended, with its tint: a
+  // sky's sun. Over a large opaque copy that stays where it is, it is kept drawn with it.
+  void AddOverlay(const SDL_Rect& src, const SDL_FRect& dst);
   // A mirrored AddCopy of `texture` that may come from its mirrored twin (`mirroredSheet`,
   // `sheetWidth` wide) instead: a plain copy in place of SDL's flip, which builds two temporary
   // surfaces for every copy. Drawn larger it is scaled first and blended after, as SDL's flip
@@ -101,7 +104,11 @@ class DrawList {
     // What is left to draw of it, in parts_: -1 all of it, 0 nothing (covered).
     int partCount = -1;
     int firstPart = 0;
+    // What is drawn over it, in overlays_.
+    int firstOver = 0;
+    int overCount = 0;
   };
+  void DrawOverlays(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c);
   void Occlude();
   bool CoversFrame() const;
   void DrawParts(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c);
@@ -131,6 +138,7 @@ class DrawList {
   ScaledCopier scaled_;
   Cover cover_;
   std::vector<SDL_Rect> parts_;
+  std::vector<Overlay> overlays_;
   bool occlusion_ = true;
   bool direct_ = true;
   SDL_Surface* pixels_ = nullptr;  // this flush's, when copies may go straight onto them

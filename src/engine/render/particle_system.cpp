@@ -159,7 +159,7 @@ void ParticleSystem::Submit(DrawList& list, const CameraView& view, SDL_Renderer
   const Vec2 base = simulationSpace == ParticleSpace::Local ? Origin() : Vec2{};
   const float k = view.pixelsPerUnit();
   SDL_Texture* texture = sprite ? sprite.atlas->TextureFor(target) : nullptr;
-  const float aspect = sprite ? static_cast<float>(sprite.Frame().w) / static_cast<float>(sprite.Frame().h) : 1.0f;
+  const float aspect = sprite ? static_cast<float>(sprite.Frame().shownWidth()) / static_cast<float>(sprite.Frame().shownHeight()) : 1.0f;
   // Where a particle lands, in whole view pixels.
   auto place = [&](const Particle& p, float t, float& x0, float& y0, float& x1, float& y1) {
     const float h = p.size * Lerp(1.0f, endSize, t) * k, w = h * aspect;

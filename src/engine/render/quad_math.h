@@ -33,7 +33,7 @@ struct PlacedFrame {
 };
 
 inline PlacedFrame PlaceFrame(const AtlasFrame& f, float pixelsPerUnit, Vec2 position, Vec2 scale, float degrees) {
-  float w = f.w / pixelsPerUnit, h = f.h / pixelsPerUnit;
+  float w = static_cast<float>(f.shownWidth()) / pixelsPerUnit, h = static_cast<float>(f.shownHeight()) / pixelsPerUnit;
   float left = -f.pivotX * w, right = (1.0f - f.pivotX) * w;
   float top = f.pivotY * h, bottom = -(1.0f - f.pivotY) * h;
   const Vec2 local[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};

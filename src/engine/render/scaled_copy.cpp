@@ -235,7 +235,8 @@ bool ScaledCopier::Takes(const SDL_Rect& src, const SDL_FRect& dst, const SDL_FR
 
 bool ScaledCopier::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, const SDL_FRect& whole,
                         SDL_Color color, SDL_BlendMode blend, bool evenInside, const SDL_Rect* parts,
-                        int partCount) {
+                        int partCount, const Overlay* over, int overCount) {
+  overDrawn_ = false;
   if (texture == nullptr || !Takes(src, dst, whole, evenInside)) return false;
   // Where SDL puts it, in output pixels: it cuts the corners to whole pixels the same way.
   const int x = static_cast<int>(static_cast<float>(viewport_.x) + dst.x);
@@ -254,17 +255,33 @@ bool ScaledCopier::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRe
   // A piece of a picture wider than the view: a background strip, which scrolls.
   const bool scrolls = !evenInside && kx == ky && whole.w > static_cast<float>(viewport_.w);
   if (blend == SDL_BLENDMODE_NONE && white) {
-    const Key key{texture, src, x, y, w, h};
+    Key key{texture, src, x, y, w, h};
+    if (overCount <= kMostOver) {
+      key.overCount = overCount;
+      for (int i = 0; i < overCount; ++i) {
+        key.overSrc[i] = over[i].src;
+        key.overAt[i] = SDL_Rect{static_cast<int>(static_cast<float>(viewport_.x) + over[i].dst.x),
+                                 static_cast<int>(static_cast<float>(viewport_.y) + over[i].dst.y),
+                                 static_cast<int>(over[i].dst.w), static_cast<int>(over[i].dst.h)};
+      }
+    }
     const bool large = seen.w * seen.h * 2 >= viewport_.w * viewport_.h;
-    if (large && (key == kept_ || key == seenBefore_) && Kept(seen.w, seen.h)) {
+    if (large && overCount <= kMostOver && (key == kept_ || key == seenBefore_) && Kept(seen.w, seen.h)) {
       // A large picture that stays where it is (the sky, fixed to the camera): scaled once into
-      // the kept texture, then copied as it is, frame after frame (what is seen of it).
+      // the kept texture with what lies over it, then copied as it is, frame after frame (what is
+      // seen of it).
       if (!(key == kept_)) {
         SDL_SetRenderTarget(renderer_, keptTexture_);
         DrawUnblended(texture, src, x, y, kx, ky, seen, left, top);
+        // Blended by SDL as it would blend them on the screen, once.
+        for (int i = 0; i < key.overCount; ++i) {
+          const SDL_Rect at{key.overAt[i].x - left, key.overAt[i].y - top, key.overAt[i].w, key.overAt[i].h};
+          SDL_RenderCopy(renderer_, texture, &key.overSrc[i], &at);
+        }
         SDL_SetRenderTarget(renderer_, nullptr);
         kept_ = key;
       }
+      overDrawn_ = true;
       SDL_SetTextureBlendMode(keptTexture_, SDL_BLENDMODE_NONE);
       for (int i = 0; i < drawnCount; ++i) {
         const SDL_Rect& p = drawn[i];

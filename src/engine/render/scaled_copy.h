@@ -5,6 +5,12 @@
 
 namespace eng {
 
+// A picture drawn over a copy, from the same texture, blended: a sky's sun. `dst` in view pixels.
+struct Overlay {
+  SDL_Rect src;
+  SDL_FRect dst;
+};
+
 // Copies drawn a whole number of times larger on SDL's software renderer. A scaled copy that
 // reaches past the screen's edge is scaled by SDL into a temporary surface of its whole size,
 // made and filled every time though most of it is never seen (a background strip at twice its
@@ -29,8 +35,13 @@ class ScaledCopier {
   // SDL's flipped copies are (a copy from a mirrored sheet gives their pixels so).
   // `parts` (output pixels, inside the view, not overlapping) are all of it that needs drawing,
   // the rest being covered later; null: all of it in view.
+  // `over` are drawn over an unblended copy that stays where it is (a sky and its sun): kept
+  // scaled with it, they cost nothing from the second frame on. Whether they were is told by
+  // overDrawn(); when not, the caller draws them.
   bool Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, const SDL_FRect& whole, SDL_Color color,
-            SDL_BlendMode blend, bool evenInside = false, const SDL_Rect* parts = nullptr, int partCount = 0);
+            SDL_BlendMode blend, bool evenInside = false, const SDL_Rect* parts = nullptr, int partCount = 0,
+            const Overlay* over = nullptr, int overCount = 0);
+  bool overDrawn() const { return overDrawn_; }
   // Whether Draw would take this copy rather than leave it to SDL.
   bool Takes(const SDL_Rect& src, const SDL_FRect& dst, const SDL_FRect& whole, bool evenInside = false) const;
   // This flush draws on the software renderer in view pixels (no stretching), where the copies it
@@ -51,14 +62,23 @@ class ScaledCopier {
   void Forget();
 
  private:
-  // What a large unblended copy was: the same again means the same pixels.
+  static constexpr int kMostOver = 4;  // pictures kept drawn over a kept one
+  // What a large unblended copy was, with what was drawn over it (output pixels): the same again
+  // means the same pixels.
   struct Key {
     SDL_Texture* texture = nullptr;
     SDL_Rect src{};
     int x = 0, y = 0, w = 0, h = 0;
+    int overCount = 0;
+    SDL_Rect overSrc[kMostOver]{}, overAt[kMostOver]{};
     friend bool operator==(const Key& a, const Key& b) {
-      return a.texture == b.texture && a.src.x == b.src.x && a.src.y == b.src.y && a.src.w == b.src.w &&
-             a.src.h == b.src.h && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+      auto same = [](const SDL_Rect& p, const SDL_Rect& q) { return p.x == q.x && p.y == q.y && p.w == q.w && p.h == q.h; };
+      if (a.texture != b.texture || !same(a.src, b.src) || a.x != b.x || a.y != b.y || a.w != b.w || a.h != b.h ||
+          a.overCount != b.overCount)
+        return false;
+      for (int i = 0; i < a.overCount; ++i)
+        if (!same(a.overSrc[i], b.overSrc[i]) || !same(a.overAt[i], b.overAt[i])) return false;
+      return true;
     }
   };
   // A large picture that scrolls (a background strip): its scaled texels kept in a ring from
@@ -88,6 +108,7 @@ class ScaledCopier {
   Ring rings_[kRings];
   unsigned flush_ = 0;
   bool active_ = false;  // this flush may use it
+  bool overDrawn_ = false;
   SDL_Rect viewport_{};  // in output pixels
   int outputW_ = 0, outputH_ = 0;
 };

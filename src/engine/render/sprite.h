@@ -18,8 +18,8 @@ struct Sprite {
   explicit operator bool() const { return atlas != nullptr && frame >= 0; }
   const AtlasFrame& Frame() const { return atlas->frame(frame); }
   // Size in world units.
-  float width() const { return Frame().w / atlas->pixelsPerUnit(); }
-  float height() const { return Frame().h / atlas->pixelsPerUnit(); }
+  float width() const { return static_cast<float>(Frame().shownWidth()) / atlas->pixelsPerUnit(); }
+  float height() const { return static_cast<float>(Frame().shownHeight()) / atlas->pixelsPerUnit(); }
   std::string Name() const;
   // The same sheet's frame of that name; empty when there is none.
   Sprite WithFrame(std::string_view name) const;

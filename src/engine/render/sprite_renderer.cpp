@@ -46,6 +46,19 @@ bool SpriteRenderer::SubmitPieces(DrawList& list, SDL_Texture* texture, const SD
   return true;
 }
 
+void SpriteRenderer::SubmitStretched(DrawList& list, SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tint) {
+  // Wholly opaque, it hides what lies behind it and is copied unblended (a sky).
+  const std::vector<PicturePiece>& pieces = sprite.atlas->PiecesOf(sprite.frame);
+  const AtlasFrame& f = sprite.Frame();
+  list.AddCopy(texture, FrameRect(f), dst, tint, pieces.size() == 1 && pieces[0].opaque);
+  const float kx = dst.w / static_cast<float>(f.shownWidth()), ky = dst.h / static_cast<float>(f.shownHeight());
+  for (const FrameOverlay& o : f.over) {
+    const AtlasFrame& g = sprite.atlas->frame(o.frame);
+    list.AddOverlay(FrameRect(g), SDL_FRect{dst.x + kx * static_cast<float>(o.x), dst.y + ky * static_cast<float>(o.y),
+                                            kx * static_cast<float>(g.w), ky * static_cast<float>(g.h)});
+  }
+}
+
 bool SpriteRenderer::WorldBounds(WorldRect& out) const {
   if (!sprite) return false;
   const GameObject& o = gameObject();
@@ -88,6 +101,10 @@ void SpriteRenderer::Draw(DrawList& list, const CameraView& view, const PlacedFr
     const AtlasFrame& f = sprite.Frame();
     // Made first: the pieces are cut while the texture is made.
     SDL_Texture* texture = sprite.atlas->TextureFor(target);
+    if (f.stretched() && !mirrored) {
+      SubmitStretched(list, texture, dst, tint);
+      return;
+    }
     // Drawn a whole number of times its size (1 or, in the closer view, 2): piece by piece.
     const int across = static_cast<int>(dst.w);
     const int scale = across == f.w ? 1 : across / f.w;  // no division for the common 1:1

@@ -33,6 +33,9 @@ class SpriteRenderer : public Renderer {
   // none to cut.
   bool SubmitPieces(DrawList& list, SDL_Texture* texture, const SDL_FRect& dst, int scale, bool mirrored, SDL_Color tint,
                     SDL_Renderer* target);
+  // A stretched frame upright, unmirrored, with the frames over it (mirrored or turned it goes as
+  // any picture, without them).
+  void SubmitStretched(DrawList& list, SDL_Texture* texture, const SDL_FRect& dst, SDL_Color tint);
 };
 
 }  // namespace eng

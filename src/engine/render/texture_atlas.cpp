@@ -69,7 +69,14 @@ TextureAtlas::Pieces TextureAtlas::CutPieces(const SDL_Surface* image) const {
   Pieces pieces(frames_.size());
   for (std::size_t i = 0; i < frames_.size(); ++i) {
     const AtlasFrame& f = frames_[i];
-    pieces[i] = CutIntoPieces(image, SDL_Rect{f.x, f.y, f.w, f.h});
+    const SDL_Rect rect{f.x, f.y, f.w, f.h};
+    if (!f.stretched()) {
+      pieces[i] = CutIntoPieces(image, rect);
+    } else if (image != nullptr && image->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+               CoverageOf(image, rect) == Coverage::Opaque) {
+      // Stretched, it is drawn whole: what matters is whether it hides what lies behind it.
+      pieces[i].push_back(PicturePiece{SDL_Rect{0, 0, f.w, f.h}, true});
+    }
   }
   return pieces;
 }

@@ -14,12 +14,27 @@ struct SDL_Renderer;
 
 namespace eng {
 
+// Another frame of the same sheet drawn over a frame at its own size (times the frame's scale),
+// its top-left at (x, y) of the frame's shown pixels: a sky's sun.
+struct FrameOverlay {
+  int frame = -1;
+  int x = 0, y = 0;
+};
+
 // One picture of a sheet, in the sheet's pixels. The pivot is measured from the frame's top-left
-// corner in 0..1 of its size, y down: (0.5, 0.5) is the centre, (0.5, 1) the middle of the bottom.
+// corner in 0..1 of its shown size, y down: (0.5, 0.5) is the centre, (0.5, 1) the middle of the
+// bottom. A frame may be shown larger than its texels, stretched (a narrow gradient shown as a
+// whole sky: a few texels for a screenful), with other frames laid over it.
 struct AtlasFrame {
   std::string name;
   int x = 0, y = 0, w = 0, h = 0;
   float pivotX = 0.5f, pivotY = 0.5f;
+  int shownW = 0, shownH = 0;  // 0: its own size
+  std::vector<FrameOverlay> over;
+
+  int shownWidth() const { return shownW > 0 ? shownW : w; }
+  int shownHeight() const { return shownH > 0 ? shownH : h; }
+  bool stretched() const { return shownWidth() != w || shownHeight() != h; }
 };
 
 // A sheet image with its frame list: `{"image", "pixelsPerUnit", "frames": {name: {...}}}`. A
@@ -76,7 +91,8 @@ class TextureAtlas : public NamedAsset {
   int decodes() const { return decodes_; }
   void DropTexture();
   // The frame's non-empty parts (see CutIntoPieces), cut when the texture is made; empty for
-  // small frames and before there is a texture.
+  // small frames and before there is a texture. A stretched frame has one piece, all of it,
+  // when it is wholly opaque (and none otherwise).
   const std::vector<PicturePiece>& PiecesOf(int frame) const;
   // For each rectangle, whether every pixel in it is opaque, read from the pixels (decoded for it
   // unless a texture is being made from them); all false when the image cannot be read.

@@ -1,6 +1,7 @@
 #include "engine/ui/direct_ui_drawing.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/render/plain_copies.h"
 
@@ -37,6 +38,7 @@ void DirectUiDrawing::Begin(SDL_Renderer* renderer, SDL_Surface* surface) {
       viewport.h != surface->h)
     return;
   if (columns_.size() < static_cast<std::size_t>(surface->w)) columns_.resize(static_cast<std::size_t>(surface->w));
+  if (rows_.size() < static_cast<std::size_t>(surface->h)) rows_.resize(static_cast<std::size_t>(surface->h));
   surface_ = surface;
 }
 
@@ -76,6 +78,74 @@ bool DirectUiDrawing::Copy(SDL_Texture* texture, const SDL_Rect& frame, const SD
     const std::uint32_t* row =
         texels->pixels.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(texels->w);
     BlendGatherRow(Row(surface_, dst.y + j) + dst.x, dst.w, row, columns_.data(), mod);
+  }
+  ++draws_;
+  return true;
+}
+
+bool DirectUiDrawing::CopyOpaque(SDL_Texture* texture, const SDL_Rect& frame, const SDL_Rect& src, const SDL_Rect& dst) {
+  if (surface_ == nullptr || texture == nullptr) return false;
+  if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return false;
+  if (!Inside(dst, surface_->w, surface_->h)) return false;
+  if (!Inside(SDL_Rect{src.x - frame.x, src.y - frame.y, src.w, src.h}, frame.w, frame.h)) return false;
+  SDL_ScaleMode scale = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeNearest) return false;
+  const Texels* texels = TexelsOf(renderer_, texture, frame);
+  if (texels == nullptr || texels->pixels.empty()) return false;
+  SDL_RenderFlush(renderer_);
+  const int ox = src.x - frame.x, oy = src.y - frame.y;
+  for (int i = 0; i < dst.w; ++i) columns_[static_cast<std::size_t>(i)] = ox + NearestTexel(i, src.w, dst.w);
+  int lastRow = -1;
+  for (int j = 0; j < dst.h; ++j) {
+    std::uint32_t* out = Row(surface_, dst.y + j) + dst.x;
+    const int ty = oy + NearestTexel(j, src.h, dst.h);
+    if (ty == lastRow) {
+      // Stretched down, a texel row gives the same pixels again.
+      std::memcpy(out, Row(surface_, dst.y + j - 1) + dst.x, static_cast<std::size_t>(dst.w) * 4);
+      continue;
+    }
+    const std::uint32_t* row =
+        texels->pixels.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(texels->w);
+    for (int i = 0; i < dst.w; ++i) out[i] = row[columns_[static_cast<std::size_t>(i)]];
+    lastRow = ty;
+  }
+  ++draws_;
+  return true;
+}
+
+bool DirectUiDrawing::CopyPart(SDL_Texture* texture, const SDL_Rect& frame, SDL_Point at, const SDL_Rect& cut,
+                                const SDL_Rect& dst, BlendMod mod) {
+  if (surface_ == nullptr || texture == nullptr || frame.w <= 0 || frame.h <= 0) return false;
+  if (cut.w <= 0 || cut.h <= 0 || dst.w <= 0 || dst.h <= 0 || (cut.w == dst.w && cut.h == dst.h)) return false;
+  if (!Inside(dst, surface_->w, surface_->h)) return false;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_ScaleMode scale = SDL_ScaleModeLinear;
+  if (SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND) return false;
+  if (SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeNearest) return false;
+  const Texels* texels = TexelsOf(renderer_, texture, frame);
+  if (texels == nullptr || texels->pixels.empty()) return false;
+  // The output pixels whose texel of the whole picture lies in the part: one run each way.
+  auto run = [](int from, int size, int partAt, int partSize, int outSize, std::vector<int>& texel, int& first) {
+    int n = 0;
+    first = -1;
+    for (int i = 0; i < outSize; ++i) {
+      const int t = from + NearestTexel(i, size, outSize) - partAt;
+      if (t < 0) continue;
+      if (t >= partSize) break;
+      if (first < 0) first = i;
+      texel[static_cast<std::size_t>(n++)] = t;
+    }
+    return n;
+  };
+  int firstColumn = 0, firstRow = 0;
+  const int columns = run(cut.x, cut.w, at.x, frame.w, dst.w, columns_, firstColumn);
+  const int rows = run(cut.y, cut.h, at.y, frame.h, dst.h, rows_, firstRow);
+  if (columns == 0 || rows == 0) return true;
+  SDL_RenderFlush(renderer_);
+  for (int j = 0; j < rows; ++j) {
+    const std::uint32_t* row = texels->pixels.data() + static_cast<std::size_t>(rows_[static_cast<std::size_t>(j)]) *
+                                                           static_cast<std::size_t>(texels->w);
+    BlendGatherRow(Row(surface_, dst.y + firstRow + j) + dst.x + firstColumn, columns, row, columns_.data(), mod);
   }
   ++draws_;
   return true;

@@ -35,6 +35,14 @@ class DirectUiDrawing {
   // as the texture's blend mode and scale mode say; true when it drew it, false leaves it to SDL
   // (not blended or not nearest, not scaled, reaching past the frame's pixels).
   bool Copy(SDL_Texture* texture, const SDL_Rect& frame, const SDL_Rect& src, const SDL_Rect& dst, BlendMod mod);
+  // The same for a wholly opaque picture, untinted: its texels copied scaled, unblended.
+  bool CopyOpaque(SDL_Texture* texture, const SDL_Rect& frame, const SDL_Rect& src, const SDL_Rect& dst);
+  // A picture that is a part of a larger one, blended as `mod` says: `frame`'s texels lie at
+  // `at` of a picture whose part `cut` is copied scaled to `dst`, and go exactly where that copy
+  // would put them (a sun laid over a stretched sky). False leaves it to the caller: the same
+  // cases as Copy, a copy at 1:1 among them.
+  bool CopyPart(SDL_Texture* texture, const SDL_Rect& frame, SDL_Point at, const SDL_Rect& cut, const SDL_Rect& dst,
+                BlendMod mod);
   // Reads a picture's texels ahead of its first copy (a scene's load), so that frame needs no heap.
   void Keep(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& frame);
 
@@ -53,7 +61,7 @@ class DirectUiDrawing {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   std::map<Key, Texels> kept_;
-  std::vector<int> columns_;
+  std::vector<int> columns_, rows_;
   std::size_t draws_ = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/ui/sdl_ui_painter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -74,20 +76,86 @@ void SdlUiPainter::DrawImage(const Image& image, const Rect& rect) {
   SDL_Texture* texture = sprite.atlas->TextureFor(renderer_);
   if (texture == nullptr) return;
   const AtlasFrame& f = sprite.Frame();
+  if (f.stretched()) {
+    DrawStretched(image, rect, dst, fill);
+    return;
+  }
   SDL_Rect src{f.x, f.y, f.w, f.h};
   if (image.cover) {
     const CoverCut cut = CoverCutOf(f.w, f.h, rect.w, rect.h, image.coverAnchor);
     src = {f.x + cut.x, f.y + cut.y, cut.w, cut.h};
   }
   src.w = static_cast<int>(std::lround(static_cast<float>(src.w) * fill));
+  CopyPicture(texture, SDL_Rect{f.x, f.y, f.w, f.h}, src, dst, c);
+}
+
+void SdlUiPainter::CopyPicture(SDL_Texture* texture, const SDL_Rect& frame, const SDL_Rect& src, const SDL_Rect& dst,
+                               Color c) {
   const BlendMod mod{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
-  if (direct_ != nullptr && direct_->Copy(texture, SDL_Rect{f.x, f.y, f.w, f.h}, src, dst, mod)) return;
+  if (direct_ != nullptr && direct_->Copy(texture, frame, src, dst, mod)) return;
   SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
   SDL_SetTextureAlphaMod(texture, Byte(c.a));
   SDL_RenderCopy(renderer_, texture, &src, &dst);
   // The sheet is shared with the world's sprites.
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void SdlUiPainter::DrawStretched(const Image& image, const Rect& rect, const SDL_Rect& dst, float fill) {
+  // Laid out as a picture of its shown size would be, cover and all; its texels are that
+  // picture's columns and rows, stretched.
+  const Sprite& sprite = image.shownSprite();
+  const AtlasFrame& f = sprite.Frame();
+  SDL_Texture* texture = sprite.atlas->TextureFor(renderer_);
+  const int sw = f.shownWidth(), sh = f.shownHeight();
+  CoverCut cut{0, 0, sw, sh};
+  if (image.cover) cut = CoverCutOf(sw, sh, rect.w, rect.h, image.coverAnchor);
+  auto texelsOf = [](int from, int size, int texels, int shown, int& at, int& count) {
+    at = static_cast<int>(static_cast<std::int64_t>(from) * texels / shown);
+    const int end = static_cast<int>((static_cast<std::int64_t>(from + size) * texels + shown - 1) / shown);
+    count = std::max(1, end - at);
+  };
+  SDL_Rect src{};
+  texelsOf(cut.x, static_cast<int>(std::lround(static_cast<float>(cut.w) * fill)), f.w, sw, src.x, src.w);
+  texelsOf(cut.y, cut.h, f.h, sh, src.y, src.h);
+  src.x += f.x;
+  src.y += f.y;
+  const SDL_Rect frame{f.x, f.y, f.w, f.h};
+  const Color c = image.shownColor();
+  const std::vector<PicturePiece>& pieces = sprite.atlas->PiecesOf(sprite.frame);
+  const bool opaque = pieces.size() == 1 && pieces[0].opaque && c.r >= 1.0f && c.g >= 1.0f && c.b >= 1.0f && c.a >= 1.0f;
+  if (!opaque) {
+    CopyPicture(texture, frame, src, dst, c);
+  } else if (direct_ == nullptr || !direct_->CopyOpaque(texture, frame, src, dst)) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  // What lies over it, at the same scale; cut to the image where the cover cuts it.
+  const float kx = rect.w / static_cast<float>(cut.w), ky = rect.h / static_cast<float>(cut.h);
+  for (const FrameOverlay& o : f.over) {
+    const AtlasFrame& g = sprite.atlas->frame(o.frame);
+    const SDL_Rect at = Pixels(rect.x + kx * static_cast<float>(o.x - cut.x), rect.y + ky * static_cast<float>(o.y - cut.y),
+                               kx * static_cast<float>(g.w), ky * static_cast<float>(g.h));
+    const SDL_Rect whole{g.x, g.y, g.w, g.h};
+    // Scaled, where the whole picture's copy puts its texels, to the pixel.
+    const BlendMod mod{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+    if (fill >= 1.0f && direct_ != nullptr &&
+        direct_->CopyPart(texture, whole, SDL_Point{o.x, o.y}, SDL_Rect{cut.x, cut.y, cut.w, cut.h}, dst, mod))
+      continue;
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&at, &dst, &inside)) continue;
+    if (SDL_RectEquals(&inside, &at)) {
+      CopyPicture(texture, whole, whole, at, c);
+      continue;
+    }
+    SDL_Rect clipBefore{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderGetClipRect(renderer_, &clipBefore);
+    SDL_RenderSetClipRect(renderer_, &inside);
+    CopyPicture(texture, whole, whole, at, c);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clipBefore : nullptr);
+  }
 }
 
 void SdlUiPainter::DrawGlyphs(const Text& text, TTF_Font* font, const Rect& rect) {

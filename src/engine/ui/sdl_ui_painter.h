@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/ui/ui_painter.h"
 
-struct SDL_Renderer;
+#include <SDL.h>
+
+#include "engine/core/math.h"
 typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
@@ -22,6 +24,8 @@ class SdlUiPainter : public UiPainter {
 
  private:
   void DrawGlyphs(const Text& text, TTF_Font* font, const Rect& rect);
+  void DrawStretched(const Image& image, const Rect& rect, const SDL_Rect& dst, float fill);
+  void CopyPicture(SDL_Texture* texture, const SDL_Rect& frame, const SDL_Rect& src, const SDL_Rect& dst, Color c);
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;

@@ -165,9 +165,17 @@ void UiSystem::KeepScaledPictures(Engine& engine, SDL_Renderer* renderer) {
     auto keep = [&](const Sprite& sprite) {
       if (!sprite) return;
       const AtlasFrame& f = sprite.Frame();
+      SDL_Texture* texture = sprite.atlas->TextureFor(renderer);
+      if (texture == nullptr) return;
+      const bool ownSize = f.shownWidth() == w && f.shownHeight() == h && !image->cover && image->fillAmount >= 1.0f;
       // Drawn whole at 1:1 it goes to SDL; cut by its fill it may be drawn scaled by a pixel.
-      if (f.w == w && f.h == h && !image->cover && image->fillAmount >= 1.0f) return;
-      if (SDL_Texture* texture = sprite.atlas->TextureFor(renderer)) direct_->Keep(renderer, texture, {f.x, f.y, f.w, f.h});
+      if (!ownSize || f.stretched()) direct_->Keep(renderer, texture, {f.x, f.y, f.w, f.h});
+      // What lies over a stretched one is scaled with it, unless that is shown at its own size.
+      if (f.shownWidth() == w && f.shownHeight() == h && image->fillAmount >= 1.0f) return;
+      for (const FrameOverlay& o : f.over) {
+        const AtlasFrame& g = sprite.atlas->frame(o.frame);
+        direct_->Keep(renderer, texture, {g.x, g.y, g.w, g.h});
+      }
     };
     keep(image->sprite);
     if (const auto* button = o->GetComponent<Button>()) {
