@@ -301,6 +301,43 @@ TEST_F(TriggerTest, ADeactivatedObjectsCollidersMeetNothing) {
   EXPECT_TRUE(physics().Raycast({-3.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, mask, solid));
 }
 
+// Counts its stays; at the `addAt`th it adds a log to its object.
+struct StayCounter : eng::Component {
+  int stays = 0;
+  int addAt = 0;
+  std::vector<std::string>* out = nullptr;
+  void OnTriggerStay2D(eng::Collider2D&) override {
+    if (++stays == addAt) gameObject().AddComponent<NoticeLog>().out = out;
+  }
+};
+
+TEST_F(TriggerTest, TheOneComponentThatTakesANoticeIsHeldToWhatItIs) {
+  eng::GameObject& zone = Box("zone", {0.0f, 0.0f}, {2.0f, 2.0f}, "Trigger", true);
+  eng::GameObject& ball = Box("ball", {0.0f, 0.0f}, {0.2f, 0.2f}, "Player");
+  Body(ball, BodyType::Kinematic);
+  auto& adder = zone.AddComponent<StayCounter>();
+  adder.addAt = 3;
+  adder.out = &notices_;
+  auto& counter = ball.AddComponent<StayCounter>();
+  Frames(6);
+  // The log added during the third stay hears that stay too, as a walk over the components would.
+  ASSERT_EQ(adder.stays, 5);
+  EXPECT_EQ(std::count_if(notices_.begin(), notices_.end(),
+                          [](const std::string& n) { return n.find("zone stay ball") != std::string::npos; }),
+            3);
+  ASSERT_EQ(counter.stays, 5);
+  counter.SetEnabled(false);
+  Frames(2);
+  EXPECT_EQ(counter.stays, 5);
+  counter.SetEnabled(true);
+  Frames(2);
+  EXPECT_EQ(counter.stays, 7);
+  // Gone, with nothing made since: the pair stays and nothing reaches the dead component.
+  engine().Destroy(counter);
+  Frames(3);
+  EXPECT_EQ(adder.stays, 12);
+}
+
 TEST_F(TriggerTest, ADisabledColliderLeavesAndComesBack) {
   eng::GameObject& zone = Box("zone", {0.0f, 0.0f}, {2.0f, 2.0f}, "Trigger", true);
   eng::GameObject& ball = Box("ball", {0.0f, 0.0f}, {0.2f, 0.2f}, "Player");

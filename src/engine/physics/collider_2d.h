@@ -53,6 +53,10 @@ class Collider2D : public Component {
   const Rigidbody2D* quietBody_ = nullptr;
   Rigidbody2D* attached_ = nullptr;
   std::uint32_t quietNotices_ = 0;
+  // Known as the quiet notices are: the notices (hook bits) that only `taker_` takes, the body
+  // being on this object or none, so such a notice goes to it without a walk over the others.
+  std::uint32_t takerNotices_ = 0;
+  Ref<Component> taker_;
   bool dirty_ = false;
   PhysicsWorld* world_ = nullptr;
   b2Body* ownBody_ = nullptr;  // static body of a collider without a rigid body

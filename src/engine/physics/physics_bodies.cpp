@@ -119,6 +119,11 @@ void PhysicsWorld::ListQueried() {
   if (queriedListed_) return;
   queriedBodies_.clear();
   queriedShapes_.clear();
+  scaleWatch_.clear();
+  for (Rigidbody2D* rb : bodies_) {
+    for (Collider2D* c : rb->colliders_) scaleWatch_.push_back({&c->gameObject(), c, c->builtScale_});
+  }
+  for (Collider2D* c : staticColliders_) scaleWatch_.push_back({&c->gameObject(), c, c->builtScale_});
   for (Rigidbody2D* rb : bodies_) {
     if (!rb->overlapsByQuery_) continue;
     queriedBodies_.push_back(rb);

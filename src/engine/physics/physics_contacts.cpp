@@ -67,6 +67,24 @@ std::uint32_t QuietNotices(const GameObject& object) {
   }
   return quiet;
 }
+
+// The first component of the object that takes a trigger notice, and the notices that it alone takes.
+Component* SoleTaker(const GameObject& object, std::uint32_t& notices) {
+  Component* taker = nullptr;
+  notices = 0;
+  for (const auto& c : object.components()) {
+    for (HookBits hook : {kHookTriggerEnter, kHookTriggerStay, kHookTriggerExit}) {
+      if (!c->Overrides(hook)) continue;
+      if (taker == nullptr) taker = c.get();
+      if (taker == c.get()) {
+        notices |= hook;
+      } else {
+        notices &= ~static_cast<std::uint32_t>(hook);
+      }
+    }
+  }
+  return taker;
+}
 }  // namespace
 
 HookBits PhysicsWorld::HookOf(Notice notice) {
@@ -241,9 +259,22 @@ void PhysicsWorld::Deliver(Collider2D* self, Collider2D* other, Notice notice, c
   if (known && (self->quietNotices_ & hook) != 0) return;
   // Enter and stay only while both are still in; an exit reaches whoever is still there.
   if (notice != Notice::Exit && (!self->inSimulation() || !other->inSimulation())) return;
+  // Past the taker, the walk over the object's components goes on from here.
+  std::size_t from = 0;
+  if (known && (self->takerNotices_ & hook) != 0) {
+    // Its being active and not going means its object is too; every other component would let the
+    // notice pass, so this is the walk's whole work while nothing new is made.
+    Component* taker = self->taker_.get();
+    if (taker == nullptr || !taker->isActiveAndEnabled() || taker->markedForDestruction()) return;
+    Notify(*taker, *other, notice);
+    if (self->quietAt_ == engine.creations() && self->quietBody_ == self->attachedRigidbody()) return;
+    const auto& components = self->gameObject().components();
+    while (components[from].get() != taker) ++from;
+    ++from;
+  }
   GameObject& o = self->gameObject();
-  if (o.markedForDestruction() || !o.activeInHierarchy()) return;
-  DeliverTo(o, *other, notice);
+  if (from == 0 && (o.markedForDestruction() || !o.activeInHierarchy())) return;
+  DeliverTo(o, *other, notice, from);
   Rigidbody2D* rb = self->attachedRigidbody();
   if (rb != nullptr && &rb->gameObject() != &o && rb->gameObject().activeInHierarchy()) {
     DeliverTo(rb->gameObject(), *other, notice);
@@ -253,16 +284,24 @@ void PhysicsWorld::Deliver(Collider2D* self, Collider2D* other, Notice notice, c
   if (known) return;
   rb = self->attachedRigidbody();
   std::uint32_t quiet = QuietNotices(o);
-  if (rb != nullptr && &rb->gameObject() != &o) quiet &= QuietNotices(rb->gameObject());
+  std::uint32_t takerNotices = 0;
+  Component* taker = nullptr;
+  if (rb != nullptr && &rb->gameObject() != &o) {
+    quiet &= QuietNotices(rb->gameObject());
+  } else {
+    taker = SoleTaker(o, takerNotices);
+  }
   self->quietAt_ = engine.creations();
   self->quietBody_ = rb;
   self->quietNotices_ = quiet;
+  self->takerNotices_ = takerNotices;
+  self->taker_ = Ref<Component>(taker);
 }
 
-void PhysicsWorld::DeliverTo(GameObject& object, Collider2D& other, Notice notice) {
+void PhysicsWorld::DeliverTo(GameObject& object, Collider2D& other, Notice notice, std::size_t from) {
   const HookBits hook = HookOf(notice);
   // Index loop: a callback may add components.
-  for (std::size_t k = 0; k < object.components().size(); ++k) {
+  for (std::size_t k = from; k < object.components().size(); ++k) {
     Component* c = object.components()[k].get();
     if (!c->isActiveAndEnabled() || c->markedForDestruction()) continue;
     // Every component of the object is started by a notice, whether it takes notices or not.
@@ -270,12 +309,15 @@ void PhysicsWorld::DeliverTo(GameObject& object, Collider2D& other, Notice notic
       c->EnsureStarted();
       if (!c->isActiveAndEnabled() || c->markedForDestruction()) continue;
     }
-    if (!c->Overrides(hook)) continue;
-    switch (notice) {
-      case Notice::Enter: c->OnTriggerEnter2D(other); break;
-      case Notice::Stay: c->OnTriggerStay2D(other); break;
-      case Notice::Exit: c->OnTriggerExit2D(other); break;
-    }
+    if (c->Overrides(hook)) Notify(*c, other, notice);
+  }
+}
+
+void PhysicsWorld::Notify(Component& c, Collider2D& other, Notice notice) {
+  switch (notice) {
+    case Notice::Enter: c.OnTriggerEnter2D(other); break;
+    case Notice::Stay: c.OnTriggerStay2D(other); break;
+    case Notice::Exit: c.OnTriggerExit2D(other); break;
   }
 }
 

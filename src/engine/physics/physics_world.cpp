@@ -51,6 +51,7 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings)
   overlapScratch_.reserve(256);
   queriedBodies_.reserve(2048);
   queriedShapes_.reserve(2048);
+  scaleWatch_.reserve(2048);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -76,15 +77,7 @@ void PhysicsWorld::JoinFrame(Engine& engine) {
 }
 
 void PhysicsWorld::SimulatePhysics(Engine& engine, float dt) {
-  // A collider whose object was scaled (turned round) is rebuilt for its new outline.
-  for (Rigidbody2D* rb : bodies_) {
-    for (Collider2D* c : rb->colliders_) {
-      if (c->gameObject().lossyScale() != c->builtScale_) MarkDirty(*c);
-    }
-  }
-  for (Collider2D* c : staticColliders_) {
-    if (c->gameObject().lossyScale() != c->builtScale_) MarkDirty(*c);
-  }
+  MarkRescaled();
   SyncStructure();
   PushTransforms();
   if (newContactsOwed_) {
@@ -96,6 +89,14 @@ void PhysicsWorld::SimulatePhysics(Engine& engine, float dt) {
   PullTransforms();
   CollectTriggerPairs();
   DeliverTriggerNotices(engine);
+}
+
+void PhysicsWorld::MarkRescaled() {
+  // A collider whose object was scaled (turned round) is rebuilt for its new outline.
+  ListQueried();
+  for (const ScaleWatch& w : scaleWatch_) {
+    if (w.object->lossyScale() != w.builtScale) MarkDirty(*w.collider);
+  }
 }
 
 void PhysicsWorld::PushTransforms() {

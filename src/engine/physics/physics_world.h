@@ -106,9 +106,20 @@ class PhysicsWorld : public Subsystem {
     int child = 0;
   };
 
+  // A collider in the simulation, its object and the scale it was built for, kept side by side
+  // so the step's look for turned-round objects reads one plain list.
+  struct ScaleWatch {
+    const GameObject* object = nullptr;
+    Collider2D* collider = nullptr;
+    Vec3 builtScale;
+  };
+
   void SyncStructure();
-  // The queried bodies and their shapes, in the order of bodies_, listed again after a change.
+  // The queried bodies and their shapes, in the order of bodies_, and every collider's scale watch,
+  // listed again after a change.
   void ListQueried();
+  // Marks the colliders whose object was scaled since they were built.
+  void MarkRescaled();
   void ApplyBody(Rigidbody2D& body);
   void ApplyCollider(Collider2D& collider);
   void ApplyMass(Rigidbody2D& body);
@@ -141,7 +152,9 @@ class PhysicsWorld : public Subsystem {
   // Changes when an object or component is made or a collider changes body: what a collider's
   // quiet notices were known as holds while it stays.
   std::uint32_t QuietEpoch(const Engine& engine);
-  static void DeliverTo(GameObject& object, Collider2D& other, Notice notice);
+  // To the components from index `from` on.
+  static void DeliverTo(GameObject& object, Collider2D& other, Notice notice, std::size_t from = 0);
+  static void Notify(Component& c, Collider2D& other, Notice notice);
   static HookBits HookOf(Notice notice);
 
   PhysicsSettings settings_;
@@ -166,6 +179,7 @@ class PhysicsWorld : public Subsystem {
   // bullets is then one plain list.
   std::vector<Rigidbody2D*> queriedBodies_;
   std::vector<QueriedShape> queriedShapes_;
+  std::vector<ScaleWatch> scaleWatch_;  // bodies' colliders in the order of bodies_, then the static ones
   bool queriedListed_ = false;
   std::uint64_t attachments_ = 0;  // colliders attached or detached so far
   std::uint64_t epochCreations_ = 0;
