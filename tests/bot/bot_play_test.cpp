@@ -210,10 +210,11 @@ TEST_F(DemoMode, AWonDemoLevelLeavesTheProgressAsItWas) {
   };
   // 20 s on the menu, the loading screen and the level, five minutes at the most.
   ASSERT_GT(testing_support::RunUntil(*engine, demoWon, 20000), 0) << "the demo never won level_01";
-  // The demo wins level_01: the won screen advances and saves the progress, in the demo's copy.
+  // The demo wins level_01: the won screen advances the progress past it (the player's stood at
+  // level_04) and saves it, in the demo's copy.
   const json won = eng::DumpState(*engine);
   EXPECT_TRUE(Active(won, "LevelUI/WonCanvas"));
-  EXPECT_EQ(Manager(won)["current_level"], 4);
+  EXPECT_EQ(Manager(won)["current_level"], 1);
   EXPECT_EQ(dir_.Read("data/store.json"), kStore);
   // Its result shown a while, the menu is back and so is the player's progress.
   const auto menu = [](eng::Engine& e) { return e.activeScene() == "MainMenu"; };

@@ -192,4 +192,32 @@ TEST(LevelWin, TheLastLevelsNextLeadsToTheGamesEnd) {
   EXPECT_EQ(state["scene"], "Finish") << last;
 }
 
+// A level started by name (--scene) is the level in play: its win saves the progress after it,
+// whatever level the store stood at, and never lowers the furthest level kept there.
+TEST(LevelWin, ALevelStartedByNameAdvancesFromItself) {
+  struct Case {
+    const char* level;
+    const char* store;  // empty: a first run
+    int currentLevel;   // stored after the win
+    int maxLevel;
+  };
+  const Case cases[] = {
+      {"level_02", "", 2, 2},
+      {"level_01", "{\"currentLevel\": 9, \"max_level\": 9}\n", 1, 9},
+  };
+  const std::string content = RIDGERUN_SOURCE_CONTENT;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    testing_support::TempDir dir;
+    if (*c.store != '\0') dir.Write("data/store.json", c.store);
+    const std::string script = content + "/scripts/win_" + c.level + ".txt";
+    ASSERT_EQ(RunGame({"--headless", "--content", content, "--data-dir", dir.File("data"), "--scene", c.level,
+                       "--input", script, "--frames", std::to_string(LastFrame(script) + 300)}),
+              0);
+    const json store = json::parse(dir.Read("data/store.json"));
+    EXPECT_EQ(store.value("currentLevel", -1), c.currentLevel);
+    EXPECT_EQ(store.value("max_level", -1), c.maxLevel);
+  }
+}
+
 }  // namespace

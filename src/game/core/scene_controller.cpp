@@ -1,5 +1,7 @@
 #include "game/core/scene_controller.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 #include "game/ads/advert_controller.h"
 #include "game/core/game_manager.h"
@@ -17,8 +19,23 @@ void SceneController::OnDestroy() {
       PlayerHealthBehaviour::DeathHandler::Of<&SceneController::LevelIsFailed>(this));
 }
 
+// A level started by name (--scene, --watch) came without the loading screen, which goes by
+// current_level: its win would otherwise advance whatever progress the store held (level_01 won
+// from a store at level 9 opened the game's end).
+void SceneController::FollowLevelInPlay(GameManager& manager) {
+  const std::vector<std::string>& scenes = manager._scenes;
+  const std::string& name = engine().activeScene();
+  const int at = manager.current_level;
+  if (at >= 0 && at < static_cast<int>(scenes.size()) && scenes[static_cast<std::size_t>(at)] == name) return;
+  const auto found = std::find(scenes.begin(), scenes.end(), name);
+  if (found != scenes.end()) manager.current_level = static_cast<int>(found - scenes.begin());
+}
+
 void SceneController::Start() {
-  if (GameManager::Instance.get() != nullptr) SaveLoad::ReserveSaveKeys();
+  if (GameManager* manager = GameManager::Instance.get()) {
+    SaveLoad::ReserveSaveKeys();
+    FollowLevelInPlay(*manager);
+  }
   _levelHasStarted.Raise();
 }
 

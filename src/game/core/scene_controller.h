@@ -6,6 +6,8 @@
 
 namespace game {
 
+class GameManager;
+
 // A level's outcome: the finish zone wins it and the hero's death fails it, each a second of game
 // time later, with its screen, the banner and a static event. Winning advances and saves the
 // progress. The first outcome of a level is its only one.
@@ -42,6 +44,8 @@ class SceneController : public GenericSingletonClass<SceneController> {
 
  private:
   void HideUICanvas();
+  // current_level := the index of the level in play, where the list has it.
+  void FollowLevelInPlay(GameManager& manager);
   // True when the game is paused, the outcome's step `op` then called again once it goes on.
   bool HeldByPause(const char* op);
   // True when this call decides the level; later calls change nothing.
