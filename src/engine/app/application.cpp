@@ -12,9 +12,11 @@
 #include "engine/content/content_error.h"
 #include "engine/content/state_dump.h"
 #include "engine/core/engine.h"
+#include "engine/core/notices.h"
 #include "engine/core/startup_error.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
+#include "engine/platform/heap_return.h"
 #include "engine/platform/stop_signal.h"
 #include "engine/platform/system_language.h"
 #include "engine/render/render_system.h"
@@ -103,6 +105,8 @@ bool StartUp(Engine& engine, const AppOptions& options, const GameHooks& hooks, 
     if (hooks.windowInsets)
       if (auto* ui = engine.system<UiSystem>()) ui->SetInsetsSource(hooks.windowInsets);
     if (hooks.afterModules) hooks.afterModules(engine, adjusted);
+    // Last to hear of a load: by then every area has let go of what the scene before held.
+    engine.Listen<SceneLoaded>([](SceneLoaded&) { platform::ReturnFreeHeap(); });
   } catch (const StartupError& e) {
     error = e.what();
     return false;
@@ -174,6 +178,7 @@ bool FinishApplication(Engine& engine, const AppOptions& options, std::string& e
 }
 
 int RunApplication(const AppOptions& options, const GameHooks& hooks) {
+  platform::ReturnLargeBlocksWhenFreed();
   std::string error;
   std::string warning;
   EngineConfig config = MakeConfig(options, error, warning);
