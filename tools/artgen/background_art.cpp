@@ -158,6 +158,22 @@ Canvas Overlapping(const Canvas& strip) {
   return c;
 }
 
+// The strip without the clear rows above its highest pixel: it stands on its bottom edge, so it is
+// drawn where it was, and a level keeps (and scales) none of the empty rows.
+Canvas WithoutClearTop(const Canvas& strip) {
+  int top = 0;
+  auto clear = [&](int y) {
+    for (int x = 0; x < strip.w(); ++x)
+      if (strip.Get(x, y).a != 0) return false;
+    return true;
+  };
+  while (top < strip.h() - 1 && clear(top)) ++top;
+  Canvas c(strip.w(), strip.h() - top);
+  for (int y = top; y < strip.h(); ++y)
+    for (int x = 0; x < strip.w(); ++x) c.Put(x, y - top, strip.Get(x, y));
+  return c;
+}
+
 AtlasBuilder One(const std::string& name, Canvas c, float pivotX, float pivotY) {
   AtlasBuilder a(name);
   a.Add(name, std::move(c), pivotX, pivotY);
@@ -188,14 +204,16 @@ std::vector<AtlasBuilder> MakeBackgrounds() {
     sky.LayOver(t.prefix + "sun", kSunX, kSunY);
     sky.Add(t.prefix + "sun", Sun(), 0.5f, 0.5f);
     out.push_back(std::move(sky));
-    out.push_back(One(t.prefix + "clouds", Overlapping(Clouds(t)), 0.5f, 1.0f));
+    // Clouds and near hills show in levels alone; the far hills keep their height, which the
+    // menu-type screens' cover layout works from.
+    out.push_back(One(t.prefix + "clouds", WithoutClearTop(Overlapping(Clouds(t))), 0.5f, 1.0f));
     out.push_back(One(t.prefix + "far_hills",
                       Overlapping(Hills(400, t.farHill, {60, 34, 18, 8}, {3, 7, 13, 29}, 190, 1, t.farSnow, false,
                                         t.farPlateau)),
                       0.5f, 1.0f));
     out.push_back(One(t.prefix + "near_hills",
-                      Overlapping(Hills(300, t.nearHill, {36, 22, 10, 5}, {4, 9, 17, 37}, 140, 2, false, t.nearTrees,
-                                        t.nearPlateau)),
+                      WithoutClearTop(Overlapping(Hills(300, t.nearHill, {36, 22, 10, 5}, {4, 9, 17, 37}, 140, 2,
+                                                        false, t.nearTrees, t.nearPlateau))),
                       0.5f, 1.0f));
     out.push_back(One(t.prefix + "foreground", Overlapping(Foreground(t)), 0.5f, 1.0f));
   }
