@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <deque>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/direct_copy.h"
@@ -208,6 +209,67 @@ TEST_F(DirectCopyShipped, TheGamesSheetsAtTheirOwnSizeGiveSdlsFrame) {
     for (int x = 0; x < 1280; ++x) differing += ours[static_cast<std::size_t>(y * 1280 + x)] != Pixel(x, y);
   EXPECT_EQ(differing, 0);
   EXPECT_GE(direct, made * 3 / 4);
+}
+
+}  // namespace
+
+namespace {
+
+// Flat quads that are upright whole-pixel rectangles of one colour (particles) filled on the
+// pixels give what SDL's geometry gives, in their order among copies; a batch holding any other
+// quad (turned, of two colours, at half pixels) is SDL's.
+TEST(DirectCopy, FlatRectanglesAreSdlsFillsToTheByte) {
+  auto quad = [](eng::DrawList& list, float x, float y, float w, float h, SDL_Color c, SDL_Color last) {
+    const SDL_FPoint corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    const SDL_FPoint uv[4] = {};
+    SDL_Vertex* v = list.AddQuads(nullptr, 1);
+    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{corners[i], i == 3 ? last : c, uv[i]};
+  };
+  struct Case {
+    const char* what;
+    bool direct;
+    void (*add)(eng::DrawList&, decltype(quad)&);
+  };
+  const Case cases[] = {
+      {"particles of every alpha, past every edge", true,
+       [](eng::DrawList& l, decltype(quad)& q) {
+         for (int i = 0; i < 600; ++i) {
+           const SDL_Color c{static_cast<Uint8>(i * 7), static_cast<Uint8>(255 - i), static_cast<Uint8>(i * 3),
+                             static_cast<Uint8>(i * 11 % 256)};
+           q(l, static_cast<float>((i * 53) % 1300 - 10), static_cast<float>((i * 29) % 740 - 10), 4.0f + i % 3,
+             4.0f + i % 2, c, c);
+         }
+       }},
+      {"one of two colours among them", false,
+       [](eng::DrawList& l, decltype(quad)& q) {
+         q(l, 10, 10, 4, 4, {200, 100, 50, 128}, {200, 100, 50, 128});
+         q(l, 12, 12, 4, 4, {200, 100, 50, 128}, {20, 100, 50, 255});
+       }},
+      {"one at half pixels", false,
+       [](eng::DrawList& l, decltype(quad)& q) { q(l, 10.5f, 10, 4, 4, {200, 100, 50, 128}, {200, 100, 50, 128}); }},
+  };
+  eng::TextureAtlas clear("direct_test.png", 97, 61, [] { return TestSheet(false); }, 100.0f, {});
+  eng::TextureAtlas again("direct_test.png", 97, 61, [] { return TestSheet(false); }, 100.0f, {});
+  for (const Case& c : cases)
+    for (int width : {1280, 1600}) {
+      Frame sdl(width, SDL_PIXELFORMAT_ARGB8888), ours(width, SDL_PIXELFORMAT_ARGB8888);
+      eng::DrawList sdlList, ourList;
+      sdlList.SetDirectCopies(false);
+      for (auto [list, atlas, frame] : {std::tuple{&sdlList, &clear, &sdl}, std::tuple{&ourList, &again, &ours}}) {
+        list->SetSort(0, 1);
+        c.add(*list, quad);
+        list->SetSort(0, 0);
+        list->AddCopy(atlas->TextureFor(frame->renderer), {0, 0, 97, 61}, {500, 300, 97, 61}, {255, 255, 255, 255});
+        list->SetSort(0, 2);
+        list->AddCopy(atlas->TextureFor(frame->renderer), {0, 0, 97, 61}, {520, 310, 97, 61}, {255, 255, 255, 255});
+        list->Flush(frame->renderer, frame->surface);
+        SDL_RenderFlush(frame->renderer);
+      }
+      EXPECT_EQ(ourList.directQuadCount() > 0, c.direct) << c.what;
+      EXPECT_EQ(testing_support::RowsNotAlike(sdl.surface, ours.surface), 0) << c.what << " " << width;
+      clear.DropTexture();
+      again.DropTexture();
+    }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/ui/direct_ui_drawing.h"
-#include "engine/ui/exact_blend.h"
+#include "engine/render/exact_blend.h"
 #include "engine/ui/ui_system.h"
 #include "support/shipped_game.h"
 #include "support/temp_dir.h"

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/render/exact_blend.h"
 #include "engine/render/frame_hash.h"
 
 namespace eng {
@@ -324,8 +325,54 @@ void DrawList::AddToBatch(std::uint32_t quad) {
   for (int i : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(base + i);
 }
 
+const SDL_Vertex* DrawList::BatchQuad(std::uint32_t q) const {
+  const std::uint32_t first = batchInRun_ ? 4 * q : static_cast<std::uint32_t>(batchIndices_[6 * q]);
+  return vertices_.data() + batchFirst_ + first;
+}
+
+bool DrawList::FillDirect(SDL_Renderer* renderer) {
+  // SDL draws a pair of triangles that make an upright rectangle of one colour as a blended fill
+  // of that rectangle; only batches made of nothing else go onto the pixels here.
+  auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+  for (std::uint32_t q = 0; q < batchQuads_; ++q) {
+    const SDL_Vertex* v = BatchQuad(q);
+    const float x0 = v[0].position.x, y0 = v[0].position.y, x1 = v[2].position.x, y1 = v[2].position.y;
+    if (!(x1 > x0 && y1 > y0) || !Whole(x0) || !Whole(y0) || !Whole(x1) || !Whole(y1)) return false;
+    if (v[1].position.x != x1 || v[1].position.y != y0 || v[3].position.x != x0 || v[3].position.y != y1) return false;
+    if (!same(v[0].color, v[1].color) || !same(v[0].color, v[2].color) || !same(v[0].color, v[3].color)) return false;
+    // Far outside, float to int would not be what SDL makes of it.
+    if (std::fabs(x0) > 1e6f || std::fabs(y0) > 1e6f || std::fabs(x1) > 1e6f || std::fabs(y1) > 1e6f) return false;
+  }
+  SDL_RenderFlush(renderer);  // what SDL still holds is drawn first
+  const SDL_Point origin = scaled_.viewOrigin();
+  const SDL_Rect& view = scaled_.view();
+  auto* pixels = static_cast<std::uint8_t*>(pixels_->pixels);
+  for (std::uint32_t q = 0; q < batchQuads_; ++q) {
+    const SDL_Vertex* v = BatchQuad(q);
+    const int x = static_cast<int>(v[0].position.x), y = static_cast<int>(v[0].position.y);
+    const SDL_Rect at{x + origin.x, y + origin.y, static_cast<int>(v[2].position.x) - x,
+                      static_cast<int>(v[2].position.y) - y};
+    SDL_Rect seen{};
+    if (!SDL_IntersectRect(&at, &view, &seen)) continue;
+    const SDL_Color c = v[0].color;
+    const std::uint32_t p = PremultipliedFill(c.r, c.g, c.b, c.a);
+    for (int row = seen.y; row < seen.y + seen.h; ++row)
+      BlendFillRow(reinterpret_cast<std::uint32_t*>(pixels + row * pixels_->pitch) + seen.x, seen.w, p);
+  }
+  directQuads_ += static_cast<int>(batchQuads_);
+  return true;
+}
+
 void DrawList::DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture) {
   if (batchQuads_ == 0) return;
+  // On RGB888 SDL's fill leaves the fourth byte empty: there it is SDL's.
+  if (texture == nullptr && pixels_ != nullptr && pixels_->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+      FillDirect(renderer)) {
+    batchIndices_.clear();
+    batchQuads_ = 0;
+    ++batches_;
+    return;
+  }
   // Straight from the quads' own vertices: the indices name them.
   const int* indices = batchInRun_ ? runIndices_.data() : batchIndices_.data();
   SDL_RenderGeometry(renderer, texture, vertices_.data() + batchFirst_, static_cast<int>(batchEnd_ - batchFirst_),
@@ -377,6 +424,7 @@ void DrawList::SortKeys() {
 void DrawList::Flush(SDL_Renderer* renderer, SDL_Surface* pixels) {
   batches_ = 0;
   directCopies_ = 0;
+  directQuads_ = 0;
   scaled_.Begin(renderer);
   pixels_ = direct_ && scaled_.active() && TakesDirectCopies(pixels) ? pixels : nullptr;
   SortKeys();

@@ -51,7 +51,8 @@ class DrawList {
   void AddTurnedCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_FPoint centre, float degrees,
                      bool mirrored, bool upsideDown, SDL_Color color);
   // `pixels`, when given, are the software renderer's own: upright untinted copies at their own
-  // size from readable textures (MakeReadableTexture) go straight onto them, SDL's pixels sooner.
+  // size from readable textures (MakeReadableTexture), and flat quads that are whole-pixel
+  // rectangles of one colour (particles), go straight onto them, SDL's pixels sooner.
   void Flush(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr);
   // The next Flush clears the whole frame to `color` (opaque) first, unless the opaque copies it
   // draws leave none of it seen: the back list of a frame, so a sky that fills the view is the
@@ -75,8 +76,9 @@ class DrawList {
   std::size_t quadCount() const { return keys_.size(); }
   // Draw calls of the last flush: geometry batches and copies.
   int batchCount() const { return batches_; }
-  // Copies of the last flush put straight onto its pixels.
+  // Copies and flat quads of the last flush put straight onto its pixels.
   int directCopyCount() const { return directCopies_; }
+  int directQuadCount() const { return directQuads_; }
 
  private:
   static constexpr std::uint32_t kCopy = 0x80000000u;  // marks `item` as an index into copies_
@@ -113,6 +115,8 @@ class DrawList {
   bool CoversFrame() const;
   void DrawParts(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c);
   void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture);
+  bool FillDirect(SDL_Renderer* renderer);
+  const SDL_Vertex* BatchQuad(std::uint32_t q) const;
   void AddToBatch(std::uint32_t quad);
   void GrowRun(std::uint32_t quads);
   void SortKeys();
@@ -148,6 +152,7 @@ class DrawList {
   std::uint64_t sortBase_ = 0;
   int batches_ = 0;
   int directCopies_ = 0;
+  int directQuads_ = 0;
 };
 
 }  // namespace eng

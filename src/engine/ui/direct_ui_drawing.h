@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/ui/exact_blend.h"
+#include "engine/render/exact_blend.h"
 
 namespace eng {
 

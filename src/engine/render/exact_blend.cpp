@@ -1,4 +1,4 @@
-#include "engine/ui/exact_blend.h"
+#include "engine/render/exact_blend.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
