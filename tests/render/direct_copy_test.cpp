@@ -126,6 +126,8 @@ TEST(DirectCopy, AFrameOfCopiesIsSdlsToTheByteInItsOrder) {
       };
       eng::DrawList sdlList, ourList;
       sdlList.SetDirectCopies(false);
+      sdlList.ClearFirst({20, 40, 60, 255});  // the whole frame, the phone's bars too
+      ourList.ClearFirst({20, 40, 60, 255});
       // Occlusion leaves the copies the opaque one partly covers to SDL, cut to what is seen.
       sdlList.SetOcclusion(occlusion);
       ourList.SetOcclusion(occlusion);

@@ -421,6 +421,22 @@ void DrawList::SortKeys() {
   keys_.swap(sorted_);
 }
 
+void DrawList::Clear(SDL_Renderer* renderer) {
+  if (pixels_ == nullptr) {
+    SDL_RenderClear(renderer);
+    return;
+  }
+  // SDL clears the whole target with stores that bypass the caches, so every copy after it waits
+  // on memory for the frame's pixels; the same colour written plainly leaves them in the caches.
+  SDL_RenderFlush(renderer);
+  const Uint32 color = SDL_MapRGBA(pixels_->format, clear_.r, clear_.g, clear_.b, 255);
+  auto* row = static_cast<std::uint8_t*>(pixels_->pixels);
+  for (int y = 0; y < pixels_->h; ++y, row += pixels_->pitch) {
+    auto* p = reinterpret_cast<std::uint32_t*>(row);
+    std::fill(p, p + pixels_->w, color);
+  }
+}
+
 void DrawList::Flush(SDL_Renderer* renderer, SDL_Surface* pixels) {
   batches_ = 0;
   directCopies_ = 0;
@@ -433,7 +449,7 @@ void DrawList::Flush(SDL_Renderer* renderer, SDL_Surface* pixels) {
   if (clearFirst_) {
     clearFirst_ = false;
     SDL_SetRenderDrawColor(renderer, clear_.r, clear_.g, clear_.b, 255);
-    if (!occluded || !CoversFrame()) SDL_RenderClear(renderer);
+    if (!occluded || !CoversFrame()) Clear(renderer);
   }
   SDL_Texture* current = nullptr;
   constexpr std::size_t kAhead = 8;  // copies are read in sorted order, far apart: ask for them early

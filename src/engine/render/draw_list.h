@@ -112,6 +112,7 @@ class DrawList {
   };
   void DrawOverlays(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c);
   void Occlude();
+  void Clear(SDL_Renderer* renderer);
   bool CoversFrame() const;
   void DrawParts(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c);
   void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture);
