@@ -25,9 +25,12 @@ class TriggerTest : public PhysicsFixture {
 };
 
 // Bullets fly through a row of targets, some overlapping each other: enough pairs at once that an
-// order taken from pointers or hash tables would show.
-std::vector<std::string> RunCrossfire() {
+// order taken from pointers or hash tables would show. `madeBefore` objects made and destroyed
+// first push the serials up, so the pairs are sorted the way a long session sorts them.
+std::vector<std::string> RunCrossfire(int madeBefore = 0) {
   auto engine = PhysicsFixture::MakePhysicsEngine();
+  for (int i = 0; i < madeBefore; ++i) engine->Destroy(engine->CreateObject("gone"));
+  testing_support::RunFrames(*engine, 1);
   std::vector<std::string> notices;
   auto& project = engine->project();
   auto log = [&](eng::GameObject& o) { o.AddComponent<NoticeLog>().out = &notices; };
@@ -58,6 +61,8 @@ TEST_F(TriggerTest, NoticesComeInTheSameOrderOnEveryRun) {
   std::vector<std::string> second = RunCrossfire();
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first, second);
+  // Serials past a few thousand take a longer sort; the order is the same.
+  EXPECT_EQ(first, RunCrossfire(70000));
   for (const char* kind : {" enter ", " stay ", " exit "}) {
     EXPECT_TRUE(std::any_of(first.begin(), first.end(), [&](const std::string& n) {
       return n.find(kind) != std::string::npos;

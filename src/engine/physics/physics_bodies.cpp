@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/fixture_owner.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/shape_context.h"
@@ -129,7 +130,17 @@ void PhysicsWorld::ListQueried() {
     queriedBodies_.push_back(rb);
     for (Collider2D* c : rb->colliders_) {
       for (b2Fixture* f : c->fixtures_) {
-        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) queriedShapes_.push_back({rb, f, child});
+        const b2Shape* shape = f->GetShape();
+        for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+          QueriedShape q{rb, f, child, c, LayerOf(f)};
+          if (shape->GetType() == b2Shape::e_circle) {
+            const auto* circle = static_cast<const b2CircleShape*>(shape);
+            q.circle = true;
+            q.center = {circle->m_p.x, circle->m_p.y};
+            q.radius = circle->m_radius;
+          }
+          queriedShapes_.push_back(q);
+        }
       }
     }
   }
@@ -345,6 +356,7 @@ void PhysicsWorld::MoveBody(Rigidbody2D& rb, b2World& to) {
 }
 
 void PhysicsWorld::OnLayerChanged(GameObject& object) {
+  queriedListed_ = false;  // the queried shapes keep their layers
   for (const auto& comp : object.components()) {
     auto* c = dynamic_cast<Collider2D*>(comp.get());
     if (c == nullptr) continue;

@@ -22,11 +22,22 @@ bool KeyLess(std::uint64_t a1, std::uint64_t a2, std::uint64_t b1, std::uint64_t
 // mispredicted branches of a comparison sort (which cost a frame with a thousand touching bullets
 // more than their queries): stable passes over `first` a byte at a time, then each run of one
 // `first` by `second` (runs are short: a collider touches few others at once).
+constexpr std::uint32_t kOnePassFirsts = 4096;
+
 template <class Key>
 void SortKeys(std::vector<Key>& keys, std::vector<Key>& scratch, std::uint32_t maxFirst) {
   const std::size_t n = keys.size();
   scratch.resize(n);
-  for (int shift = 0; shift < 32 && (maxFirst >> shift) != 0; shift += 8) {
+  if (maxFirst < kOnePassFirsts) {
+    // Few serials below the largest (a scene's first colliders): one counting pass does it.
+    std::array<std::uint32_t, kOnePassFirsts + 1> start;
+    std::fill_n(start.begin(), maxFirst + 2, 0u);
+    for (const Key& k : keys) ++start[k.first + 1];
+    for (std::size_t d = 0; d <= maxFirst; ++d) start[d + 1] += start[d];
+    for (const Key& k : keys) scratch[start[k.first]++] = k;
+    keys.swap(scratch);
+  }
+  for (int shift = 0; maxFirst >= kOnePassFirsts && shift < 32 && (maxFirst >> shift) != 0; shift += 8) {
     std::array<std::uint32_t, 257> start{};
     for (const Key& k : keys) ++start[((k.first >> shift) & 0xFFu) + 1];
     for (std::size_t d = 0; d < 256; ++d) start[d + 1] += start[d];
@@ -99,10 +110,11 @@ HookBits PhysicsWorld::HookOf(Notice notice) {
 // What one fixture of a queried trigger body overlaps, as Box2D would judge a sensor contact.
 class TriggerQuery : public b2QueryCallback {
  public:
-  // `xf` is the queried body's (the engine keeps it, see MoveQueriedBodies).
-  TriggerQuery(PhysicsWorld& world, b2Fixture* fixture, int32 child, const b2Transform& xf)
-      : world_(world), fixture_(fixture), shape_(fixture->GetShape()), xf_(xf), child_(child),
-        layer_(LayerOf(fixture)) {}
+  // `xf` is the queried body's (the engine keeps it, see MoveQueriedBodies); `shape` is its
+  // fixture's, or a copy.
+  TriggerQuery(PhysicsWorld& world, Collider2D* collider, int layer, const b2Shape* shape, int32 child,
+               const b2Transform& xf)
+      : world_(world), collider_(collider), shape_(shape), xf_(xf), child_(child), layer_(layer) {}
   bool ReportFixture(b2Fixture* other) override {
     // The queried body is parked, never in the tree, so no candidate is its own.
     if (!world_.LayersMeet(layer_, LayerOf(other))) return true;
@@ -111,7 +123,7 @@ class TriggerQuery : public b2QueryCallback {
     const int32 children = shape->GetType() == b2Shape::e_chain ? shape->GetChildCount() : 1;
     for (int32 child = 0; child < children; ++child) {
       if (b2TestOverlap(shape_, child_, shape, child, xf_, other->GetBody()->GetTransform())) {
-        world_.AddPair(ColliderOf(fixture_), ColliderOf(other));
+        world_.AddPair(collider_, ColliderOf(other));
         break;
       }
     }
@@ -120,7 +132,7 @@ class TriggerQuery : public b2QueryCallback {
 
  private:
   PhysicsWorld& world_;
-  b2Fixture* fixture_;
+  Collider2D* collider_;
   const b2Shape* shape_;
   b2Transform xf_;
   int32 child_;
@@ -178,23 +190,32 @@ void PhysicsWorld::AddPair(Collider2D* a, Collider2D* b) {
   if (a == b || a->markedForDestruction() || b->markedForDestruction()) return;
   if (a->serial() > b->serial()) std::swap(a, b);
   current_.push_back({a->serial(), b->serial(), a, b});
+  // What the notices will read and the queries do not, fetched while the queries go on.
+  for (const Collider2D* c : {a, b}) {
+    __builtin_prefetch(&c->fixtures_);
+    if (const HandleSlot* taker = c->taker_.handleSlot()) __builtin_prefetch(taker);
+  }
 }
 
 void PhysicsWorld::CollectQueriedPairs() {
   for (const QueriedShape& q : queriedShapes_) {
     b2AABB box;
-    const b2Shape* shape = q.fixture->GetShape();
     const b2Transform xf = QueriedTransform(*q.body);
-    if (shape->GetType() == b2Shape::e_circle) {
-      // A bullet's circle, as b2CircleShape::ComputeAABB has it, without the virtual call.
-      const auto* circle = static_cast<const b2CircleShape*>(shape);
-      const b2Vec2 p = xf.p + b2Mul(xf.q, circle->m_p);
-      box.lowerBound.Set(p.x - circle->m_radius, p.y - circle->m_radius);
-      box.upperBound.Set(p.x + circle->m_radius, p.y + circle->m_radius);
-    } else {
-      shape->ComputeAABB(&box, xf, q.child);
+    if (q.circle) {
+      // A bullet's circle, from the copy kept in the list, as b2CircleShape::ComputeAABB has it.
+      b2CircleShape circle;
+      circle.m_p.Set(q.center.x, q.center.y);
+      circle.m_radius = q.radius;
+      const b2Vec2 p = xf.p + b2Mul(xf.q, circle.m_p);
+      box.lowerBound.Set(p.x - circle.m_radius, p.y - circle.m_radius);
+      box.upperBound.Set(p.x + circle.m_radius, p.y + circle.m_radius);
+      TriggerQuery query(*this, q.collider, q.layer, &circle, q.child, xf);
+      world_->QueryAABB(&query, box);
+      continue;
     }
-    TriggerQuery query(*this, q.fixture, q.child, xf);
+    const b2Shape* shape = q.fixture->GetShape();
+    shape->ComputeAABB(&box, xf, q.child);
+    TriggerQuery query(*this, q.collider, q.layer, shape, q.child, xf);
     world_->QueryAABB(&query, box);
   }
 }

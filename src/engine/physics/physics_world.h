@@ -100,10 +100,17 @@ class PhysicsWorld : public Subsystem {
   };
   enum class Notice { Enter, Stay, Exit };
   // A child shape of a fixture on a body whose overlaps the engine finds itself.
+  // What its queries read of it is kept here, so a swarm's queries walk one plain list.
   struct QueriedShape {
     Rigidbody2D* body = nullptr;
     b2Fixture* fixture = nullptr;
     int child = 0;
+    Collider2D* collider = nullptr;
+    int layer = 0;
+    // A circle's centre and radius, as its fixture's shape has them.
+    bool circle = false;
+    Vec2 center;
+    float radius = 0.0f;
   };
 
   // A collider in the simulation, its object and the scale it was built for, kept side by side
