@@ -180,6 +180,16 @@ TEST_F(DemoMode, StartsAfterIdleSecondsAndAnyInputEndsIt) {
   EXPECT_EQ(Run(1400, "5 pad connect\n1000 pad down DPadDown\n1001 pad up DPadDown\n")["scene"], "MainMenu");
 }
 
+// F11 flips the window and ends the demo in one frame: the fullscreen it gave is the player's and
+// is kept, not left in the demo's throw-away copy of the store.
+TEST_F(DemoMode, F11DuringTheDemoKeepsItsFullscreenInThePlayersStore) {
+  const json back = Run(1420, "1400 key down F11\n1401 key up F11\n");
+  EXPECT_EQ(back["scene"], "MainMenu");
+  const json store = json::parse(dir_.Read("data/store.json"));
+  EXPECT_EQ(store.value("fullscreen", -1), 1);
+  EXPECT_EQ(store.value("max_level", -1), 3) << "the progress as it was";
+}
+
 // On a phone the demo's hero is steered by the on-screen controls, which are all he reads there;
 // the bot's own fingers do not end the demo, a person's does.
 TEST_F(DemoMode, OnAPhoneItPlaysByTheOnScreenControlsAndAFingerEndsIt) {

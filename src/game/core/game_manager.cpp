@@ -30,7 +30,7 @@ void GameManager::DoAwake() {
   SaveLoad::Load();
 }
 
-void GameManager::Update() {
+void GameManager::LateUpdate() {
   // F11 and Alt+Enter flip the window without the settings screen; what is shown is what is kept.
   const bool shown = engine().display().fullscreen;
   if (shown == savedFullscreen_) return;

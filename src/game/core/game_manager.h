@@ -29,7 +29,9 @@ class GameManager : public GenericSingletonClass<GameManager> {
   void DoAwake() override;
   // It lives through every level, so the floor under them is its to keep.
   void FixedUpdate() override { fallGuard_.Step(engine()); }
-  void Update() override;
+  // After the updates: F11 in the menu's demo ends it there, and what it flipped is the player's,
+  // kept in the player's store once the demo has handed it back.
+  void LateUpdate() override;
   void Pause();
   void Play();
   void NextLevel();
