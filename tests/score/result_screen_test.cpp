@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/score/score_system.h"
 #include "game/score/win_canvas_controller.h"
+#include "support/shipped_game.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 
@@ -16,13 +17,27 @@ namespace {
 
 using game::WinCanvasController;
 
-// Hears the screen's two events; notes at which step each star lit.
+// The level's won screen, switched off until the level is won.
+eng::GameObject* WonCanvas(eng::Engine& engine) {
+  for (eng::GameObject* o : engine.objects())
+    if (o->name == "WonCanvas") return o;
+  return nullptr;
+}
+
+// Hears the screen's two events; notes at which step each star lit, and whether that star's
+// emitter was playing by then.
 class Ear : public eng::Component {
  public:
   int steps = 0;
   std::vector<int> starsAt;
+  std::vector<bool> sparkledAt;
+  std::vector<eng::ParticleSystem*> sparkles;
   void Step() { ++steps; }
-  void Star() { starsAt.push_back(steps); }
+  void Star() {
+    const std::size_t star = starsAt.size();
+    starsAt.push_back(steps);
+    sparkledAt.push_back(star < sparkles.size() && sparkles[star] != nullptr && sparkles[star]->isPlaying());
+  }
 };
 
 struct Result {
@@ -33,52 +48,54 @@ struct Result {
   int steps;
 };
 
+// The shipped level's own won screen, its stars and their emitters, counted from a score the
+// test sets.
 class ResultScreen : public ::testing::TestWithParam<Result> {
  protected:
   void SetUp() override {
-    dir.Write("project.json", "{}");
-    engine = testing_support::MakeEngine(dir.path());
-    system = &engine->CreateObject("Score").AddComponent<game::ScoreSystem>();
-    system->_scoreSettings = &settings;
-    canvas = &engine->CreateObject("WonCanvas");
-    canvas->SetActive(false);
-    screen = &canvas->AddComponent<WinCanvasController>();
+    engine = testing_support::StartShippedGame(dir.File("data"), "test_level");
+    ASSERT_NE(engine, nullptr);
+    system = game::ScoreSystem::Instance.get();
+    ASSERT_NE(system, nullptr);
+    eng::GameObject* won = WonCanvas(*engine);
+    ASSERT_NE(won, nullptr);
+    screen = won->GetComponent<WinCanvasController>();
+    ASSERT_NE(screen, nullptr);
+    canvas = &screen->gameObject();
+    ASSERT_FALSE(canvas->activeSelf()) << "the won screen waits switched off";
     screen->rate = 0.02f;
-    screen->color_on = {1.0f, 0.9f, 0.2f, 1.0f};
-    eng::GameObject& count = engine->CreateObject("Count", canvas);
-    screen->_text = &count.AddComponent<eng::Text>();
-    screen->_text->text = "content";
-    for (const char* star : {"Brass", "Silver", "Gold"}) {
-      eng::GameObject& o = engine->CreateObject(star, canvas);
-      images.push_back(&o.AddComponent<eng::Image>());
-      images.back()->color = unlit;
-      eng::GameObject& spark = engine->CreateObject("Sparkle", &o);
-      sparkles.push_back(&spark.AddComponent<eng::ParticleSystem>());
-      sparkles.back()->playOnAwake = false;
-    }
-    screen->_star_brass = images[0];
-    screen->_star_silver = images[1];
-    screen->_star_gold = images[2];
+    unlit = screen->_star_brass->color;
     ear = &engine->CreateObject("Ear").AddComponent<Ear>();
+    for (eng::Ref<eng::Image>* star : {&screen->_star_brass, &screen->_star_silver, &screen->_star_gold}) {
+      ASSERT_TRUE(*star) << "a star of the shipped screen";
+      images.push_back(star->get());
+      sparkles.push_back(star->get()->gameObject().GetComponentInChildren<eng::ParticleSystem>());
+      ASSERT_NE(sparkles.back(), nullptr) << star->get()->gameObject().name << " carries no emitter";
+      EXPECT_FALSE(sparkles.back()->playOnAwake);
+    }
+    ear->sparkles = sparkles;
+    // The level's score items count themselves in at their start; the test's score comes after.
+    testing_support::RunFrames(*engine, 2);
     WinCanvasController::SubscribeCountScore(WinCanvasController::CountScoreHandler::Of<&Ear::Step>(ear));
     WinCanvasController::SubscribeOpenScore(WinCanvasController::OpenScoreHandler::Of<&Ear::Star>(ear));
   }
   void TearDown() override {
-    WinCanvasController::UnsubscribeCountScore(WinCanvasController::CountScoreHandler::Of<&Ear::Step>(ear));
-    WinCanvasController::UnsubscribeOpenScore(WinCanvasController::OpenScoreHandler::Of<&Ear::Star>(ear));
+    if (ear != nullptr) {
+      WinCanvasController::UnsubscribeCountScore(WinCanvasController::CountScoreHandler::Of<&Ear::Step>(ear));
+      WinCanvasController::UnsubscribeOpenScore(WinCanvasController::OpenScoreHandler::Of<&Ear::Star>(ear));
+    }
     engine.reset();
   }
 
   testing_support::TempDir dir;
   std::unique_ptr<eng::Engine> engine;
-  game::ScoreSettings settings;
   game::ScoreSystem* system = nullptr;
   eng::GameObject* canvas = nullptr;
   WinCanvasController* screen = nullptr;
   std::vector<eng::Image*> images;
   std::vector<eng::ParticleSystem*> sparkles;
   Ear* ear = nullptr;
-  const eng::Color unlit{0.2f, 0.2f, 0.2f, 0.8f};
+  eng::Color unlit;
 };
 
 TEST_P(ResultScreen, CountsToThePercentageAndLightsStarsAtTheirMarks) {
@@ -101,13 +118,20 @@ TEST_P(ResultScreen, CountsToThePercentageAndLightsStarsAtTheirMarks) {
     const eng::Color c = images[i]->color;
     const eng::Color expected = want ? screen->color_on : unlit;
     EXPECT_FLOAT_EQ(c.g, expected.g) << "star " << i;
-    EXPECT_EQ(sparkles[i]->isPlaying(), want) << "star " << i;
+    // A lit star's burst is playing when its sound is raised; an unlit one's never started.
+    if (want) {
+      ASSERT_LT(i, ear->sparkledAt.size());
+      EXPECT_TRUE(ear->sparkledAt[i]) << "star " << i;
+    } else {
+      EXPECT_FALSE(sparkles[i]->isPlaying()) << "star " << i;
+      EXPECT_EQ(sparkles[i]->particleCount(), 0) << "star " << i;
+    }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Score, ResultScreen,
-    ::testing::Values(Result{"NothingEarned", 0, 3, "content", {}, 0},
+    ::testing::Values(Result{"NothingEarned", 0, 3, "0 / 100 %", {}, 0},
                       Result{"OneOfThree", 1, 3, "34 / 100 %", {34}, 34},
                       Result{"TwoOfThree", 2, 3, "67 / 100 %", {34, 67}, 67},
                       Result{"All", 3, 3, "100 / 100 %", {34, 67, 100}, 100},

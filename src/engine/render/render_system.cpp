@@ -29,7 +29,8 @@ RenderSystem::RenderSystem(Engine& engine, const Screen::Settings& settings)
   renderers_.reserve(1024);
   inView_.reserve(1024);
   wasVisible_.reserve(1024);
-  advancing_.reserve(64);
+  // Every particle system a level holds, its pools and result screen too (level_09 has 66).
+  advancing_.reserve(256);
   cameras_.reserve(8);
   drawOrder_.reserve(8);
   lists_.reserve(8);
@@ -45,10 +46,24 @@ void RenderSystem::OpenScreen(Engine& engine) {
 RenderSystem::~RenderSystem() { atlases_.DropTextures(); }
 
 void RenderSystem::AddRenderer(Renderer& renderer) {
+  if (renderer.Advances()) advancing_.emplace_back(&renderer);
+  renderer.overWorld_ = overlayClaims_ && overlayClaims_(renderer);
+  // Drawn over the world, it is never the cameras' to look at.
+  if (renderer.overWorld_) return;
   renderers_.emplace_back(&renderer);
   inView_.push_back(0);
   wasVisible_.push_back(renderer.visible_ ? 1 : 0);
-  if (renderer.Advances()) advancing_.emplace_back(&renderer);
+}
+
+void RenderSystem::SetOverlayClaim(std::function<bool(const Renderer&)> claims) {
+  overlayClaims_ = std::move(claims);
+  for (auto& r : renderers_) {
+    Renderer* renderer = r.get();
+    if (renderer == nullptr || !overlayClaims_ || !overlayClaims_(*renderer)) continue;
+    renderer->overWorld_ = true;
+    r = nullptr;
+    renderersGone_ = true;  // Prune drops its place
+  }
 }
 void RenderSystem::AddCamera(Camera& camera) { cameras_.emplace_back(&camera); }
 

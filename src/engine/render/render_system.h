@@ -67,6 +67,10 @@ class RenderSystem : public Subsystem {
   // changed: in "draw.gather" it gives a digest of what it would paint, and in "draw.ui" it paints
   // only when this frame is drawn.
   void SetOverlayDigest(std::uint64_t digest) { overlayDigest_ = digest; }
+  // What draws over the world names the renderers it draws itself (the UI's particles): asked of
+  // every renderer added and of those already there. The cameras leave those out; their time
+  // still passes in "effects".
+  void SetOverlayClaim(std::function<bool(const Renderer&)> claims);
   bool drawsThisFrame() const { return drawsThisFrame_; }
 
   // A frame that would draw exactly what the screen already shows (a menu nobody touches) is
@@ -119,6 +123,7 @@ class RenderSystem : public Subsystem {
   // change: seen by some camera this frame, and what its isVisible() says.
   std::vector<std::uint8_t> inView_, wasVisible_;
   std::vector<Ref<Renderer>> advancing_;  // the renderers whose Advance does something
+  std::function<bool(const Renderer&)> overlayClaims_;
   bool renderersGone_ = false;  // some of renderers_ are dead: Prune drops them
   std::vector<Ref<Camera>> cameras_;
   std::vector<Camera*> drawOrder_;

@@ -23,6 +23,8 @@ class Renderer : public Component {
 
   // In view of at least one camera in the last drawn frame.
   bool isVisible() const { return visible_; }
+  // Drawn by what draws over the world (the UI), not by the cameras; its time still passes.
+  bool drawnOverWorld() const { return overWorld_; }
 
   void Awake() override;
 
@@ -45,6 +47,7 @@ class Renderer : public Component {
  private:
   friend class RenderSystem;
   bool visible_ = false;
+  bool overWorld_ = false;
 };
 
 }  // namespace eng

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_texture.h"
+#include "engine/ui/ui_particles.h"
 
 namespace eng {
 
@@ -155,6 +156,42 @@ void SdlUiPainter::DrawStretched(const Image& image, const Rect& rect, const SDL
     SDL_RenderSetClipRect(renderer_, &inside);
     CopyPicture(texture, whole, whole, at, c);
     SDL_RenderSetClipRect(renderer_, clipped ? &clipBefore : nullptr);
+  }
+}
+
+void SdlUiPainter::DrawParticles(const ParticleSystem& system, const Rect& rect) {
+  if (system.particles().empty()) return;
+  SDL_Texture* texture = system.sprite ? system.sprite.atlas->TextureFor(renderer_) : nullptr;
+  if (system.sprite && texture == nullptr) return;
+  SDL_Rect frame{};
+  if (texture != nullptr) {
+    const AtlasFrame& f = system.sprite.Frame();
+    frame = {f.x, f.y, f.w, f.h};
+  }
+  bool tinted = false;
+  for (const auto& p : system.particles()) {
+    const PlacedParticle placed = PlaceParticle(system, p, rect);
+    const Color& c = placed.color;
+    if (c.a <= 0.0f) continue;
+    if (texture == nullptr) {
+      const SDL_Color color{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+      if (direct_ != nullptr && direct_->Fill(placed.dst, color)) continue;
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+      SDL_RenderFillRect(renderer_, &placed.dst);
+      continue;
+    }
+    const BlendMod mod{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+    if (direct_ != nullptr && direct_->Copy(texture, frame, frame, placed.dst, mod)) continue;
+    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture, mod.a);
+    tinted = true;
+    SDL_RenderCopy(renderer_, texture, &frame, &placed.dst);
+  }
+  // The sheet is shared with the world's sprites.
+  if (tinted) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
   }
 }
 

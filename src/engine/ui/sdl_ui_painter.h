@@ -21,6 +21,7 @@ class SdlUiPainter : public UiPainter {
 
   void DrawImage(const Image& image, const Rect& rect) override;
   void DrawText(Text& text, const Rect& rect) override;
+  void DrawParticles(const ParticleSystem& system, const Rect& rect) override;
 
  private:
   void DrawGlyphs(const Text& text, TTF_Font* font, const Rect& rect);

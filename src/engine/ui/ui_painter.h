@@ -5,6 +5,7 @@
 namespace eng {
 
 class Image;
+class ParticleSystem;
 class Text;
 
 // Draws UI elements into the logical view; the drawing subsystem provides one per frame.
@@ -13,6 +14,8 @@ class UiPainter {
   virtual ~UiPainter() = default;
   virtual void DrawImage(const Image& image, const Rect& rect) = 0;
   virtual void DrawText(Text& text, const Rect& rect) = 0;
+  // The live particles of an emitter on a canvas, placed about its element's rectangle.
+  virtual void DrawParticles(const ParticleSystem& system, const Rect& rect) = 0;
 };
 
 }  // namespace eng

@@ -12,6 +12,7 @@
 #include "engine/content/project_settings.h"
 #include "engine/input/input.h"
 #include "engine/render/frame_hash.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/sdl_ui_painter.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_painter.h"
+#include "engine/ui/ui_particles.h"
 
 namespace eng {
 
@@ -48,6 +50,18 @@ class DigestPainter : public UiPainter {
              (static_cast<std::uint64_t>(text.alignment) << 1) | static_cast<std::uint64_t>(text.wrap));
     for (float v : {text.color.r, text.color.g, text.color.b, text.color.a}) hash.Add(v);
     AddRect(rect);
+  }
+  void DrawParticles(const ParticleSystem& system, const Rect& rect) override {
+    hash.Add(system.sprite.atlas);
+    hash.Add(static_cast<std::uint64_t>(system.particles().size()));
+    for (const auto& p : system.particles()) {
+      const PlacedParticle placed = PlaceParticle(system, p, rect);
+      hash.Add((static_cast<std::uint64_t>(static_cast<std::uint32_t>(placed.dst.x)) << 32) |
+               static_cast<std::uint32_t>(placed.dst.y));
+      hash.Add((static_cast<std::uint64_t>(static_cast<std::uint32_t>(placed.dst.w)) << 32) |
+               static_cast<std::uint32_t>(placed.dst.h));
+      for (float v : {placed.color.r, placed.color.g, placed.color.b, placed.color.a}) hash.Add(v);
+    }
   }
   FrameHash hash;
 
@@ -97,6 +111,11 @@ GameObject* TopmostHit(const GameObject& root, GameObject& o, Vec2 p) {
 }
 
 bool Live(const Canvas* c) { return c != nullptr && c->isActiveAndEnabled(); }
+
+// Particles on a canvas are the UI's to draw, in its order; the cameras leave them out.
+bool OnCanvas(const Renderer& r) {
+  return dynamic_cast<const ParticleSystem*>(&r) != nullptr && r.gameObject().GetComponentInParent<Canvas>() != nullptr;
+}
 }  // namespace
 
 UiSystem::UiSystem(Settings settings) : settings_(settings) {
@@ -133,6 +152,7 @@ void UiSystem::HookIntoDrawing(Engine& engine) {
   if (!fonts_) fonts_ = std::make_unique<FontLibrary>(FindUiFont(ConfiguredFont(engine)), engine.log());
   glyphs_ = std::make_unique<GlyphCache>();
   direct_ = std::make_unique<DirectUiDrawing>();
+  render->SetOverlayClaim(OnCanvas);
   // Every frame the looks follow the pointer and what would be painted is taken down, after the
   // world's; only a frame that is drawn paints, over the world.
   engine.JoinPhase("draw.gather", [this, render](Engine&) {
@@ -158,6 +178,11 @@ int PixelSpan(float from, float size) { return static_cast<int>(std::lround(from
 
 void UiSystem::KeepScaledPictures(Engine& engine, SDL_Renderer* renderer) {
   for (GameObject* o : engine.objects()) {
+    // Particles are drawn at the sizes they go through: their picture is read whatever its size.
+    if (const auto* ps = o->GetComponent<ParticleSystem>(); ps != nullptr && ps->sprite && OnCanvas(*ps)) {
+      const AtlasFrame& f = ps->sprite.Frame();
+      if (SDL_Texture* texture = ps->sprite.atlas->TextureFor(renderer)) direct_->Keep(renderer, texture, {f.x, f.y, f.w, f.h});
+    }
     const auto* image = o->GetComponent<Image>();
     if (image == nullptr || !image->sprite) continue;
     const Rect rect = RectOf(*o);
@@ -454,6 +479,8 @@ void UiSystem::DrawCanvases(UiPainter& painter) {
           painter.DrawImage(*image, RectOf(o));
         } else if (auto* text = dynamic_cast<Text*>(c.get())) {
           painter.DrawText(*text, RectOf(o));
+        } else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()); ps != nullptr && ps->drawnOverWorld()) {
+          painter.DrawParticles(*ps, RectOf(o));
         }
       }
     });
