@@ -12,6 +12,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "game/ads/advert_controller.h"
 #include "game/core/game_manager.h"
@@ -281,6 +282,39 @@ TEST_F(LevelOutcomeTest, APauseInTheFrameTheSecondRunsOutHoldsTheOutcomeBackToo)
       EXPECT_TRUE(Active(screen)) << "once the game goes on";
       EXPECT_EQ(events->won + events->failed, 1);
     }
+  }
+}
+
+// The pause pop-up's Replay lets the game run for the half second before it loads: a pause in the
+// last half of the outcome's second came back to the result first, and after a win the load went
+// to the next level. Replay is the player's answer; the outcome does not come.
+TEST_F(LevelOutcomeTest, ReplayFromAPauseLateInTheSecondReplaysTheLevel) {
+  for (bool won : {true, false}) {
+    SCOPED_TRACE(won ? "won" : "failed");
+    if (!won) {
+      TearDown();
+      SetUp();
+    }
+    Into(*hero, won ? *finish : *pit);
+    Frames(kSecond - 10);
+    auto* pause = engine->FindFirst<game::PauseButton>();
+    ASSERT_NE(pause, nullptr);
+    pause->Pause();
+    Frames(1);
+    eng::GameObject* replay = nullptr;
+    for (eng::GameObject* o : engine->objects()) {
+      if (o->Path() == "LevelUI/PopupMenu/Replay") replay = o;
+    }
+    ASSERT_NE(replay, nullptr);
+    replay->GetComponent<eng::Button>()->Click();
+    for (int i = 0; i < kSecond && engine->activeScene() == "test_level"; ++i) {
+      Frames(1);
+      EXPECT_FALSE(Active("WonCanvas"));
+      EXPECT_FALSE(Active("FailedCanvas"));
+    }
+    EXPECT_EQ(engine->activeScene(), "Loading");
+    EXPECT_EQ(game::GameManager::Instance->current_level, startLevel) << "the same level again";
+    EXPECT_FALSE(store().Has("currentLevel")) << "nothing saved";
   }
 }
 

@@ -34,6 +34,8 @@ class SceneController : public GenericSingletonClass<SceneController> {
   void DoLevelFailed();
 
   bool hasOutcome() const { return outcome_; }
+  // The level is being left (the pause pop-up's Replay): an outcome still to come does not come.
+  void DropPendingOutcome() { CancelInvoke(); }
 
   static void SubscribeLevelHasStarted(const LevelHasStarted& h) { _levelHasStarted.Subscribe(h); }
   static void UnsubscribeLevelHasStarted(const LevelHasStarted& h) { _levelHasStarted.Unsubscribe(h); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "game/core/game_manager.h"
+#include "game/core/scene_controller.h"
 
 namespace game {
 
@@ -14,6 +15,9 @@ bool LoadLevelButton::TakeClick() {
 void LoadLevelButton::ClickButton() {
   if (!TakeClick()) return;
   RaiseClick();
+  // Replay from a pause in the outcome's second: the time the button lets run would bring the
+  // result first, and a won one would make this load the next level.
+  if (SceneController* level = SceneController::Instance.get()) level->DropPendingOutcome();
   engine().SetAudioPause(false);
   Invoke("LoadGame", kDelay);
   engine().time().timeScale = 1.0f;
