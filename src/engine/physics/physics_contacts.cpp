@@ -198,7 +198,16 @@ void PhysicsWorld::AddPair(Collider2D* a, Collider2D* b) {
 }
 
 void PhysicsWorld::CollectQueriedPairs() {
-  for (const QueriedShape& q : queriedShapes_) {
+  // A query is long enough that the next shapes' body and collider are not read ahead by the
+  // processor: fetched a few shapes on, they are there when their turn comes.
+  constexpr std::size_t kAhead = 4;
+  for (std::size_t k = 0; k < queriedShapes_.size(); ++k) {
+    if (k + kAhead < queriedShapes_.size()) {
+      const QueriedShape& next = queriedShapes_[k + kAhead];
+      __builtin_prefetch(&next.body->queriedPosition_);
+      __builtin_prefetch(next.collider);
+    }
+    const QueriedShape& q = queriedShapes_[k];
     b2AABB box;
     const b2Transform xf = QueriedTransform(*q.body);
     if (q.circle) {
