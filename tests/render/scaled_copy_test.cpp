@@ -27,8 +27,8 @@ struct Frame {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
-  Frame(int w, SDL_Surface* sheet, bool letterboxed) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, w, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+  Frame(int w, SDL_Surface* sheet, bool letterboxed, Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, 720, 32, format);
     renderer = SDL_CreateSoftwareRenderer(surface);
     if (letterboxed) SDL_RenderSetLogicalSize(renderer, 1280, 720);
     texture = SDL_CreateTextureFromSurface(renderer, sheet);
@@ -120,33 +120,37 @@ int RowsDiffering(const Frame& a, const Frame& b) {
 }
 
 // A large unblended picture that stays put is kept scaled from one frame to the next; frame by
-// frame, still, moved, and after the copier forgot it, the frame is SDL's to the byte.
+// frame, still, moved, and after the copier forgot it, the frame is SDL's to the byte, on our
+// ARGB8888 frame and on the RGB888 pixels X11 gives a window (kept in that format there).
 TEST(ScaledCopy, AKeptPictureShowsWhatSdlWouldInEveryFrame) {
   SDL_Surface* sheet = Sheet();
-  Frame sdl(1280, sheet, false), ours(1280, sheet, false);
-  SDL_SetTextureBlendMode(sdl.texture, SDL_BLENDMODE_NONE);
   const SDL_Rect src{0, 0, 97, 61};
   const SDL_Color white{255, 255, 255, 255};
-  eng::ScaledCopier copier;
   const SDL_FRect places[] = {{-41, -33, 1358, 854}, {-41, -33, 1358, 854}, {-41, -33, 1358, 854},
                               {-40, -33, 1358, 854}, {-40, -33, 1358, 854}, {-40, -20, 1358, 854}};
-  for (int frame = 0; frame < 8; ++frame) {
-    const SDL_FRect& at = places[std::min(frame, 5)];
-    if (frame == 6) copier.Forget();
-    // Something else in between, as a frame has.
-    SDL_Rect spot{100 + frame * 10, 100, 50, 50};
-    for (Frame* f : {&sdl, &ours}) {
-      SDL_SetRenderDrawColor(f->renderer, static_cast<Uint8>(frame * 30), 0, 0, 255);
-      SDL_RenderFillRect(f->renderer, nullptr);
+  for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(format));
+    Frame sdl(1280, sheet, false, format), ours(1280, sheet, false, format);
+    SDL_SetTextureBlendMode(sdl.texture, SDL_BLENDMODE_NONE);
+    eng::ScaledCopier copier;
+    for (int frame = 0; frame < 8; ++frame) {
+      const SDL_FRect& at = places[std::min(frame, 5)];
+      if (frame == 6) copier.Forget();
+      // Something else in between, as a frame has.
+      SDL_Rect spot{100 + frame * 10, 100, 50, 50};
+      for (Frame* f : {&sdl, &ours}) {
+        SDL_SetRenderDrawColor(f->renderer, static_cast<Uint8>(frame * 30), 0, 0, 255);
+        SDL_RenderFillRect(f->renderer, nullptr);
+      }
+      SDL_RenderCopyF(sdl.renderer, sdl.texture, &src, &at);
+      SDL_RenderFillRect(sdl.renderer, &spot);
+      SDL_RenderFlush(sdl.renderer);
+      copier.Begin(ours.renderer, ours.surface);
+      ASSERT_TRUE(copier.Draw(ours.texture, src, at, at, white, SDL_BLENDMODE_NONE));
+      SDL_RenderFillRect(ours.renderer, &spot);
+      SDL_RenderFlush(ours.renderer);
+      EXPECT_EQ(RowsDiffering(sdl, ours), 0) << "frame " << frame;
     }
-    SDL_RenderCopyF(sdl.renderer, sdl.texture, &src, &at);
-    SDL_RenderFillRect(sdl.renderer, &spot);
-    SDL_RenderFlush(sdl.renderer);
-    copier.Begin(ours.renderer);
-    ASSERT_TRUE(copier.Draw(ours.texture, src, at, at, white, SDL_BLENDMODE_NONE));
-    SDL_RenderFillRect(ours.renderer, &spot);
-    SDL_RenderFlush(ours.renderer);
-    EXPECT_EQ(RowsDiffering(sdl, ours), 0) << "frame " << frame;
   }
   SDL_FreeSurface(sheet);
 }

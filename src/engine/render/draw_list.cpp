@@ -441,7 +441,7 @@ void DrawList::Flush(SDL_Renderer* renderer, SDL_Surface* pixels) {
   batches_ = 0;
   directCopies_ = 0;
   directQuads_ = 0;
-  scaled_.Begin(renderer);
+  scaled_.Begin(renderer, pixels);
   pixels_ = direct_ && scaled_.active() && TakesDirectCopies(pixels) ? pixels : nullptr;
   SortKeys();
   const bool occluded = occlusion_ && scaled_.active();

@@ -48,6 +48,7 @@ ScaledCopier& ScaledCopier::operator=(ScaledCopier&& other) noexcept {
     std::swap(keptTexture_, other.keptTexture_);
     std::swap(keptW_, other.keptW_);
     std::swap(keptH_, other.keptH_);
+    std::swap(keptFormat_, other.keptFormat_);
     std::swap(kept_, other.kept_);
     std::swap(seenBefore_, other.seenBefore_);
     std::swap(rings_, other.rings_);
@@ -75,7 +76,7 @@ void ScaledCopier::Forget() {
   for (Ring& r : rings_) r.ring.Reset(nullptr, 1, 0, 0);
 }
 
-void ScaledCopier::Begin(SDL_Renderer* renderer) {
+void ScaledCopier::Begin(SDL_Renderer* renderer, const SDL_Surface* output) {
   renderer_ = renderer;
   active_ = false;
   if (owner_ != nullptr && owner_ != renderer) {
@@ -96,6 +97,11 @@ void ScaledCopier::Begin(SDL_Renderer* renderer) {
   if (sx != 1.0f || sy != 1.0f) return;
   SDL_RenderGetViewport(renderer, &viewport_);
   if (SDL_GetRendererOutputSize(renderer, &outputW_, &outputH_) != 0) return;
+  if (output == nullptr)
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer)) output = SDL_GetWindowSurface(window);
+  // Only where the bytes are known to come out the same either way; unknown, a frame of ours.
+  outputFormat_ = output != nullptr && output->format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
+                                                                                       : SDL_PIXELFORMAT_ARGB8888;
   active_ = true;
 }
 
@@ -202,11 +208,14 @@ bool ScaledCopier::DrawFromRing(SDL_Texture* texture, const SDL_Rect& src, int x
 }
 
 bool ScaledCopier::Kept(int w, int h) {
-  if (keptTexture_ != nullptr && w <= keptW_ && h <= keptH_) return true;
+  if (keptTexture_ != nullptr && w <= keptW_ && h <= keptH_ && keptFormat_ == outputFormat_) return true;
   if (keptTexture_ != nullptr) SDL_DestroyTexture(keptTexture_);
   keptW_ = std::max(w, viewport_.w);
   keptH_ = std::max(h, viewport_.h);
-  keptTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, keptW_, keptH_);
+  // In the output's own format it is copied out as it is (a window's RGB888 under X11 takes a
+  // converting loop per pixel from ARGB8888); unblended, the output gets the same bytes.
+  keptFormat_ = outputFormat_;
+  keptTexture_ = SDL_CreateTexture(renderer_, keptFormat_, SDL_TEXTUREACCESS_TARGET, keptW_, keptH_);
   kept_ = Key{};
   if (keptTexture_ == nullptr) keptW_ = keptH_ = 0;
   if (keptTexture_ != nullptr) owner_ = renderer_;

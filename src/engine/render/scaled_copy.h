@@ -25,8 +25,9 @@ class ScaledCopier {
   ScaledCopier(ScaledCopier&& other) noexcept;
   ScaledCopier& operator=(ScaledCopier&& other) noexcept;
 
-  // Once per flush: what the renderer is and where its view lies.
-  void Begin(SDL_Renderer* renderer);
+  // Once per flush: what the renderer is and where its view lies. `output` is what it draws on,
+  // when known (a software renderer over a surface); a window's surface is found.
+  void Begin(SDL_Renderer* renderer, const SDL_Surface* output = nullptr);
   // True when it drew the copy (or found nothing of it in view); false leaves it to SDL: not the
   // software renderer, not a whole factor, or inside the screen, where SDL scales it straight on.
   // `color` and `blend` are what the copy is drawn with; the texture's own are left as they were.
@@ -104,6 +105,8 @@ class ScaledCopier {
   // The one large unblended picture kept scaled from frame to frame, and the one seen last.
   SDL_Texture* keptTexture_ = nullptr;
   int keptW_ = 0, keptH_ = 0;
+  Uint32 keptFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+  Uint32 outputFormat_ = SDL_PIXELFORMAT_ARGB8888;  // what the renderer draws on
   Key kept_, seenBefore_;
   Ring rings_[kRings];
   unsigned flush_ = 0;
