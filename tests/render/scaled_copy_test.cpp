@@ -238,4 +238,50 @@ TEST(ScaledCopy, AScrollingStripShowsWhatSdlWouldInEveryFrame) {
   SDL_FreeSurface(sheet);
 }
 
+// A strip and its next tile beside it (the same sheet a period along, which overlaps it by two
+// texels as the game's strips do), each drawn in pieces, share one ring: scrolled, with only the
+// next tile in view, with the tiles swapped round, and tinted, every frame is what SDL draws for
+// the two whole tiles, to the byte.
+TEST(ScaledCopy, AStripAndItsNextTileShowWhatSdlWouldInEveryFrame) {
+  SDL_Surface* sheet = Sheet(700, 61);
+  Frame sdl(1280, sheet, false), ours(1280, sheet, false);
+  const SDL_Rect all{0, 0, 700, 61};
+  const SDL_Color white{255, 255, 255, 255}, tint{200, 120, 255, 170};
+  const float period = 2 * 698;
+  // The first tile's left edge, and where its next one lies from it.
+  const SDL_FPoint places[] = {{-50, 100},   {-53, 100},   {-60, 100},   {-700, 100}, {-700, 100},
+                               {-1390, 100}, {-1399, 100}, {-1500, 100}, {-2000, 100}, {700, 100},
+                               {702, 100},   {300, 100},   {298, 100}};
+  // Once the next tile lies a little further on: its texels are no longer where they were.
+  const float nextAt[] = {period, period, period,  period,  period + 4, period, period,
+                          period, period, -period, -period, period,     period};
+  // Pieces as a sprite is cut, the overlap's two texels alone at either end.
+  const SDL_Rect pieces[] = {{0, 0, 2, 61}, {2, 0, 300, 40}, {302, 0, 396, 40}, {698, 0, 2, 61}, {2, 40, 696, 21}};
+  eng::ScaledCopier copier;
+  for (int frame = 0; frame < 13; ++frame) {
+    const SDL_FPoint at = places[frame];
+    for (Frame* f : {&sdl, &ours}) {
+      SDL_SetRenderDrawColor(f->renderer, static_cast<Uint8>(frame * 15), 40, 0, 255);
+      SDL_RenderFillRect(f->renderer, nullptr);
+    }
+    copier.Begin(ours.renderer);
+    for (float tileX : {at.x, at.x + nextAt[frame]}) {
+      const SDL_FRect whole{tileX, at.y, 1400, 122};
+      const SDL_Color color = frame == 10 && tileX != at.x ? tint : white;
+      SDL_SetTextureColorMod(sdl.texture, color.r, color.g, color.b);
+      SDL_SetTextureAlphaMod(sdl.texture, color.a);
+      SDL_RenderCopyF(sdl.renderer, sdl.texture, &all, &whole);
+      for (const SDL_Rect& piece : pieces) {
+        const SDL_FRect dst{tileX + 2.0f * static_cast<float>(piece.x), at.y + 2.0f * static_cast<float>(piece.y),
+                            2.0f * static_cast<float>(piece.w), 2.0f * static_cast<float>(piece.h)};
+        ASSERT_TRUE(copier.Draw(ours.texture, piece, dst, whole, color, SDL_BLENDMODE_BLEND)) << "frame " << frame;
+      }
+    }
+    SDL_RenderFlush(sdl.renderer);
+    SDL_RenderFlush(ours.renderer);
+    EXPECT_EQ(RowsDiffering(sdl, ours), 0) << "frame " << frame;
+  }
+  SDL_FreeSurface(sheet);
+}
+
 }  // namespace

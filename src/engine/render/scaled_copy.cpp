@@ -1,6 +1,7 @@
 #include "engine/render/scaled_copy.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -14,6 +15,10 @@ struct Span {
   int from, to;          // output pixels
   int texel, texels;     // first texel, how many
 };
+
+int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
+
+bool SameRect(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 // The view's part of a copy at `at`, `k` pixels a texel, cut where texels are partly seen: the
 // middle has whole texels, each end at most one texel shown in part.
@@ -163,9 +168,42 @@ ScaledCopier::Ring* ScaledCopier::RingFor(SDL_Texture* picture, int k, int cols,
   return &r;
 }
 
-bool ScaledCopier::DrawFromRing(SDL_Texture* texture, const SDL_Rect& src, int x, int y, int k, const SDL_Rect* rects,
-                                int count, SDL_Color color, SDL_BlendMode blend) {
-  // The texels the rectangles need, whole ones.
+void ScaledCopier::ScaleIn(SDL_Texture* texture, const Ring& r, const ScaledRing::Place& place, int sheetW) {
+  // Cut where the sheet ends: past it the ring's texels are the next tile's.
+  const int x0 = place.texels.x, x1 = place.texels.x + place.texels.w;
+  const int cuts[] = {x0, std::clamp(0, x0, x1), std::clamp(sheetW, x0, x1), x1};
+  for (int i = 0; i < 3; ++i) {
+    if (cuts[i] >= cuts[i + 1]) continue;
+    const int from = cuts[i] >= 0 && cuts[i] < sheetW ? cuts[i] : cuts[i] - r.shift;
+    const SDL_Rect texels{from, place.texels.y, cuts[i + 1] - cuts[i], place.texels.h};
+    const SDL_Rect pixels{place.pixels.x + (cuts[i] - x0) * r.ring.k(), place.pixels.y, texels.w * r.ring.k(),
+                          place.pixels.h};
+    SDL_RenderCopy(renderer_, texture, &texels, &pixels);
+  }
+}
+
+bool ScaledCopier::DrawFromRing(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& whole, int x, int y, int k,
+                                const SDL_Rect* rects, int count, SDL_Color color, SDL_BlendMode blend) {
+  int sheetW = 0, sheetH = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &sheetW, &sheetH) != 0) return false;
+  Ring* r = RingFor(texture, k, std::min(sheetW, viewport_.w / k + 2), std::min(sheetH, viewport_.h / k + 2));
+  if (r == nullptr) return false;
+  const bool first = r->used != flush_;
+  if (first) {
+    // All this flush can want of the sheet: its texels across the view from this copy on (the
+    // next tile's among them, past the sheet's end). What lies beyond makes room.
+    r->ring.KeepOnly(SDL_Rect{src.x + FloorDiv(viewport_.x - x, k), src.y + FloorDiv(viewport_.y - y, k),
+                              viewport_.w / k + 2, viewport_.h / k + 2});
+  }
+  // Another picture of the sheet in this flush that is the same strip's next tile, a whole
+  // number of texels along, goes on in the ring past the sheet's end (or before its start).
+  int shift = 0;
+  if (!first && !SameRect(whole, r->anchor) && whole.y == r->anchor.y && whole.w == r->anchor.w &&
+      whole.h == r->anchor.h) {
+    const float along = (whole.x - r->anchor.x) / static_cast<float>(k);
+    if (along == std::floor(along)) shift = static_cast<int>(along);
+  }
+  // The texels the rectangles need, whole ones, as the ring numbers them.
   SDL_Rect need{0, 0, 0, 0};
   for (int i = 0; i < count; ++i) {
     const SDL_Rect& p = rects[i];
@@ -175,18 +213,28 @@ bool ScaledCopier::DrawFromRing(SDL_Texture* texture, const SDL_Rect& src, int x
     if (i == 0) need = t;
     else SDL_UnionRect(&need, &t, &need);
   }
-  int sheetW = 0, sheetH = 0;
-  if (SDL_QueryTexture(texture, nullptr, nullptr, &sheetW, &sheetH) != 0) return false;
-  Ring* r = RingFor(texture, k, std::min(sheetW, viewport_.w / k + 2), std::min(sheetH, viewport_.h / k + 2));
+  const SDL_Rect sheet{0, -sheetH, sheetW, 3 * sheetH};
+  SDL_Rect shifted{need.x + shift, need.y, need.w, need.h}, inside{};
+  // Where the two tiles overlap, the ring holds the first one's texels: such a piece is the
+  // sheet's own.
+  if (shift != 0 && SDL_IntersectRect(&shifted, &sheet, &inside)) shift = 0;
+  if (shift != 0) {
+    need = shifted;
+    if (shift != r->shift) {
+      r->ring.KeepOnly(sheet);
+      r->shift = shift;
+    }
+  }
   ScaledRing::Place scaleIn[16];
   int scaling = 0;
   // Another picture of the same sheet drawn in this flush may not push out what it holds.
-  if (r == nullptr || !r->ring.Take(need, r->used != flush_, scaleIn, scaling)) return false;
+  if (!r->ring.Take(need, first, scaleIn, scaling)) return false;
+  if (first) r->anchor = whole;
   r->used = flush_;
   if (scaling > 0) {
     const PlainCopies plain(texture);
     SDL_SetRenderTarget(renderer_, r->texture);
-    for (int i = 0; i < scaling; ++i) SDL_RenderCopy(renderer_, texture, &scaleIn[i].texels, &scaleIn[i].pixels);
+    for (int i = 0; i < scaling; ++i) ScaleIn(texture, *r, scaleIn[i], sheetW);
     SDL_SetRenderTarget(renderer_, nullptr);
   }
   SDL_SetTextureBlendMode(r->texture, blend);
@@ -195,7 +243,7 @@ bool ScaledCopier::DrawFromRing(SDL_Texture* texture, const SDL_Rect& src, int x
   for (int i = 0; i < count; ++i) {
     const SDL_Rect& p = rects[i];
     // The picture drawn k times its size, as if whole: where this rectangle of it lies.
-    const SDL_Rect scaled{src.x * k + (p.x - x), src.y * k + (p.y - y), p.w, p.h};
+    const SDL_Rect scaled{(src.x + shift) * k + (p.x - x), src.y * k + (p.y - y), p.w, p.h};
     ScaledRing::Span spans[4];
     const int n = r->ring.Find(scaled, spans);
     for (int j = 0; j < n; ++j) {
@@ -300,7 +348,7 @@ bool ScaledCopier::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRe
       return true;
     }
     if (large) seenBefore_ = key;
-    if (!large && scrolls && DrawFromRing(texture, src, x, y, kx, drawn, drawnCount, color, blend)) return true;
+    if (!large && scrolls && DrawFromRing(texture, src, whole, x, y, kx, drawn, drawnCount, color, blend)) return true;
     for (int i = 0; i < drawnCount; ++i) DrawUnblended(texture, src, x, y, kx, ky, drawn[i], viewport_.x, viewport_.y);
     return true;
   }
@@ -311,7 +359,7 @@ bool ScaledCopier::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRe
     left = bounds.x, right = bounds.x + bounds.w, top = bounds.y, bottom = bounds.y + bounds.h;
   }
   const SDL_Rect blended{left, top, right - left, bottom - top};
-  if (scrolls && DrawFromRing(texture, src, x, y, kx, &blended, 1, color, blend)) return true;
+  if (scrolls && DrawFromRing(texture, src, whole, x, y, kx, &blended, 1, color, blend)) return true;
   const int tx0 = (left - x) / kx, tx1 = (right - x + kx - 1) / kx;
   const int ty0 = (top - y) / ky, ty1 = (bottom - y + ky - 1) / ky;
   const SDL_Rect part{src.x + tx0, src.y + ty0, tx1 - tx0, ty1 - ty0};

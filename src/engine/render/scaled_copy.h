@@ -84,15 +84,20 @@ class ScaledCopier {
   };
   // A large picture that scrolls (a background strip): its scaled texels kept in a ring from
   // frame to frame, so a frame scales in only what came into view and copies the rest 1:1.
+  // Its texel x stands for the sheet's texel x inside the sheet and for x - `shift` outside it:
+  // the strip's next tile, drawn beside it, goes on in the same ring.
   struct Ring {
     ScaledRing ring;
     SDL_Texture* texture = nullptr;
     unsigned used = 0;  // the last flush that drew from it
+    SDL_FRect anchor{};  // where the whole picture drawn first in that flush lay
+    int shift = 0;
   };
   static constexpr int kRings = 4;
   Ring* RingFor(SDL_Texture* picture, int k, int cols, int rows);
-  bool DrawFromRing(SDL_Texture* texture, const SDL_Rect& src, int x, int y, int k, const SDL_Rect* rects, int count,
-                    SDL_Color color, SDL_BlendMode blend);
+  bool DrawFromRing(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& whole, int x, int y, int k,
+                    const SDL_Rect* rects, int count, SDL_Color color, SDL_BlendMode blend);
+  void ScaleIn(SDL_Texture* texture, const Ring& r, const ScaledRing::Place& place, int sheetW);
   bool Scratch(int w, int h);
   bool Kept(int w, int h);
   void DrawUnblended(SDL_Texture* texture, const SDL_Rect& src, int x, int y, int kx, int ky, const SDL_Rect& seen,

@@ -53,6 +53,8 @@ void ScaledRing::Add(const SDL_Rect& texels, Place (&scaleIn)[16], int& count) c
       scaleIn[count++] = Place{SDL_Rect{ax[i], ay[j], lx[i], ly[j]}, SDL_Rect{sx[i] * k_, sy[j] * k_, lx[i] * k_, ly[j] * k_}};
 }
 
+void ScaledRing::KeepOnly(const SDL_Rect& texels) { held_ = Meet(held_, texels); }
+
 bool ScaledRing::Take(const SDL_Rect& need, bool mayDrop, Place (&scaleIn)[16], int& count) {
   count = 0;
   if (Empty(need) || need.w > cols_ || need.h > rows_) return false;

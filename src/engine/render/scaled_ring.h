@@ -23,6 +23,8 @@ class ScaledRing {
   // Holds nothing, for `picture` at `k`, `cols` x `rows` texels at once.
   void Reset(const void* picture, int k, int cols, int rows);
   void Forget() { held_ = SDL_Rect{0, 0, 0, 0}; }
+  // Trusts only what it holds inside `texels` from now on.
+  void KeepOnly(const SDL_Rect& texels);
   const void* picture() const { return picture_; }
   int k() const { return k_; }
   int width() const { return cols_ * k_; }
