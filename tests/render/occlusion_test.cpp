@@ -158,7 +158,7 @@ struct LevelFrames {
   std::vector<int> batches;
 };
 
-LevelFrames PlayLevel(const std::string& level, bool occlusion, const std::vector<int>& at) {
+LevelFrames PlayLevel(const std::string& level, bool occlusion, const std::vector<int>& at, bool direct = true) {
   LevelFrames out;
   auto engine = testing_support::MakeFullEngine(RIDGERUN_SOURCE_CONTENT);
   std::string error;
@@ -166,6 +166,7 @@ LevelFrames PlayLevel(const std::string& level, bool occlusion, const std::vecto
   EXPECT_TRUE(engine->LoadSceneNow(level, &error)) << error;
   eng::RenderSystem& render = *engine->system<eng::RenderSystem>();
   render.SetOcclusion(occlusion);
+  render.SetDirectCopies(direct);
   std::vector<eng::InputEvent> script =
       eng::LoadInputScript(std::string(RIDGERUN_SOURCE_CONTENT) + "/scripts/win_" + level + ".txt");
   for (auto& e : script) e.frame += engine->time().frameCount;
@@ -199,6 +200,22 @@ TEST(Occlusion, ShippedLevelsPlayedShowTheSameFramesWithAndWithoutIt) {
       EXPECT_EQ(differing, 0) << level << " frame " << at[i] << ", first at " << first % kW << "," << first / kW;
       EXPECT_GT(shifted, kW * kH / 100) << level << " frame " << at[i];
       EXPECT_LT(occluded.batches[i], plain.batches[i]) << level << " frame " << at[i] << ": nothing was left out";
+    }
+  }
+}
+
+// The strips, tiles and sprites the engine puts straight onto the pixels itself, scaled or not,
+// give the frames SDL draws for them, all the way through the same levels.
+TEST(Occlusion, ShippedLevelsPlayedShowTheSameFramesDrawnStraightOrBySdl) {
+  const std::vector<int> at{30, 500, 1000};
+  for (const char* level : {"level_01", "level_02", "level_05"}) {
+    const LevelFrames sdl = PlayLevel(level, true, at, false), direct = PlayLevel(level, true, at, true);
+    for (std::size_t i = 0; i < at.size(); ++i) {
+      int differing = 0, first = -1;
+      for (std::size_t p = 0; p < sdl.frames[i].size(); ++p)
+        if (sdl.frames[i][p] != direct.frames[i][p] && differing++ == 0) first = static_cast<int>(p);
+      EXPECT_EQ(differing, 0) << level << " frame " << at[i] << ", first at " << first % eng::Screen::kViewWidth << ","
+                              << first / eng::Screen::kViewWidth;
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/render/readable_texture.h"
 #include "engine/render/scaled_copy.h"
 #include "support/surface_rows.h"
 
@@ -281,6 +282,56 @@ TEST(ScaledCopy, AStripAndItsNextTileShowWhatSdlWouldInEveryFrame) {
     SDL_RenderFlush(ours.renderer);
     EXPECT_EQ(RowsDiffering(sdl, ours), 0) << "frame " << frame;
   }
+  SDL_FreeSurface(sheet);
+}
+
+// Copies of a readable sheet go straight onto the pixels, scaled there; blended, opaque (cut by
+// parts too), three times as wide as tall, and tinted (which stays SDL's), on our ARGB8888 frame
+// and on a window's RGB888, the frame is SDL's to the byte.
+TEST(ScaledCopy, CopiesScaledStraightOntoThePixelsAreSdls) {
+  const SDL_Color white{255, 255, 255, 255}, tint{200, 120, 255, 170};
+  const SDL_Rect parts[] = {{0, 0, 100, 50}, {0, 50, 30, 40}};
+  struct Straight {
+    const char* what;
+    SDL_Rect src;
+    SDL_FRect dst;
+    SDL_Color color;
+    bool opaque;
+    bool cut;
+  };
+  const Straight cases[] = {
+      {"blended, past the left edge", {0, 0, 97, 61}, {-41, 100, 194, 122}, white, false, false},
+      {"blended, past the top", {3, 5, 80, 50}, {-7, -31, 160, 100}, white, false, false},
+      {"opaque, cut on every side", {0, 0, 97, 61}, {-41, -33, 1358, 854}, white, true, false},
+      {"opaque, cut by parts", {0, 0, 97, 61}, {-1, -3, 194, 122}, white, true, true},
+      {"three times, twice as tall, past the right", {0, 0, 97, 61}, {1100, 200, 291, 122}, white, false, false},
+      {"tinted", {0, 0, 97, 61}, {-33, 650, 194, 122}, tint, false, false},
+  };
+  SDL_Surface* sheet = Sheet();
+  for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+    for (const Straight& c : cases) {
+      SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + ", " + c.what);
+      Frame sdl(1280, sheet, false, format), ours(1280, sheet, false, format);
+      SDL_Texture* readable = eng::MakeReadableTexture(ours.renderer, sheet);
+      ASSERT_NE(readable, nullptr);
+      const SDL_BlendMode blend = c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+      SDL_SetTextureBlendMode(sdl.texture, blend);
+      SDL_SetTextureColorMod(sdl.texture, c.color.r, c.color.g, c.color.b);
+      SDL_SetTextureAlphaMod(sdl.texture, c.color.a);
+      SDL_RenderCopyF(sdl.renderer, sdl.texture, &c.src, &c.dst);
+      SDL_RenderFlush(sdl.renderer);
+      // Opaque parts stand for what occlusion leaves: the rest of the copy is drawn over after.
+      if (c.cut) std::memcpy(ours.surface->pixels, sdl.surface->pixels, static_cast<std::size_t>(sdl.surface->pitch) * 720);
+      eng::TexelLocks locks;
+      eng::ScaledCopier copier;
+      copier.Begin(ours.renderer, ours.surface);
+      copier.DrawOnto(ours.surface, &locks);
+      ASSERT_TRUE(copier.Draw(readable, c.src, c.dst, c.dst, c.color, blend, false, c.cut ? parts : nullptr, c.cut ? 2 : 0));
+      SDL_RenderFlush(ours.renderer);
+      locks.Release();
+      EXPECT_EQ(RowsDiffering(sdl, ours), 0);
+      SDL_DestroyTexture(readable);
+    }
   SDL_FreeSurface(sheet);
 }
 

@@ -443,6 +443,7 @@ void DrawList::Flush(SDL_Renderer* renderer, SDL_Surface* pixels) {
   directQuads_ = 0;
   scaled_.Begin(renderer, pixels);
   pixels_ = direct_ && scaled_.active() && TakesDirectCopies(pixels) ? pixels : nullptr;
+  scaled_.DrawOnto(pixels_, &texels_);
   SortKeys();
   const bool occluded = occlusion_ && scaled_.active();
   if (occluded) Occlude();
@@ -474,6 +475,7 @@ void DrawList::Flush(SDL_Renderer* renderer, SDL_Surface* pixels) {
   DrawBatch(renderer, current);
   texels_.Release();
   pixels_ = nullptr;
+  scaled_.DrawOnto(nullptr, nullptr);
   Clear();
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/render/plain_copies.h"
+#include "engine/render/scaled_onto_pixels.h"
 
 namespace eng {
 
@@ -108,6 +109,23 @@ void ScaledCopier::Begin(SDL_Renderer* renderer, const SDL_Surface* output) {
   outputFormat_ = output != nullptr && output->format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
                                                                                        : SDL_PIXELFORMAT_ARGB8888;
   active_ = true;
+}
+
+void ScaledCopier::DrawOnto(SDL_Surface* pixels, TexelLocks* texels) {
+  pixels_ = active_ ? pixels : nullptr;
+  texels_ = texels;
+  if (pixels_ != nullptr && row_.size() < static_cast<std::size_t>(pixels_->w))
+    row_.resize(static_cast<std::size_t>(pixels_->w));
+}
+
+bool ScaledCopier::Direct(SDL_Texture* texture, const SDL_Rect& src, int x, int y, int kx, int ky,
+                          const SDL_Rect* rects, int count, bool opaque) {
+  if (pixels_ == nullptr || texels_ == nullptr) return false;
+  const Texels* t = texels_->Of(texture);
+  if (t == nullptr || src.x < 0 || src.y < 0 || src.x + src.w > t->w || src.y + src.h > t->h) return false;
+  SDL_RenderFlush(renderer_);  // what SDL still holds lands first
+  for (int i = 0; i < count; ++i) ScaledOntoPixels(pixels_, *t, src, x, y, kx, ky, rects[i], opaque, row_.data());
+  return true;
 }
 
 bool ScaledCopier::Scratch(int w, int h) {
@@ -348,6 +366,7 @@ bool ScaledCopier::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRe
       return true;
     }
     if (large) seenBefore_ = key;
+    if (Direct(texture, src, x, y, kx, ky, drawn, drawnCount, true)) return true;
     if (!large && scrolls && DrawFromRing(texture, src, whole, x, y, kx, drawn, drawnCount, color, blend)) return true;
     for (int i = 0; i < drawnCount; ++i) DrawUnblended(texture, src, x, y, kx, ky, drawn[i], viewport_.x, viewport_.y);
     return true;
@@ -359,6 +378,7 @@ bool ScaledCopier::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRe
     left = bounds.x, right = bounds.x + bounds.w, top = bounds.y, bottom = bounds.y + bounds.h;
   }
   const SDL_Rect blended{left, top, right - left, bottom - top};
+  if (white && blend == SDL_BLENDMODE_BLEND && Direct(texture, src, x, y, kx, ky, &blended, 1, false)) return true;
   if (scrolls && DrawFromRing(texture, src, whole, x, y, kx, &blended, 1, color, blend)) return true;
   const int tx0 = (left - x) / kx, tx1 = (right - x + kx - 1) / kx;
   const int ty0 = (top - y) / ky, ty1 = (bottom - y + ky - 1) / ky;

@@ -1,6 +1,10 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/readable_texture.h"
 #include "engine/render/scaled_ring.h"
 
 namespace eng {
@@ -39,6 +43,9 @@ class ScaledCopier {
   // `over` are drawn over an unblended copy that stays where it is (a sky and its sun): kept
   // scaled with it, they cost nothing from the second frame on. Whether they were is told by
   // overDrawn(); when not, the caller draws them.
+  // This flush's pixels and readable texels, when copies may go straight onto them (null: not).
+  // Untinted copies of readable textures are then scaled onto the pixels here, not through SDL.
+  void DrawOnto(SDL_Surface* pixels, TexelLocks* texels);
   bool Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, const SDL_FRect& whole, SDL_Color color,
             SDL_BlendMode blend, bool evenInside = false, const SDL_Rect* parts = nullptr, int partCount = 0,
             const Overlay* over = nullptr, int overCount = 0);
@@ -99,6 +106,8 @@ class ScaledCopier {
                     const SDL_Rect* rects, int count, SDL_Color color, SDL_BlendMode blend);
   void ScaleIn(SDL_Texture* texture, const Ring& r, const ScaledRing::Place& place, int sheetW);
   bool Scratch(int w, int h);
+  bool Direct(SDL_Texture* texture, const SDL_Rect& src, int x, int y, int kx, int ky, const SDL_Rect* rects,
+              int count, bool opaque);
   bool Kept(int w, int h);
   void DrawUnblended(SDL_Texture* texture, const SDL_Rect& src, int x, int y, int kx, int ky, const SDL_Rect& seen,
                      int originX, int originY);
@@ -117,6 +126,9 @@ class ScaledCopier {
   unsigned flush_ = 0;
   bool active_ = false;  // this flush may use it
   bool overDrawn_ = false;
+  SDL_Surface* pixels_ = nullptr;
+  TexelLocks* texels_ = nullptr;
+  std::vector<std::uint32_t> row_;  // a scaled texel row
   SDL_Rect viewport_{};  // in output pixels
   int outputW_ = 0, outputH_ = 0;
 };
