@@ -285,9 +285,9 @@ TEST(ScaledCopy, AStripAndItsNextTileShowWhatSdlWouldInEveryFrame) {
   SDL_FreeSurface(sheet);
 }
 
-// Copies of a readable sheet go straight onto the pixels, scaled there; blended, opaque (cut by
-// parts too), three times as wide as tall, and tinted (which stays SDL's), on our ARGB8888 frame
-// and on a window's RGB888, the frame is SDL's to the byte.
+// Copies of a readable sheet go straight onto the pixels, scaled there; past the frame's edge
+// and inside it, blended, opaque (cut by parts too), three times larger, and tinted (which stays
+// SDL's), on our ARGB8888 frame and on a window's RGB888, the frame is SDL's to the byte.
 TEST(ScaledCopy, CopiesScaledStraightOntoThePixelsAreSdls) {
   const SDL_Color white{255, 255, 255, 255}, tint{200, 120, 255, 170};
   const SDL_Rect parts[] = {{0, 0, 100, 50}, {0, 50, 30, 40}};
@@ -306,6 +306,10 @@ TEST(ScaledCopy, CopiesScaledStraightOntoThePixelsAreSdls) {
       {"opaque, cut by parts", {0, 0, 97, 61}, {-1, -3, 194, 122}, white, true, true},
       {"three times, twice as tall, past the right", {0, 0, 97, 61}, {1100, 200, 291, 122}, white, false, false},
       {"tinted", {0, 0, 97, 61}, {-33, 650, 194, 122}, tint, false, false},
+      // Inside the frame SDL scales straight onto it, with arithmetic of its own.
+      {"inside, blended", {0, 0, 97, 61}, {500, 300, 194, 122}, white, false, false},
+      {"inside, opaque", {3, 5, 80, 50}, {0, 0, 160, 100}, white, true, false},
+      {"inside, three times, blended", {0, 0, 97, 61}, {987, 537, 291, 183}, white, false, false},
   };
   SDL_Surface* sheet = Sheet();
   for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
@@ -326,7 +330,14 @@ TEST(ScaledCopy, CopiesScaledStraightOntoThePixelsAreSdls) {
       eng::ScaledCopier copier;
       copier.Begin(ours.renderer, ours.surface);
       copier.DrawOnto(ours.surface, &locks);
-      ASSERT_TRUE(copier.Draw(readable, c.src, c.dst, c.dst, c.color, blend, false, c.cut ? parts : nullptr, c.cut ? 2 : 0));
+      const bool inside = c.dst.x >= 0 && c.dst.y >= 0 && c.dst.x + c.dst.w <= 1280 && c.dst.y + c.dst.h <= 720;
+      if (inside) {
+        EXPECT_FALSE(copier.Draw(readable, c.src, c.dst, c.dst, c.color, blend));
+        ASSERT_TRUE(copier.DrawInside(readable, c.src, c.dst, c.opaque));
+      } else {
+        ASSERT_TRUE(copier.Draw(readable, c.src, c.dst, c.dst, c.color, blend, false, c.cut ? parts : nullptr,
+                                c.cut ? 2 : 0));
+      }
       SDL_RenderFlush(ours.renderer);
       locks.Release();
       EXPECT_EQ(RowsDiffering(sdl, ours), 0);

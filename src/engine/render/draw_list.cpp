@@ -167,6 +167,7 @@ void DrawList::DrawParts(SDL_Renderer* renderer, SDL_Texture* texture, const Cop
   SDL_Rect bounds = parts[0];
   for (int i = 1; i < c.partCount; ++i) SDL_UnionRect(&bounds, &parts[i], &bounds);
   const int count = c.opaque ? c.partCount : 1;
+  const bool untinted = (c.color.r & c.color.g & c.color.b & c.color.a) == 255 && kx * ky > 1;
   for (int i = 0; i < count; ++i) {
     const SDL_Rect& p = c.opaque ? parts[i] : bounds;
     const int tx0 = (p.x - x) / kx, tx1 = (p.x + p.w - x + kx - 1) / kx;
@@ -174,7 +175,7 @@ void DrawList::DrawParts(SDL_Renderer* renderer, SDL_Texture* texture, const Cop
     const SDL_Rect from{c.src.x + tx0, c.src.y + ty0, tx1 - tx0, ty1 - ty0};
     const SDL_FRect to{c.dst.x + static_cast<float>(tx0 * kx), c.dst.y + static_cast<float>(ty0 * ky),
                        static_cast<float>((tx1 - tx0) * kx), static_cast<float>((ty1 - ty0) * ky)};
-    SDL_RenderCopyF(renderer, texture, &from, &to);
+    if (!untinted || !scaled_.DrawInside(texture, from, to, c.opaque)) SDL_RenderCopyF(renderer, texture, &from, &to);
   }
 }
 
@@ -215,7 +216,7 @@ void DrawList::DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy
     SDL_RenderCopyExF(renderer, texture, &c.src, &c.dst, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
   } else if (parts != nullptr) {
     DrawParts(renderer, texture, c);
-  } else {
+  } else if (tinted || ownSize || !scaled_.DrawInside(texture, c.src, c.dst, c.opaque)) {
     SDL_RenderCopyF(renderer, texture, &c.src, &c.dst);
   }
   if (c.opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/render/exact_blend.h"
 #include "engine/render/plain_copies.h"
 #include "engine/render/scaled_onto_pixels.h"
 
@@ -114,8 +115,43 @@ void ScaledCopier::Begin(SDL_Renderer* renderer, const SDL_Surface* output) {
 void ScaledCopier::DrawOnto(SDL_Surface* pixels, TexelLocks* texels) {
   pixels_ = active_ ? pixels : nullptr;
   texels_ = texels;
-  if (pixels_ != nullptr && row_.size() < static_cast<std::size_t>(pixels_->w))
+  if (pixels_ != nullptr && row_.size() < static_cast<std::size_t>(pixels_->w)) {
     row_.resize(static_cast<std::size_t>(pixels_->w));
+    columns_.resize(static_cast<std::size_t>(pixels_->w));
+  }
+}
+
+bool ScaledCopier::DrawInside(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, bool opaque) {
+  if (pixels_ == nullptr || texels_ == nullptr || !viewIsOutput() || src.w <= 0 || src.h <= 0) return false;
+  if (dst.x != std::floor(dst.x) || dst.y != std::floor(dst.y) || dst.w != std::floor(dst.w) ||
+      dst.h != std::floor(dst.h))
+    return false;
+  const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y), w = static_cast<int>(dst.w),
+            h = static_cast<int>(dst.h);
+  if (w <= 0 || h <= 0 || w % src.w != 0 || h % src.h != 0) return false;
+  // Past the frame's edge SDL scales it into a picture of its own first (Draw's way).
+  if (x < 0 || y < 0 || x + w > outputW_ || y + h > outputH_) return false;
+  const Texels* t = texels_->Of(texture);
+  if (t == nullptr || src.x < 0 || src.y < 0 || src.x + src.w > t->w || src.y + src.h > t->h) return false;
+  SDL_RenderFlush(renderer_);  // what SDL still holds lands first
+  const SDL_Rect all{x, y, w, h};
+  if (opaque) {
+    ScaledOntoPixels(pixels_, *t, src, x, y, w / src.w, h / src.h, all, true, row_.data());
+    return true;
+  }
+  // SDL's scaled blend: its own rounding, and no fourth byte on RGB888.
+  const bool rgb = pixels_->format->format == SDL_PIXELFORMAT_RGB888;
+  for (int i = 0; i < w; ++i) columns_[static_cast<std::size_t>(i)] = NearestTexel(i, src.w, w);
+  auto* out = static_cast<std::uint8_t*>(pixels_->pixels) + y * pixels_->pitch + x * 4;
+  for (int j = 0; j < h; ++j, out += pixels_->pitch) {
+    const auto* in =
+        reinterpret_cast<const std::uint32_t*>(t->pixels + (src.y + NearestTexel(j, src.h, h)) * t->pitch) + src.x;
+    auto* row = reinterpret_cast<std::uint32_t*>(out);
+    BlendGatherRow(row, w, in, columns_.data(), BlendMod{});
+    if (rgb)
+      for (int i = 0; i < w; ++i) row[i] &= 0x00FFFFFFu;
+  }
+  return true;
 }
 
 bool ScaledCopier::Direct(SDL_Texture* texture, const SDL_Rect& src, int x, int y, int kx, int ky,

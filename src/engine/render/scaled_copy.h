@@ -46,6 +46,10 @@ class ScaledCopier {
   // This flush's pixels and readable texels, when copies may go straight onto them (null: not).
   // Untinted copies of readable textures are then scaled onto the pixels here, not through SDL.
   void DrawOnto(SDL_Surface* pixels, TexelLocks* texels);
+  // An untinted copy a whole number of times larger that lies inside the frame, which SDL scales
+  // straight onto it, drawn onto the pixels with SDL's own arithmetic for that, when they are to
+  // hand (DrawOnto); false leaves it to SDL.
+  bool DrawInside(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, bool opaque);
   bool Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, const SDL_FRect& whole, SDL_Color color,
             SDL_BlendMode blend, bool evenInside = false, const SDL_Rect* parts = nullptr, int partCount = 0,
             const Overlay* over = nullptr, int overCount = 0);
@@ -129,6 +133,7 @@ class ScaledCopier {
   SDL_Surface* pixels_ = nullptr;
   TexelLocks* texels_ = nullptr;
   std::vector<std::uint32_t> row_;  // a scaled texel row
+  std::vector<int> columns_;         // the texel of each pixel of a row
   SDL_Rect viewport_{};  // in output pixels
   int outputW_ = 0, outputH_ = 0;
 };
