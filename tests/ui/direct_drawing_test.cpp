@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
+#include "engine/render/readable_texture.h"
 #include "engine/ui/direct_ui_drawing.h"
 #include "engine/render/exact_blend.h"
 #include "engine/ui/ui_system.h"
@@ -52,6 +53,12 @@ void FillRandom(SDL_Surface* s, std::mt19937& rng, bool opaque) {
       if (pick == 1 || opaque) v |= 0xFF000000u;
       static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = v;
     }
+}
+
+// The direct drawing's picture: read back from a texture of its own, or a sheet's readable one,
+// whose own texels it reads.
+SDL_Texture* DirectTexture(SDL_Renderer* renderer, SDL_Surface* picture, bool readable) {
+  return readable ? eng::MakeReadableTexture(renderer, picture) : SDL_CreateTextureFromSurface(renderer, picture);
 }
 
 // Two frames alike: one SDL draws on, one the direct drawing draws on.
@@ -109,12 +116,14 @@ TEST(DirectUiDrawing, FillsExactlyAsSdlBlends) {
 // and odd factors, from a part of a picture, tinted and faded, over opaque and see-through frames.
 TEST(DirectUiDrawing, ScaledCopiesExactlyAsSdlScalesAndBlends) {
   std::mt19937 rng(11);
-  for (Uint32 format : kFormats) {
+  for (int run = 0; run < 4; ++run) {
+    const Uint32 format = kFormats[run / 2];
+    const bool readable = run % 2 == 1;
     TwoFrames f(format);
     SDL_Surface* sheet = NewSurface(300, 200);
     FillRandom(sheet, rng, false);
     SDL_Texture* sdlSheet = SDL_CreateTextureFromSurface(f.sdlRenderer, sheet);
-    SDL_Texture* directSheet = SDL_CreateTextureFromSurface(f.directRenderer, sheet);
+    SDL_Texture* directSheet = DirectTexture(f.directRenderer, sheet, readable);
     SDL_SetTextureBlendMode(sdlSheet, SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(directSheet, SDL_BLENDMODE_BLEND);
     struct Case {
@@ -142,7 +151,7 @@ TEST(DirectUiDrawing, ScaledCopiesExactlyAsSdlScalesAndBlends) {
           direct.Begin(f.directRenderer, f.direct);
           EXPECT_TRUE(direct.Copy(directSheet, c.frame, c.src, c.dst, m));
           EXPECT_EQ(PixelsNotAlike(f.sdl, f.direct), 0)
-              << SDL_GetPixelFormatName(format) << " copy to " << c.dst.w << "x" << c.dst.h << " mod " << int(m.r)
+              << SDL_GetPixelFormatName(format) << (readable ? " readable" : "") << " copy to " << c.dst.w << "x" << c.dst.h << " mod " << int(m.r)
               << "," << int(m.g) << "," << int(m.b) << "," << int(m.a) << (opaque ? " opaque" : "");
         }
     // Left to SDL: 1:1, past the frame's edge, a stretched view, a render target.
@@ -168,7 +177,9 @@ TEST(DirectUiDrawing, ScaledCopiesExactlyAsSdlScalesAndBlends) {
 // at the cut's edges or outside it.
 TEST(DirectUiDrawing, StretchedOpaqueCopiesAndPartsOfALargerPictureAreSdls) {
   std::mt19937 rng(13);
-  for (Uint32 format : kFormats) {
+  for (int run = 0; run < 4; ++run) {
+    const Uint32 format = kFormats[run / 2];
+    const bool readable = run % 2 == 1;
     TwoFrames f(format);
     SDL_Surface* opaque = NewSurface(40, 30);
     FillRandom(opaque, rng, true);
@@ -181,9 +192,9 @@ TEST(DirectUiDrawing, StretchedOpaqueCopiesAndPartsOfALargerPictureAreSdls) {
     SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(part, nullptr, whole, &partAt);
     SDL_Texture* sdlOpaque = SDL_CreateTextureFromSurface(f.sdlRenderer, opaque);
-    SDL_Texture* directOpaque = SDL_CreateTextureFromSurface(f.directRenderer, opaque);
+    SDL_Texture* directOpaque = DirectTexture(f.directRenderer, opaque, readable);
     SDL_Texture* sdlWhole = SDL_CreateTextureFromSurface(f.sdlRenderer, whole);
-    SDL_Texture* directPart = SDL_CreateTextureFromSurface(f.directRenderer, part);
+    SDL_Texture* directPart = DirectTexture(f.directRenderer, part, readable);
     SDL_SetTextureBlendMode(sdlOpaque, SDL_BLENDMODE_NONE);
     SDL_SetTextureBlendMode(sdlWhole, SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(directPart, SDL_BLENDMODE_BLEND);
@@ -212,7 +223,7 @@ TEST(DirectUiDrawing, StretchedOpaqueCopiesAndPartsOfALargerPictureAreSdls) {
         EXPECT_TRUE(direct.CopyOpaque(directOpaque, frame, c.src, c.dst));
         EXPECT_TRUE(direct.CopyPart(directPart, partFrame, SDL_Point{partAt.x, partAt.y}, c.cut, c.dst, m));
         EXPECT_EQ(PixelsNotAlike(f.sdl, f.direct), 0)
-            << SDL_GetPixelFormatName(format) << " cut " << c.cut.x << "," << c.cut.y << " " << c.cut.w << "x"
+            << SDL_GetPixelFormatName(format) << (readable ? " readable" : "") << " cut " << c.cut.x << "," << c.cut.y << " " << c.cut.w << "x"
             << c.cut.h << " to " << c.dst.w << "x" << c.dst.h << " mod " << int(m.a);
       }
     // At 1:1 the part is SDL's to copy.
@@ -275,6 +286,8 @@ TEST(DirectUiDrawing, ShippedPopUpsAreDrawnOnThePixels) {
     // Read ahead when the scene came, pop-ups' pictures too: none is read (from the heap) later.
     EXPECT_GT(keptAtStart, 0u);
     EXPECT_EQ(ui->directDrawing()->keptPictures(), keptAtStart);
+    // The sheets' own texels are read: none is kept beside them.
+    EXPECT_EQ(ui->directDrawing()->keptTexels(), 0u);
   }
 }
 

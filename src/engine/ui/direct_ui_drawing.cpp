@@ -69,15 +69,15 @@ bool DirectUiDrawing::Copy(SDL_Texture* texture, const SDL_Rect& frame, const SD
   if (SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND) return false;
   if (SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeNearest) return false;
   const Texels* texels = TexelsOf(renderer_, texture, frame);
-  if (texels == nullptr || texels->pixels.empty()) return false;
+  if (texels == nullptr || !texels->readable()) return false;
+  const Rows rows(texture, frame, *texels);
+  if (!rows.ok()) return false;
   SDL_RenderFlush(renderer_);
   const int ox = src.x - frame.x, oy = src.y - frame.y;
   for (int i = 0; i < dst.w; ++i) columns_[static_cast<std::size_t>(i)] = ox + NearestTexel(i, src.w, dst.w);
   for (int j = 0; j < dst.h; ++j) {
     const int ty = oy + NearestTexel(j, src.h, dst.h);
-    const std::uint32_t* row =
-        texels->pixels.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(texels->w);
-    BlendGatherRow(Row(surface_, dst.y + j) + dst.x, dst.w, row, columns_.data(), mod);
+    BlendGatherRow(Row(surface_, dst.y + j) + dst.x, dst.w, rows[ty], columns_.data(), mod);
   }
   ++draws_;
   return true;
@@ -91,7 +91,9 @@ bool DirectUiDrawing::CopyOpaque(SDL_Texture* texture, const SDL_Rect& frame, co
   SDL_ScaleMode scale = SDL_ScaleModeLinear;
   if (SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeNearest) return false;
   const Texels* texels = TexelsOf(renderer_, texture, frame);
-  if (texels == nullptr || texels->pixels.empty()) return false;
+  if (texels == nullptr || !texels->readable()) return false;
+  const Rows rows(texture, frame, *texels);
+  if (!rows.ok()) return false;
   SDL_RenderFlush(renderer_);
   const int ox = src.x - frame.x, oy = src.y - frame.y;
   for (int i = 0; i < dst.w; ++i) columns_[static_cast<std::size_t>(i)] = ox + NearestTexel(i, src.w, dst.w);
@@ -104,8 +106,7 @@ bool DirectUiDrawing::CopyOpaque(SDL_Texture* texture, const SDL_Rect& frame, co
       std::memcpy(out, Row(surface_, dst.y + j - 1) + dst.x, static_cast<std::size_t>(dst.w) * 4);
       continue;
     }
-    const std::uint32_t* row =
-        texels->pixels.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(texels->w);
+    const std::uint32_t* row = rows[ty];
     for (int i = 0; i < dst.w; ++i) out[i] = row[columns_[static_cast<std::size_t>(i)]];
     lastRow = ty;
   }
@@ -123,7 +124,7 @@ bool DirectUiDrawing::CopyPart(SDL_Texture* texture, const SDL_Rect& frame, SDL_
   if (SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND) return false;
   if (SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeNearest) return false;
   const Texels* texels = TexelsOf(renderer_, texture, frame);
-  if (texels == nullptr || texels->pixels.empty()) return false;
+  if (texels == nullptr || !texels->readable()) return false;
   // The output pixels whose texel of the whole picture lies in the part: one run each way.
   auto run = [](int from, int size, int partAt, int partSize, int outSize, std::vector<int>& texel, int& first) {
     int n = 0;
@@ -141,14 +142,31 @@ bool DirectUiDrawing::CopyPart(SDL_Texture* texture, const SDL_Rect& frame, SDL_
   const int columns = run(cut.x, cut.w, at.x, frame.w, dst.w, columns_, firstColumn);
   const int rows = run(cut.y, cut.h, at.y, frame.h, dst.h, rows_, firstRow);
   if (columns == 0 || rows == 0) return true;
+  const Rows texelRows(texture, frame, *texels);
+  if (!texelRows.ok()) return false;
   SDL_RenderFlush(renderer_);
-  for (int j = 0; j < rows; ++j) {
-    const std::uint32_t* row = texels->pixels.data() + static_cast<std::size_t>(rows_[static_cast<std::size_t>(j)]) *
-                                                           static_cast<std::size_t>(texels->w);
-    BlendGatherRow(Row(surface_, dst.y + firstRow + j) + dst.x + firstColumn, columns, row, columns_.data(), mod);
-  }
+  for (int j = 0; j < rows; ++j)
+    BlendGatherRow(Row(surface_, dst.y + firstRow + j) + dst.x + firstColumn, columns,
+                   texelRows[rows_[static_cast<std::size_t>(j)]], columns_.data(), mod);
   ++draws_;
   return true;
+}
+
+DirectUiDrawing::Rows::Rows(SDL_Texture* texture, const SDL_Rect& frame, const Texels& texels) {
+  if (!texels.own) {
+    first_ = reinterpret_cast<const std::uint8_t*>(texels.pixels.data());
+    pitch_ = texels.w * 4;
+    return;
+  }
+  void* pixels = nullptr;
+  SDL_Rect cut = frame;
+  if (SDL_LockTexture(texture, &cut, &pixels, &pitch_) != 0) return;
+  locked_ = texture;
+  first_ = static_cast<const std::uint8_t*>(pixels);
+}
+
+DirectUiDrawing::Rows::~Rows() {
+  if (locked_ != nullptr) SDL_UnlockTexture(locked_);
 }
 
 void DirectUiDrawing::Keep(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& frame) {
@@ -163,13 +181,19 @@ const DirectUiDrawing::Texels* DirectUiDrawing::TexelsOf(SDL_Renderer* renderer,
   std::size_t held = 0;
   for (const auto& [k, t] : kept_) held += t.pixels.size();
   const std::size_t count = static_cast<std::size_t>(frame.w) * static_cast<std::size_t>(frame.h);
-  if (held + count > kMostKeptTexels) return nullptr;
-  int tw = 0, th = 0;
-  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || !Inside(frame, tw, th)) return nullptr;
+  int tw = 0, th = 0, access = 0;
+  Uint32 format = 0;
+  if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || !Inside(frame, tw, th)) return nullptr;
 
   Texels texels;
   texels.w = frame.w;
   texels.h = frame.h;
+  if (access == SDL_TEXTUREACCESS_STREAMING && format == SDL_PIXELFORMAT_ARGB8888) {
+    // A sheet's readable texture on the software renderer: its texels are its surface's.
+    texels.own = true;
+    return &kept_.emplace(key, std::move(texels)).first->second;
+  }
+  if (held + count > kMostKeptTexels) return nullptr;
   // Copied unblended onto a target of its own and read: the texels as they are.
   SDL_Texture* scratch =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame.w, frame.h);

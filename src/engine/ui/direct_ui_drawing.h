@@ -14,8 +14,9 @@ namespace eng {
 // draws on, with SDL's own arithmetic (exact_blend.h): SDL scales and blends those a pixel at a
 // time through its most general loop, which made a pop-up's full-screen dim and panel cost 8-12 ms
 // a frame. Everything else, and every frame not drawn on such pixels at 1:1 (a GPU, a stretched
-// window, a render target, a clip), is left to SDL. A scaled copy reads its picture's texels,
-// read back from the texture once and kept until the scene or the renderer changes.
+// window, a render target, a clip), is left to SDL. A scaled copy reads its picture's texels: a
+// sheet's own (a readable texture's, locked while the copy lasts), or for any other texture read
+// back from it once and kept until the scene or the renderer changes.
 class DirectUiDrawing {
  public:
   DirectUiDrawing() = default;
@@ -49,12 +50,37 @@ class DirectUiDrawing {
   // The textures may be gone or made anew (a scene load, a new renderer).
   void Forget() { kept_.clear(); }
   std::size_t keptPictures() const { return kept_.size(); }
+  // Texels read back and kept beside their textures.
+  std::size_t keptTexels() const {
+    std::size_t n = 0;
+    for (const auto& [key, texels] : kept_) n += texels.pixels.size();
+    return n;
+  }
 
  private:
   using Key = std::tuple<SDL_Texture*, int, int, int, int>;
   struct Texels {
     int w = 0, h = 0;
-    std::vector<std::uint32_t> pixels;  // empty: the texture could not be read
+    bool own = false;                   // the texture's own texels are read: nothing is kept
+    std::vector<std::uint32_t> pixels;  // empty and not own: the texture could not be read
+    bool readable() const { return own || !pixels.empty(); }
+  };
+  // The rows of a picture's texels for one copy: the texture locked while it lasts, or the kept ones.
+  class Rows {
+   public:
+    Rows(SDL_Texture* texture, const SDL_Rect& frame, const Texels& texels);
+    ~Rows();
+    Rows(const Rows&) = delete;
+    Rows& operator=(const Rows&) = delete;
+    bool ok() const { return first_ != nullptr; }
+    const std::uint32_t* operator[](int y) const {
+      return reinterpret_cast<const std::uint32_t*>(first_ + static_cast<std::ptrdiff_t>(y) * pitch_);
+    }
+
+   private:
+    SDL_Texture* locked_ = nullptr;
+    const std::uint8_t* first_ = nullptr;
+    int pitch_ = 0;
   };
   const Texels* TexelsOf(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& frame);
 
