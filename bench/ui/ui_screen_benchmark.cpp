@@ -1,7 +1,8 @@
 // A frame of a UI screen with pixels (1280x720 on the software renderer), as the shipped game
-// shows it headless: test_level's result screen (won, after the count), its "stage failed"
-// screen, the pause pop-up over the still level, the Finish screen and the main menu. Each is
-// reached by the input a player would give, then measured two ways:
+// shows it headless: test_level's result screen (won, after the count; won_sparkle, as the brass
+// star lights and bursts into sparks), its "stage failed" screen, the pause pop-up over the still
+// level, the Finish screen and the main menu. Each is reached by the input a player would give,
+// then measured two ways:
 //   drawn:     every frame drawn, as when what lies under the screen moves: the screen's cost;
 //   as_played: frames whose pixels did not change are not drawn again, as the game runs.
 // Counters: ui_ms, the UI's pixels in a drawn frame (mean of the measured frames' draw.ui);
@@ -30,6 +31,7 @@ struct UiScreen {
   const char* scene;
   const char* script;  // the input that brings the screen up, as a script's text
   std::uint64_t upAt;  // a frame by which it is up and settled
+  int frames = 600;    // measured from there on
 };
 
 // From content/scripts/test_level_full_run.txt and test_level_pit.txt.
@@ -40,6 +42,8 @@ const char* const kPitRun = "30 key down Left\n200 key up Left\n";
 const char* const kPause = "30 key down Right\n80 key up Right\n90 key down Escape\n91 key up Escape\n";
 
 const UiScreen kScreens[] = {
+    // The won screen while its count lights the brass star: its burst of sparks, a second long.
+    {"won_sparkle", "test_level", kWinRun, 450, 60},
     {"won", "test_level", kWinRun, 900}, {"failed", "test_level", kPitRun, 400}, {"pause", "test_level", kPause, 150},
     {"finish", "Finish", "", 60},        {"menu", "MainMenu", "", 60},
 };
@@ -104,7 +108,7 @@ const bool kRegistered = [] {
     for (const bool every : {true, false}) {
       const std::string name = std::string("BM_UiScreenFrame/") + screen.name + (every ? "/drawn" : "/as_played");
       benchmark::RegisterBenchmark(name.c_str(), BM_UiScreenFrame, screen, every)
-          ->Iterations(600)
+          ->Iterations(screen.frames)
           ->Unit(benchmark::kMillisecond);
     }
   return true;
