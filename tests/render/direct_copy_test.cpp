@@ -275,3 +275,36 @@ TEST(DirectCopy, FlatRectanglesAreSdlsFillsToTheByte) {
 }
 
 }  // namespace
+
+namespace {
+
+// Copies drawn larger, wholly inside the frame and the view, tinted or not, go onto the pixels
+// with SDL's scaled blend; one reaching past the frame or into the phone's bars stays SDL's.
+TEST(DirectCopy, ScaledCopiesInsideTheViewAreSdlsToTheByte) {
+  const SDL_Color white{255, 255, 255, 255}, tint{200, 120, 255, 170};
+  for (int width : {1280, 1600}) {
+    Frame sdl(width, SDL_PIXELFORMAT_ARGB8888), ours(width, SDL_PIXELFORMAT_ARGB8888);
+    eng::TextureAtlas a("direct_test.png", 97, 61, [] { return TestSheet(false); }, 100.0f, {});
+    eng::TextureAtlas b("direct_test.png", 97, 61, [] { return TestSheet(false); }, 100.0f, {});
+    eng::DrawList sdlList, ourList;
+    sdlList.SetDirectCopies(false);
+    for (auto [list, atlas, frame] : {std::tuple{&sdlList, &a, &sdl}, std::tuple{&ourList, &b, &ours}}) {
+      SDL_Texture* t = atlas->TextureFor(frame->renderer);
+      list->SetOcclusion(false);
+      list->AddCopy(t, {0, 0, 97, 61}, {300, 200, 194, 122}, white);
+      list->AddCopy(t, {5, 3, 40, 50}, {320, 210, 120, 150}, tint);  // three times, over the first
+      list->AddCopy(t, {0, 0, 97, 61}, {340, 220, 97, 61}, white);   // 1:1 among them
+      list->AddCopy(t, {0, 0, 97, 61}, {1200, 300, 194, 122}, white);  // past the view's right
+      list->AddCopy(t, {0, 0, 97, 61}, {-40, 500, 194, 122}, tint);    // past its left: the phone's bar
+      list->AddCopy(t, {2, 2, 30, 30}, {700, 600, 60, 60}, white);
+      list->Flush(frame->renderer, frame->surface);
+      SDL_RenderFlush(frame->renderer);
+    }
+    EXPECT_EQ(ourList.directCopyCount(), 4) << width;
+    EXPECT_EQ(testing_support::RowsNotAlike(sdl.surface, ours.surface), 0) << width;
+    a.DropTexture();
+    b.DropTexture();
+  }
+}
+
+}  // namespace

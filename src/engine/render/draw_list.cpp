@@ -25,6 +25,7 @@ DrawList::DrawList() {
   groupOf_.reserve(4096);
   sorted_.reserve(4096);
   parts_.reserve(4096);
+  columns_.reserve(4096);
   overlays_.reserve(64);
 }
 
@@ -200,6 +201,11 @@ void DrawList::DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy
     ++batches_;
     return;
   }
+  if (pixels_ != nullptr && !ownSize && !turned && !c.mirrored && !c.opaque && parts == nullptr &&
+      DrawScaledDirect(renderer, texture, c)) {
+    ++batches_;
+    return;
+  }
   if (c.twin != nullptr && !turned && DrawFromTwin(renderer, c, ownSize)) {
     ++batches_;
     return;
@@ -289,6 +295,45 @@ bool DrawList::DrawDirect(SDL_Renderer* renderer, SDL_Texture* texture, const Co
   const SDL_Point origin = scaled_.viewOrigin();
   CopyOntoPixels(pixels_, scaled_.view(), *texels, src, static_cast<int>(c.dst.x) + origin.x,
                  static_cast<int>(c.dst.y) + origin.y, c.opaque);
+  ++directCopies_;
+  return true;
+}
+
+bool DrawList::DrawScaledDirect(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c) {
+  // SDL's scaled blend onto ARGB8888 is exact_blend's arithmetic (onto RGB888 it leaves the
+  // fourth byte empty: SDL's there).
+  if (pixels_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  if (!Whole(c.dst.x) || !Whole(c.dst.y) || !Whole(c.dst.w) || !Whole(c.dst.h)) return false;
+  const SDL_Point origin = scaled_.viewOrigin();
+  const SDL_Rect at{static_cast<int>(c.dst.x) + origin.x, static_cast<int>(c.dst.y) + origin.y,
+                    static_cast<int>(c.dst.w), static_cast<int>(c.dst.h)};
+  // Past the frame's edge SDL scales into a picture of its own first, and past the view's it cuts
+  // by its own reckoning: only a copy wholly inside both is taken.
+  const SDL_Rect& view = scaled_.view();
+  if (at.w <= 0 || at.h <= 0 || at.x < 0 || at.y < 0 || at.x + at.w > pixels_->w || at.y + at.h > pixels_->h)
+    return false;
+  if (at.x < view.x || at.y < view.y || at.x + at.w > view.x + view.w || at.y + at.h > view.y + view.h) return false;
+  const Texels* texels = texels_.Of(texture);
+  if (texels == nullptr) return false;
+  if (c.src.x < 0 || c.src.y < 0 || c.src.x + c.src.w > texels->w || c.src.y + c.src.h > texels->h) return false;
+  SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+  SDL_ScaleMode scale = SDL_ScaleModeLinear;
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetTextureBlendMode(texture, &blend);
+  SDL_GetTextureScaleMode(texture, &scale);
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(texture, &a);
+  if (blend != SDL_BLENDMODE_BLEND || scale != SDL_ScaleModeNearest || (r & g & b & a) != 255) return false;
+  SDL_RenderFlush(renderer);  // what SDL still holds is drawn first
+  columns_.resize(static_cast<std::size_t>(at.w));
+  for (int i = 0; i < at.w; ++i) columns_[static_cast<std::size_t>(i)] = c.src.x + NearestTexel(i, c.src.w, at.w);
+  const BlendMod mod{c.color.r, c.color.g, c.color.b, c.color.a};
+  auto* out = static_cast<std::uint8_t*>(pixels_->pixels) + at.y * pixels_->pitch;
+  for (int j = 0; j < at.h; ++j, out += pixels_->pitch) {
+    const int ty = c.src.y + NearestTexel(j, c.src.h, at.h);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(texels->pixels + ty * texels->pitch);
+    BlendGatherRow(reinterpret_cast<std::uint32_t*>(out) + at.x, at.w, row, columns_.data(), mod);
+  }
   ++directCopies_;
   return true;
 }

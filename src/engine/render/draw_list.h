@@ -124,6 +124,7 @@ class DrawList {
   void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c);
   bool DrawFromTwin(SDL_Renderer* renderer, const Copy& c, bool ownSize);
   bool DrawDirect(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c);
+  bool DrawScaledDirect(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c);
 
   std::vector<SDL_Vertex> vertices_;
   std::vector<Copy> copies_;
@@ -148,6 +149,7 @@ class DrawList {
   bool direct_ = true;
   SDL_Surface* pixels_ = nullptr;  // this flush's, when copies may go straight onto them
   TexelLocks texels_;
+  std::vector<int> columns_;  // a scaled copy's texel for each output column
   bool clearFirst_ = false;
   SDL_Color clear_{};
   std::uint64_t sortBase_ = 0;

@@ -23,6 +23,7 @@ SDL_Texture* MakeReadableTexture(SDL_Renderer* renderer, SDL_Surface* image) {
 const Texels* TexelLocks::Of(SDL_Texture* texture) {
   for (const Entry& e : entries_)
     if (e.texture == texture) return e.texels.pixels != nullptr ? &e.texels : nullptr;
+  if (entries_.size() == kMost) return nullptr;
   Entry e{texture, {}};
   Uint32 format = 0;
   int access = 0;

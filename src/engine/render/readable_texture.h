@@ -16,7 +16,7 @@ SDL_Texture* MakeReadableTexture(SDL_Renderer* renderer, SDL_Surface* image);
 // them and let go when it ends.
 class TexelLocks {
  public:
-  TexelLocks() { entries_.reserve(16); }
+  TexelLocks() { entries_.reserve(kMost); }
   ~TexelLocks() { Release(); }
   TexelLocks(const TexelLocks&) = delete;
   TexelLocks& operator=(const TexelLocks&) = delete;
@@ -27,11 +27,13 @@ class TexelLocks {
     return *this;
   }
 
-  // Null when the texture's texels cannot be read.
+  // Null when the texture's texels cannot be read (or kMost textures are already held: the rest
+  // go SDL's way rather than take from the heap mid-frame).
   const Texels* Of(SDL_Texture* texture);
   void Release();
 
  private:
+  static constexpr std::size_t kMost = 64;
   struct Entry {
     SDL_Texture* texture;
     Texels texels;  // no pixels: not readable
