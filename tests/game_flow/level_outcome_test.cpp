@@ -97,6 +97,20 @@ class LevelOutcomeTest : public ::testing::Test {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine->RunFrame(kStep);
   }
+  // The level started again, for a test's second case.
+  void Restart() {
+    TearDown();
+    SetUp();
+  }
+  // An input event of the next frame.
+  void Inject(eng::InputDevice device, eng::InputAction action, eng::Key key = eng::Key::Unknown) {
+    eng::InputEvent e;
+    e.frame = engine->time().frameCount + 1;
+    e.device = device;
+    e.action = action;
+    e.key = key;
+    engine->system<eng::Input>()->Inject(e);
+  }
   // Puts a body into a zone; its trigger notice comes with the next physics step.
   void Into(eng::GameObject& body, eng::GameObject& zone) { body.SetPosition(zone.position()); }
   bool Active(const char* canvas) const {
@@ -215,19 +229,12 @@ TEST_F(LevelOutcomeTest, ThePitDeals100ToAnythingWithHealthAndTheFinishHeedsOnly
 // after the one just won, since the win has already advanced the progress.
 TEST_F(LevelOutcomeTest, LeavingTheForegroundOnAResultScreenDoesNotPauseOverIt) {
   auto window = [&](eng::InputAction action) {
-    eng::InputEvent e;
-    e.frame = engine->time().frameCount + 1;
-    e.device = eng::InputDevice::Window;
-    e.action = action;
-    engine->system<eng::Input>()->Inject(e);
+    Inject(eng::InputDevice::Window, action);
     Frames(2);
   };
   for (bool won : {true, false}) {
     SCOPED_TRACE(won ? "won" : "failed");
-    if (!won) {
-      TearDown();
-      SetUp();
-    }
+    if (!won) Restart();
     Into(*hero, won ? *finish : *pit);
     Frames(2 * kSecond);
     ASSERT_TRUE(Active(won ? "WonCanvas" : "FailedCanvas"));
@@ -252,8 +259,7 @@ TEST_F(LevelOutcomeTest, APauseInTheFrameTheSecondRunsOutHoldsTheOutcomeBackToo)
     // The frame the screen comes up in, then the same again with Escape pressed in it.
     int frames = 0;
     for (bool escape : {false, true}) {
-      TearDown();
-      SetUp();
+      Restart();
       Into(*hero, won ? *finish : *pit);
       if (!escape) {
         while (!Active(screen) && frames < 3 * kSecond) {
@@ -264,12 +270,7 @@ TEST_F(LevelOutcomeTest, APauseInTheFrameTheSecondRunsOutHoldsTheOutcomeBackToo)
         continue;
       }
       Frames(frames - 1);
-      eng::InputEvent e;
-      e.frame = engine->time().frameCount + 1;
-      e.device = eng::InputDevice::Key;
-      e.action = eng::InputAction::Down;
-      e.key = eng::Key::Escape;
-      engine->system<eng::Input>()->Inject(e);
+      Inject(eng::InputDevice::Key, eng::InputAction::Down, eng::Key::Escape);
       Frames(1);
       auto* pause = engine->FindFirst<game::PauseButton>();
       ASSERT_TRUE(pause && pause->popup_menu);
@@ -291,10 +292,7 @@ TEST_F(LevelOutcomeTest, APauseInTheFrameTheSecondRunsOutHoldsTheOutcomeBackToo)
 TEST_F(LevelOutcomeTest, ReplayFromAPauseLateInTheSecondReplaysTheLevel) {
   for (bool won : {true, false}) {
     SCOPED_TRACE(won ? "won" : "failed");
-    if (!won) {
-      TearDown();
-      SetUp();
-    }
+    if (!won) Restart();
     Into(*hero, won ? *finish : *pit);
     Frames(kSecond - 10);
     auto* pause = engine->FindFirst<game::PauseButton>();

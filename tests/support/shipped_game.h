@@ -14,11 +14,9 @@
 
 namespace testing_support {
 
-// The shipped game headless, as the command line starts it, in the test's own process so the test
-// can wait for a state instead of counting frames; on `scene` when one is named, drawing pixels
-// when `pixels` asks for them.
-inline std::unique_ptr<eng::Engine> StartShippedGame(const std::string& dataDir, const std::string& scene = "",
-                                                     bool pixels = false) {
+// The shipped game headless, as the command line starts it with `options`, in the test's own
+// process so the test can wait for a state instead of counting frames.
+inline std::unique_ptr<eng::Engine> StartShippedGame(const std::string& dataDir, eng::AppOptions options) {
   eng::EngineConfig config;
   config.contentRoot = RIDGERUN_SOURCE_CONTENT;
   config.dataDir = dataDir;
@@ -26,14 +24,20 @@ inline std::unique_ptr<eng::Engine> StartShippedGame(const std::string& dataDir,
   config.headless = true;
   std::filesystem::create_directories(dataDir);
   auto engine = eng::CreateEngine(config);
-  eng::AppOptions options;
   options.headless = true;
-  options.scene = scene;
-  options.pixels = pixels;
   std::string error;
   EXPECT_TRUE(eng::StartApplication(*engine, options, {game::RegisterGameTypes, "Start", {"GameManager"}}, error))
       << error;
   return engine;
+}
+
+// The same on `scene` when one is named, drawing pixels when `pixels` asks for them.
+inline std::unique_ptr<eng::Engine> StartShippedGame(const std::string& dataDir, const std::string& scene = "",
+                                                     bool pixels = false) {
+  eng::AppOptions options;
+  options.scene = scene;
+  options.pixels = pixels;
+  return StartShippedGame(dataDir, options);
 }
 
 // Runs frames until `done` holds after one, at most `cap`; returns how many ran, or -1 when the

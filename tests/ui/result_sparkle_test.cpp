@@ -32,23 +32,12 @@ eng::GameObject* WonCanvas(eng::Engine& engine) {
 
 // test_level drawn, on 16:9 with its recorded winning run, on a phone with no input.
 std::unique_ptr<eng::Engine> StartTestLevel(const std::string& dataDir, bool phone) {
-  eng::EngineConfig config;
-  config.contentRoot = RIDGERUN_SOURCE_CONTENT;
-  config.dataDir = dataDir;
-  config.language = "en";
-  config.headless = true;
-  std::filesystem::create_directories(dataDir);
-  auto engine = eng::CreateEngine(config);
   eng::AppOptions options;
-  options.headless = true;
   options.pixels = true;
   options.phone = phone;
   options.scene = "test_level";
   if (!phone) options.inputScript = std::string(RIDGERUN_SOURCE_CONTENT) + "/scripts/test_level_full_run.txt";
-  std::string error;
-  EXPECT_TRUE(eng::StartApplication(*engine, options, {game::RegisterGameTypes, "Start", {"GameManager"}}, error))
-      << error;
-  return engine;
+  return testing_support::StartShippedGame(dataDir, options);
 }
 
 struct Pixels {

@@ -57,24 +57,16 @@ bool DirectUiDrawing::Fill(const SDL_Rect& dst, SDL_Color color) {
 
 bool DirectUiDrawing::Copy(SDL_Texture* texture, const SDL_Rect& frame, const SDL_Rect& src, const SDL_Rect& dst,
                            BlendMod mod) {
-  if (surface_ == nullptr || texture == nullptr) return false;
-  if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return false;
   // At 1:1 SDL blends through its own fast loops, with rounding of their own.
   if (src.w == dst.w && src.h == dst.h) return false;
-  // Past the surface's edge SDL scales into a temporary picture first; its way stands there.
-  if (!Inside(dst, surface_->w, surface_->h)) return false;
-  if (!Inside(SDL_Rect{src.x - frame.x, src.y - frame.y, src.w, src.h}, frame.w, frame.h)) return false;
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-  SDL_ScaleMode scale = SDL_ScaleModeLinear;
-  if (SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND) return false;
-  if (SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeNearest) return false;
-  const Texels* texels = TexelsOf(renderer_, texture, frame);
-  if (texels == nullptr || !texels->readable()) return false;
+  if (texture == nullptr || SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND) return false;
+  const Texels* texels = ScaledCopyTexels(texture, frame, src, dst);
+  if (texels == nullptr) return false;
   const Rows rows(texture, frame, *texels);
   if (!rows.ok()) return false;
   SDL_RenderFlush(renderer_);
-  const int ox = src.x - frame.x, oy = src.y - frame.y;
-  for (int i = 0; i < dst.w; ++i) columns_[static_cast<std::size_t>(i)] = ox + NearestTexel(i, src.w, dst.w);
+  const int oy = src.y - frame.y;
   for (int j = 0; j < dst.h; ++j) {
     const int ty = oy + NearestTexel(j, src.h, dst.h);
     BlendGatherRow(Row(surface_, dst.y + j) + dst.x, dst.w, rows[ty], columns_.data(), mod);
@@ -84,19 +76,12 @@ bool DirectUiDrawing::Copy(SDL_Texture* texture, const SDL_Rect& frame, const SD
 }
 
 bool DirectUiDrawing::CopyOpaque(SDL_Texture* texture, const SDL_Rect& frame, const SDL_Rect& src, const SDL_Rect& dst) {
-  if (surface_ == nullptr || texture == nullptr) return false;
-  if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return false;
-  if (!Inside(dst, surface_->w, surface_->h)) return false;
-  if (!Inside(SDL_Rect{src.x - frame.x, src.y - frame.y, src.w, src.h}, frame.w, frame.h)) return false;
-  SDL_ScaleMode scale = SDL_ScaleModeLinear;
-  if (SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeNearest) return false;
-  const Texels* texels = TexelsOf(renderer_, texture, frame);
-  if (texels == nullptr || !texels->readable()) return false;
+  const Texels* texels = ScaledCopyTexels(texture, frame, src, dst);
+  if (texels == nullptr) return false;
   const Rows rows(texture, frame, *texels);
   if (!rows.ok()) return false;
   SDL_RenderFlush(renderer_);
-  const int ox = src.x - frame.x, oy = src.y - frame.y;
-  for (int i = 0; i < dst.w; ++i) columns_[static_cast<std::size_t>(i)] = ox + NearestTexel(i, src.w, dst.w);
+  const int oy = src.y - frame.y;
   int lastRow = -1;
   for (int j = 0; j < dst.h; ++j) {
     std::uint32_t* out = Row(surface_, dst.y + j) + dst.x;
@@ -112,6 +97,22 @@ bool DirectUiDrawing::CopyOpaque(SDL_Texture* texture, const SDL_Rect& frame, co
   }
   ++draws_;
   return true;
+}
+
+const DirectUiDrawing::Texels* DirectUiDrawing::ScaledCopyTexels(SDL_Texture* texture, const SDL_Rect& frame,
+                                                                   const SDL_Rect& src, const SDL_Rect& dst) {
+  if (surface_ == nullptr || texture == nullptr) return nullptr;
+  if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return nullptr;
+  // Past the surface's edge SDL scales into a temporary picture first; its way stands there.
+  if (!Inside(dst, surface_->w, surface_->h)) return nullptr;
+  if (!Inside(SDL_Rect{src.x - frame.x, src.y - frame.y, src.w, src.h}, frame.w, frame.h)) return nullptr;
+  SDL_ScaleMode scale = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeNearest) return nullptr;
+  const Texels* texels = TexelsOf(renderer_, texture, frame);
+  if (texels == nullptr || !texels->readable()) return nullptr;
+  const int ox = src.x - frame.x;
+  for (int i = 0; i < dst.w; ++i) columns_[static_cast<std::size_t>(i)] = ox + NearestTexel(i, src.w, dst.w);
+  return texels;
 }
 
 bool DirectUiDrawing::CopyPart(SDL_Texture* texture, const SDL_Rect& frame, SDL_Point at, const SDL_Rect& cut,

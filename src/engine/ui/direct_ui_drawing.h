@@ -83,6 +83,10 @@ class DirectUiDrawing {
     int pitch_ = 0;
   };
   const Texels* TexelsOf(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& frame);
+  // The texels of a nearest-scaled copy wholly on the surface, with columns_ set to each output
+  // column's texel; null leaves the copy to SDL.
+  const Texels* ScaledCopyTexels(SDL_Texture* texture, const SDL_Rect& frame, const SDL_Rect& src,
+                                 const SDL_Rect& dst);
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;
