@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "game/bot/bot_player.h"
 #include "game/bot/demo_session.h"
+#include "game/ui/controls_screen.h"
 
 namespace game {
 
@@ -18,8 +19,10 @@ void DemoMode::Update() {
   idle_ += e.time().unscaledDeltaTime;
   if (idle_ >= idleSeconds) {
     idle_ = 0.0f;
-    // --bot already plays: no second player.
-    if (e.FindFirst<BotPlayer>() == nullptr) StartDemo();
+    // --bot already plays: no second player. A player choosing which key to bind is thinking,
+    // not gone: the demo would throw the choice away.
+    const auto* controls = e.FindFirst<ControlsScreen>();
+    if (e.FindFirst<BotPlayer>() == nullptr && (controls == nullptr || !controls->waiting())) StartDemo();
   }
 }
 
