@@ -13,14 +13,19 @@
 
 namespace {
 
-// Frame rectangles are outside input: each must lie inside its 8x4 image, however large the
-// numbers are, and a refusal names the sheet and the frame.
-TEST(AtlasLibrary, FramesOutsideTheImageAreRefusedEvenWhenTheirNumbersWouldWrap) {
-  testing_support::TempDir dir;
+// An empty 8x4 picture as the sheet's "sheet.png".
+void WriteSheetPicture(const testing_support::TempDir& dir) {
   SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(image, nullptr);
   ASSERT_EQ(IMG_SavePNG(image, dir.File("sheet.png").c_str()), 0) << IMG_GetError();
   SDL_FreeSurface(image);
+}
+
+// Frame rectangles are outside input: each must lie inside its 8x4 image, however large the
+// numbers are, and a refusal names the sheet and the frame.
+TEST(AtlasLibrary, FramesOutsideTheImageAreRefusedEvenWhenTheirNumbersWouldWrap) {
+  testing_support::TempDir dir;
+  ASSERT_NO_FATAL_FAILURE(WriteSheetPicture(dir));
   eng::ContentFiles files(dir.path());
   eng::AtlasLibrary library(files);
 
@@ -60,10 +65,7 @@ TEST(AtlasLibrary, FramesOutsideTheImageAreRefusedEvenWhenTheirNumbersWouldWrap)
 // naming the sheet, the frame and the field.
 TEST(AtlasLibrary, StretchedFramesAndWhatLiesOverThemAreCheckedAgainstTheSheet) {
   testing_support::TempDir dir;
-  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(image, nullptr);
-  ASSERT_EQ(IMG_SavePNG(image, dir.File("sheet.png").c_str()), 0) << IMG_GetError();
-  SDL_FreeSurface(image);
+  ASSERT_NO_FATAL_FAILURE(WriteSheetPicture(dir));
   eng::ContentFiles files(dir.path());
   eng::AtlasLibrary library(files);
   const std::string sun = R"("sun": {"x": 4, "y": 0, "w": 4, "h": 4})";
