@@ -1,5 +1,6 @@
 #include "game/score/win_canvas_controller.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -12,6 +13,21 @@ namespace {
 constexpr int kBrassMark = 34;
 constexpr int kSilverMark = 67;
 constexpr int kGoldMark = 100;
+
+// The count ends at the smallest whole percentage not below the share earned. Worked out in whole
+// numbers: the share in floats rounds up past exact marks (450 of level_04's 750 counted to 61).
+int CountEnd(int total, int total_in_scene) {
+  if (total_in_scene > 0) {
+    if (total <= 0) return 0;
+    const std::int64_t share = std::int64_t{total} * kGoldMark;
+    return static_cast<int>((share + total_in_scene - 1) / total_in_scene);
+  }
+  // Rates below zero in the settings: the share as it comes.
+  const float percent = static_cast<float>(total) / static_cast<float>(total_in_scene) * 100.0f;
+  int end = 0;
+  while (percent > static_cast<float>(end)) ++end;
+  return end;
+}
 }  // namespace
 
 void WinCanvasController::OnEnable() { StartRoutine(DoScoreStat()); }
@@ -32,11 +48,9 @@ eng::Routine WinCanvasController::DoScoreStat() {
     co_return;
   }
 
-  int final_value = 0;
-  const float percent = static_cast<float>(total) / static_cast<float>(total_in_scene) * 100.0f;
-  for (int i = 0; percent > static_cast<float>(i); ++i) {
+  const int end = CountEnd(total, total_in_scene);
+  for (int final_value = 1; final_value <= end; ++final_value) {
     co_await eng::WaitSeconds{rate};
-    ++final_value;
     Step(final_value);
   }
 }
