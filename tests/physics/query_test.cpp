@@ -181,6 +181,24 @@ TEST_F(QueryTest, AChildColliderRidesOnItsParentsBody) {
   EXPECT_TRUE(physics().Raycast({1.0f, 2.0f}, {0.0f, -1.0f}, 5.0f, LayerMask::Named(engine().project(), {"Player"})));
 }
 
+// A swarm's bodies are written back on their own after the step; one in a hierarchy must wait for
+// its falling parent, or its place is taken before the parent moves and it is left behind.
+TEST_F(QueryTest, AQueriedBodyBelowAFallingBodyIsWrittenBackAfterIt) {
+  eng::GameObject& crate = Box("crate", {0.0f, 5.0f}, {0.2f, 0.2f}, "Player");
+  Body(crate, BodyType::Dynamic);
+  Frames(1);
+  eng::GameObject& bolt = Box("bolt", {0.0f, 5.0f}, {0.05f, 0.05f}, "Trigger", true);
+  bolt.SetParent(&crate);
+  auto& rb = Body(bolt, BodyType::Kinematic);
+  rb.SetVelocity({1.0f, 0.0f});
+  Frames(1);
+  const eng::Vec3 start = bolt.position();
+  Frames(30);
+  EXPECT_LT(crate.position().y, 4.0f) << "the parent fell";
+  EXPECT_NEAR(bolt.position().x, start.x + 0.5f, 1e-3f);
+  EXPECT_NEAR(bolt.position().y, start.y, 1e-3f) << "the bolt moves by its own velocity only";
+}
+
 TEST_F(QueryTest, ImpulsesAddVelocityOverMass) {
   eng::GameObject& o = Box("o", {0.0f, 0.0f}, {0.2f, 0.2f}, "Player");
   auto& rb = Body(o, BodyType::Dynamic, 0.0f);

@@ -120,14 +120,17 @@ void PhysicsWorld::ListQueried() {
   if (queriedListed_) return;
   queriedBodies_.clear();
   queriedShapes_.clear();
+  steppedBodies_.clear();
   scaleWatch_.clear();
   for (Rigidbody2D* rb : bodies_) {
     for (Collider2D* c : rb->colliders_) scaleWatch_.push_back({&c->gameObject(), c, c->builtScale_});
   }
   for (Collider2D* c : staticColliders_) scaleWatch_.push_back({&c->gameObject(), c, c->builtScale_});
   for (Rigidbody2D* rb : bodies_) {
-    if (!rb->overlapsByQuery_) continue;
-    queriedBodies_.push_back(rb);
+    if (!rb->overlapsByQuery_) {
+      steppedBodies_.push_back(rb);
+      continue;
+    }
     for (Collider2D* c : rb->colliders_) {
       for (b2Fixture* f : c->fixtures_) {
         const b2Shape* shape = f->GetShape();
@@ -143,6 +146,7 @@ void PhysicsWorld::ListQueried() {
         }
       }
     }
+    queriedBodies_.push_back({rb, &rb->gameObject(), static_cast<std::uint32_t>(queriedShapes_.size())});
   }
   queriedListed_ = true;
 }
@@ -259,7 +263,7 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
     if (!triggersOnly) type = rb.bodyType == BodyType::Static ? b2_staticBody : b2_kinematicBody;
   }
   // Swarms of small kinematic triggers would each be an island and a set of contacts in Box2D;
-  // the engine moves them and finds their overlaps itself (CollectQueriedPairs).
+  // the engine moves them and finds their overlaps itself (StepQueriedBodies).
   bool queried = triggersOnly && rb.bodyType == BodyType::Kinematic;
   if (queried != rb.overlapsByQuery_) {
     queriedListed_ = false;

@@ -110,7 +110,7 @@ HookBits PhysicsWorld::HookOf(Notice notice) {
 // What one fixture of a queried trigger body overlaps, as Box2D would judge a sensor contact.
 class TriggerQuery : public b2QueryCallback {
  public:
-  // `xf` is the queried body's (the engine keeps it, see MoveQueriedBodies); `shape` is its
+  // `xf` is the queried body's (the engine keeps it, see StepQueriedBodies); `shape` is its
   // fixture's, or a copy.
   TriggerQuery(PhysicsWorld& world, Collider2D* collider, int layer, const b2Shape* shape, int32 child,
                const b2Transform& xf)
@@ -140,7 +140,6 @@ class TriggerQuery : public b2QueryCallback {
 };
 
 void PhysicsWorld::CollectTriggerPairs() {
-  current_.clear();
   for (b2Contact* contact = world_->GetContactList(); contact != nullptr; contact = contact->GetNext()) {
     if (!contact->IsTouching()) continue;
     b2Fixture* fa = contact->GetFixtureA();
@@ -148,7 +147,6 @@ void PhysicsWorld::CollectTriggerPairs() {
     if (!fa->IsSensor() && !fb->IsSensor()) continue;
     AddPair(ColliderOf(fa), ColliderOf(fb));
   }
-  CollectQueriedPairs();
   SortPairs();
 }
 
@@ -197,36 +195,24 @@ void PhysicsWorld::AddPair(Collider2D* a, Collider2D* b) {
   }
 }
 
-void PhysicsWorld::CollectQueriedPairs() {
-  // A query is long enough that the next shapes' body and collider are not read ahead by the
-  // processor: fetched a few shapes on, they are there when their turn comes.
-  constexpr std::size_t kAhead = 4;
-  for (std::size_t k = 0; k < queriedShapes_.size(); ++k) {
-    if (k + kAhead < queriedShapes_.size()) {
-      const QueriedShape& next = queriedShapes_[k + kAhead];
-      __builtin_prefetch(&next.body->queriedPosition_);
-      __builtin_prefetch(next.collider);
-    }
-    const QueriedShape& q = queriedShapes_[k];
-    b2AABB box;
-    const b2Transform xf = QueriedTransform(*q.body);
-    if (q.circle) {
-      // A bullet's circle, from the copy kept in the list, as b2CircleShape::ComputeAABB has it.
-      b2CircleShape circle;
-      circle.m_p.Set(q.center.x, q.center.y);
-      circle.m_radius = q.radius;
-      const b2Vec2 p = xf.p + b2Mul(xf.q, circle.m_p);
-      box.lowerBound.Set(p.x - circle.m_radius, p.y - circle.m_radius);
-      box.upperBound.Set(p.x + circle.m_radius, p.y + circle.m_radius);
-      TriggerQuery query(*this, q.collider, q.layer, &circle, q.child, xf);
-      world_->QueryAABB(&query, box);
-      continue;
-    }
-    const b2Shape* shape = q.fixture->GetShape();
-    shape->ComputeAABB(&box, xf, q.child);
-    TriggerQuery query(*this, q.collider, q.layer, shape, q.child, xf);
+void PhysicsWorld::QueryShape(const QueriedShape& q, const b2Transform& xf) {
+  b2AABB box;
+  if (q.circle) {
+    // A bullet's circle, from the copy kept in the list, as b2CircleShape::ComputeAABB has it.
+    b2CircleShape circle;
+    circle.m_p.Set(q.center.x, q.center.y);
+    circle.m_radius = q.radius;
+    const b2Vec2 p = xf.p + b2Mul(xf.q, circle.m_p);
+    box.lowerBound.Set(p.x - circle.m_radius, p.y - circle.m_radius);
+    box.upperBound.Set(p.x + circle.m_radius, p.y + circle.m_radius);
+    TriggerQuery query(*this, q.collider, q.layer, &circle, q.child, xf);
     world_->QueryAABB(&query, box);
+    return;
   }
+  const b2Shape* shape = q.fixture->GetShape();
+  shape->ComputeAABB(&box, xf, q.child);
+  TriggerQuery query(*this, q.collider, q.layer, shape, q.child, xf);
+  world_->QueryAABB(&query, box);
 }
 
 void PhysicsWorld::DeliverTriggerNotices(const Engine& engine) {

@@ -50,6 +50,7 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings)
   sortKeyScratch_.reserve(4096);
   overlapScratch_.reserve(256);
   queriedBodies_.reserve(2048);
+  steppedBodies_.reserve(1024);
   queriedShapes_.reserve(2048);
   scaleWatch_.reserve(2048);
 }
@@ -85,7 +86,8 @@ void PhysicsWorld::SimulatePhysics(Engine& engine, float dt) {
     newContactsOwed_ = false;
   }
   world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
-  MoveQueriedBodies(dt);
+  current_.clear();
+  StepQueriedBodies(dt);
   PullTransforms();
   CollectTriggerPairs();
   DeliverTriggerNotices(engine);
@@ -100,42 +102,77 @@ void PhysicsWorld::MarkRescaled() {
 }
 
 void PhysicsWorld::PushTransforms() {
-  for (Rigidbody2D* rb : bodies_) {
-    if (FollowObject(*rb->body_, rb->gameObject(), rb->lastPosition_, rb->lastRotation_) && rb->overlapsByQuery_) {
-      // Moved by the game (rare for a bullet): Box2D's own sine and cosine of its angle.
-      TakeQueriedTransform(*rb);
-      OweNewContacts();
-    }
-  }
+  for (Rigidbody2D* rb : steppedBodies_) FollowObject(*rb->body_, rb->gameObject(), rb->lastPosition_, rb->lastRotation_);
   for (Collider2D* c : staticColliders_) {
     FollowObject(*c->ownBody_, c->gameObject(), c->lastPosition_, c->lastRotation_);
   }
 }
 
-void PhysicsWorld::MoveQueriedBodies(float dt) {
-  if (!queriedBodies_.empty()) OweNewContacts();
-  for (Rigidbody2D* rb : queriedBodies_) {
+// A queried body is parked, out of the stepped world, and its queries read nothing the world step
+// or the other bodies' write-back change, so all of its step can wait for the world's: its object
+// and its body are then read once a step instead of four times.
+void PhysicsWorld::StepQueriedBodies(float dt) {
+  if (queriedBodies_.empty()) return;
+  OweNewContacts();
+  // A query is long enough that the processor does not reach the next bodies' loads by itself.
+  constexpr std::size_t kAhead = 4;
+  std::uint32_t shape = 0;
+  for (std::size_t k = 0; k < queriedBodies_.size(); ++k) {
+    if (k + kAhead < queriedBodies_.size()) {
+      const QueriedBody& next = queriedBodies_[k + kAhead];
+      __builtin_prefetch(&next.body->body_);
+      __builtin_prefetch(&next.body->queriedCos_);
+      __builtin_prefetch(&next.object->localPosition);
+      __builtin_prefetch(&next.object->children());
+    }
+    const QueriedBody& qb = queriedBodies_[k];
+    Rigidbody2D& rb = *qb.body;
+    // Moved by the game (rare for a bullet): Box2D's own sine and cosine of its angle.
+    if (FollowObject(*rb.body_, *qb.object, rb.lastPosition_, rb.lastRotation_)) TakeQueriedTransform(rb);
     // As Box2D's vector sum has it, so the body given back is where it would have moved it.
-    b2Vec2 p = b2Vec2{rb->queriedPosition_.x, rb->queriedPosition_.y} + dt * b2Vec2{rb->velocity_.x, rb->velocity_.y};
-    rb->queriedPosition_ = {p.x, p.y};
+    b2Vec2 p = b2Vec2{rb.queriedPosition_.x, rb.queriedPosition_.y} + dt * b2Vec2{rb.velocity_.x, rb.velocity_.y};
+    rb.queriedPosition_ = {p.x, p.y};
+    const b2Transform xf = QueriedTransform(rb);
+    for (; shape < qb.shapesEnd; ++shape) QueryShape(queriedShapes_[shape], xf);
+    // Written back in bodies' order when a parent's or a child's write-back could depend on it.
+    rb.pullLate_ = qb.object->parent() != nullptr || !qb.object->children().empty();
+    if (rb.pullLate_) {
+      latePulls_ = true;
+    } else if (rb.bodyType != BodyType::Static) {
+      PullBody(rb);
+    }
   }
 }
 
+void PhysicsWorld::PullBody(Rigidbody2D& rb) {
+  const b2Body& body = *rb.body_;
+  GameObject& o = rb.gameObject();
+  b2Vec2 p = rb.overlapsByQuery_ ? b2Vec2{rb.queriedPosition_.x, rb.queriedPosition_.y} : body.GetPosition();
+  o.SetPosition({p.x, p.y, o.position().z});
+  if (!rb.fixedRotation) {
+    float parentRotation = o.parent() != nullptr ? o.parent()->rotation() : 0.0f;
+    const float angle = rb.overlapsByQuery_ ? rb.queriedAngle_ : body.GetAngle();
+    o.localRotation = angle * kRadToDeg - parentRotation;
+  }
+  // What the transform reads back, so rounding in SetPosition is not taken for a move.
+  rb.lastPosition_ = o.position().xy();
+  rb.lastRotation_ = o.rotation();
+}
+
 void PhysicsWorld::PullTransforms() {
-  for (Rigidbody2D* rb : bodies_) {
-    const b2Body& body = *rb->body_;
-    if (rb->bodyType == BodyType::Static || (!rb->overlapsByQuery_ && !body.IsAwake())) continue;
-    GameObject& o = rb->gameObject();
-    b2Vec2 p = rb->overlapsByQuery_ ? b2Vec2{rb->queriedPosition_.x, rb->queriedPosition_.y} : body.GetPosition();
-    o.SetPosition({p.x, p.y, o.position().z});
-    if (!rb->fixedRotation) {
-      float parentRotation = o.parent() != nullptr ? o.parent()->rotation() : 0.0f;
-      const float angle = rb->overlapsByQuery_ ? rb->queriedAngle_ : body.GetAngle();
-      o.localRotation = angle * kRadToDeg - parentRotation;
+  auto pulled = [](const Rigidbody2D& rb) {
+    return rb.bodyType != BodyType::Static && (rb.overlapsByQuery_ || rb.body_->IsAwake());
+  };
+  if (!latePulls_) {
+    for (Rigidbody2D* rb : steppedBodies_) {
+      if (pulled(*rb)) PullBody(*rb);
     }
-    // What the transform reads back, so rounding in SetPosition is not taken for a move.
-    rb->lastPosition_ = o.position().xy();
-    rb->lastRotation_ = o.rotation();
+    return;
+  }
+  latePulls_ = false;
+  for (Rigidbody2D* rb : bodies_) {
+    if (rb->overlapsByQuery_ && !rb->pullLate_) continue;
+    if (pulled(*rb)) PullBody(*rb);
   }
 }
 

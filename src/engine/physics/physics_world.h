@@ -113,6 +113,14 @@ class PhysicsWorld : public Subsystem {
     float radius = 0.0f;
   };
 
+  // A queried body, its object, and where its shapes end in queriedShapes_ (they start where the
+  // last one's end).
+  struct QueriedBody {
+    Rigidbody2D* body = nullptr;
+    GameObject* object = nullptr;
+    std::uint32_t shapesEnd = 0;
+  };
+
   // A collider in the simulation, its object and the scale it was built for, kept side by side
   // so the step's look for turned-round objects reads one plain list.
   struct ScaleWatch {
@@ -146,11 +154,16 @@ class PhysicsWorld : public Subsystem {
   static void GiveQueriedTransform(Rigidbody2D& body);
   void Detach(Collider2D& collider);
   void MarkCollidersBelow(GameObject& root);
+  // The bodies Box2D steps, and the static colliders.
   void PushTransforms();
-  void MoveQueriedBodies(float dt);
+  // After the world step, each queried body in one go: moved to where the game put it, moved by
+  // its velocity, queried, and written back when nothing else's transform hangs on its own.
+  void StepQueriedBodies(float dt);
+  void QueryShape(const QueriedShape& q, const b2Transform& xf);
+  static void PullBody(Rigidbody2D& body);
   void PullTransforms();
+  // Adds the touching pairs Box2D found to the queried ones, and sorts them.
   void CollectTriggerPairs();
-  void CollectQueriedPairs();
   // Puts current_ in order of serials, each pair once.
   void SortPairs();
   void DeliverTriggerNotices(const Engine& engine);
@@ -184,7 +197,9 @@ class PhysicsWorld : public Subsystem {
   std::vector<Collider2D*> overlapScratch_;
   // Walked by the step and the queries instead of every body, collider and fixture: a swarm of
   // bullets is then one plain list.
-  std::vector<Rigidbody2D*> queriedBodies_;
+  std::vector<QueriedBody> queriedBodies_;
+  std::vector<Rigidbody2D*> steppedBodies_;  // the rest of bodies_, in its order
+  bool latePulls_ = false;                   // some queried body is pulled with the stepped ones
   std::vector<QueriedShape> queriedShapes_;
   std::vector<ScaleWatch> scaleWatch_;  // bodies' colliders in the order of bodies_, then the static ones
   bool queriedListed_ = false;

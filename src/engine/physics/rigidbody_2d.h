@@ -79,6 +79,7 @@ class Rigidbody2D : public Component {
   float queriedCos_ = 1.0f;
   bool dirty_ = false;
   bool massDirty_ = false;
+  bool pullLate_ = false;  // queried, but in a hierarchy: written back in bodies' order
 };
 
 }  // namespace eng
