@@ -6,6 +6,7 @@
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -34,6 +35,19 @@ FolderLock::Outcome FolderLock::Acquire(const std::string& folder, std::string& 
   handle_ = fd;
   return Outcome::Held;
 }
+
+bool FolderLock::StillHolds(const std::string& folder) const {
+  struct stat held {};
+  struct stat named {};
+  if (handle_ < 0 || ::fstat(handle_, &held) != 0) return false;
+  if (::stat(folder.empty() ? "." : folder.c_str(), &named) != 0) return false;
+  return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+void FolderLock::Release() {
+  if (handle_ >= 0) ::close(handle_);
+  handle_ = -1;
+}
 #else
 FolderLock::~FolderLock() = default;
 
@@ -41,6 +55,10 @@ FolderLock::Outcome FolderLock::Acquire(const std::string&, std::string& error) 
   error = "no folder locks on this system";
   return Outcome::Unavailable;
 }
+
+bool FolderLock::StillHolds(const std::string&) const { return false; }
+
+void FolderLock::Release() {}
 #endif
 
 }  // namespace eng::platform

@@ -19,6 +19,10 @@ class FolderLock {
   // Unavailable: the folder cannot be opened or locked (not made yet, a system without locks),
   // with the reason.
   Outcome Acquire(const std::string& folder, std::string& error);
+  // False when the folder at `folder` is no longer the one held: it was deleted (or deleted and
+  // made again) since, and a lock on what is gone keeps nobody out of its new namesake.
+  bool StillHolds(const std::string& folder) const;
+  void Release();
 
  private:
   int handle_ = -1;

@@ -11,7 +11,17 @@
 
 namespace eng {
 
-KeyValueStore::KeyValueStore(std::string path, Logger& log) : path_(std::move(path)), log_(log) {
+namespace {
+// The folder a file is in ("." for a bare name).
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+}  // namespace
+
+KeyValueStore::KeyValueStore(std::string path, Logger& log)
+    : path_(std::move(path)), folder_(FolderOf(path_)), log_(log) {
   if (path_.empty()) {
     saving_ = false;
   } else {
@@ -22,10 +32,10 @@ KeyValueStore::KeyValueStore(std::string path, Logger& log) : path_(std::move(pa
 
 void KeyValueStore::TakeLock() {
   std::string error;
-  const std::size_t slash = path_.rfind('/');
-  switch (lock_.Acquire(slash == std::string::npos ? std::string(".") : path_.substr(0, slash + 1), error)) {
+  switch (lock_.Acquire(folder_, error)) {
     case platform::FolderLock::Outcome::Held:
       locked_ = true;
+      folderHeld_ = true;
       return;
     case platform::FolderLock::Outcome::Taken:
       // The other copy's saves would be lost under ours, and ours under its.
@@ -175,7 +185,16 @@ bool KeyValueStore::Flush() {
     dirty_ = false;
     return false;
   }
+  if (locked_ && !lock_.StillHolds(folder_)) {
+    // A lock on a deleted folder keeps no copy started since out of the new one.
+    lock_.Release();
+    locked_ = false;
+    log_.Warning("store: the data folder " + folder_ + " was deleted while the game ran; progress goes into a new one");
+  }
   if (!locked_) {
+    // Made again as at start; when it cannot be, the write below says why.
+    std::string unused;
+    if (folderHeld_) platform::MakeDirectories(folder_, unused);
     TakeLock();
     if (!saving_) {
       dirty_ = false;

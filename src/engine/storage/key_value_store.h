@@ -16,6 +16,7 @@ bool ParseStoreText(const std::string& text, std::map<std::string, int>& out, st
 // end of the frame (and on Flush) atomically. A damaged file is kept aside, never overwritten; a
 // file that exists but cannot be read is left alone and this run saves nothing, and so is a file
 // made read-only and a file another copy of the game holds (the lock is on the folder the file is in).
+// A folder deleted while the game runs is made again at the next write, and locked again.
 class KeyValueStore {
  public:
   // An empty `path` keeps the store in memory only.
@@ -54,6 +55,7 @@ class KeyValueStore {
   void SetAside(const std::string& problem);
 
   std::string path_;
+  std::string folder_;
   Logger& log_;
   std::map<std::string, int> values_;
   // Nodes made by Reserve, moved into values_ when their key is set.
@@ -62,6 +64,7 @@ class KeyValueStore {
   mutable std::map<std::string, int> refused_;
   platform::FolderLock lock_;
   bool locked_ = false;
+  bool folderHeld_ = false;  // this store had its folder once: one that vanishes is made again
   bool inUseElsewhere_ = false;
   bool dirty_ = false;
   bool saving_ = true;
