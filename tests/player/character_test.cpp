@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/content/project_settings.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/ui/button.h"
 #include "game/player/electro_death.h"
 #include "game/player/player_position.h"
 #include "shipped_hero.h"
@@ -114,6 +118,33 @@ TEST_F(CharacterTest, ThePublishedPositionIsTheHerosAsOfTheEndOfTheLastFrame) {
     EXPECT_EQ(PlayerPosition::position.x, hero->position().x);
     EXPECT_EQ(PlayerPosition::position.y, hero->position().y);
   }
+}
+
+// Jump pressed in the frame the pause pop-up's Main menu is clicked: the request outlived the
+// hero that made it, and the next level's hero jumped by itself as it came in.
+TEST_F(CharacterTest, AJumpAskedForAsTheLevelIsLeftIsNotTheNextHerosJump) {
+  Press(Key::Escape);
+  Frames(2);
+  Release(Key::Escape);
+  eng::GameObject* leave = engine->FindObject("LevelUI")->FindChild("PopupMenu/MainMenu");
+  ASSERT_NE(leave, nullptr);
+  ASSERT_TRUE(leave->activeInHierarchy());
+  Press(Key::Space);
+  leave->GetComponent<eng::Button>()->Click();
+  Frames(2);
+  Release(Key::Space);
+  ASSERT_EQ(engine->activeScene(), "MainMenu");
+
+  ASSERT_TRUE(engine->LoadSceneNow("test_level"));
+  eng::GameObject* next = engine->FindObject("Hero");
+  ASSERT_NE(next, nullptr);
+  auto* body = next->GetComponent<eng::Rigidbody2D>();
+  float rise = 0.0f;
+  for (int i = 0; i < 60; ++i) {
+    Frames(1);
+    rise = std::max(rise, body->velocity().y);
+  }
+  EXPECT_LE(rise, 0.0f) << "the new hero went up without a jump of its own";
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ void Character::Start() {
   if (Weapon* weapon = gameObject().GetComponent<Weapon>(); weapon != nullptr && _weaponSystem->_weaponHandler) {
     _weaponSystem->_weaponHandler->currentWeapon = eng::Ref<Weapon>(weapon);
   }
+  // The systems are shared assets: a jump the last scene's hero asked for in its final frame is
+  // still pending there, and would lift this hero as it comes in.
+  if (_movementSystem && _movementSystem->_jumpSystem) _movementSystem->_jumpSystem->jump = false;
   Wire(true);
   Player_LayerID = engine().project().LayerIndex("Player");
   Player_Airborn_LayerID = engine().project().LayerIndex("PlayerAirborn");
