@@ -13,6 +13,9 @@ class StoreService : public Subsystem {
   StoreService(const std::string& path, Logger& log) : store(path, log) {}
 
   void JoinFrame(Engine& engine) {
+    // A lost display ends the process inside the next X call, drawing's or the next frame's
+    // events', without a way back: what the frame changed is on disk before it is drawn.
+    engine.JoinPhase("effects", [this](Engine&) { store.FlushIfDue(); });
     engine.JoinPhase("end", [this](Engine&) { store.FlushIfDue(); });
     engine.Listen<EngineEnding>([this](EngineEnding&) { store.Flush(); });
     // The system may end an app in the background: the store in use is on disk by then.
