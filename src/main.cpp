@@ -4,8 +4,11 @@
 
 #include "engine/app/app_options.h"
 #include "engine/app/application.h"
+#include "engine/content/content_setup.h"
+#include "engine/content/scene_files.h"
 #include "engine/core/engine.h"
 #include "game/bot/bot_options.h"
+#include "game/level/finish_zone_check.h"
 #include "game/register_types.h"
 #include "game/settings/level_watch.h"
 #include "game/settings/player_settings.h"
@@ -48,6 +51,10 @@ int main(int argc, char** argv) {
   };
   hooks.afterModules = [](eng::Engine& engine, const eng::AppOptions& o) {
     game::InstallScreenshotKey(engine);
+    eng::SceneFiles& scenes = eng::SceneFilesOf(engine);
+    scenes.AddReadCheck([&scenes](const std::string& scene, const std::vector<eng::GameObject*>& roots) {
+      game::CheckLevelHasFinish(scenes.FindScenePath(scene), roots);
+    });
     if (o.watch) game::InstallLevelWatch(engine);
   };
   return eng::RunApplication(*options, hooks);
