@@ -217,6 +217,14 @@ void PhysicsWorld::QueryShape(const QueriedShape& q, const b2Transform& xf) {
 
 void PhysicsWorld::DeliverTriggerNotices(const Engine& engine) {
   // Both lists are sorted by serials: one merge gives every pair's notice in a fixed order.
+  // Only a delivery can make or attach anything, so the epoch is looked at again only after one.
+  std::uint32_t epoch = QuietEpoch(engine);
+  auto deliver = [&](TriggerPair& p, Notice notice) {
+    const HookBits hook = HookOf(notice);
+    if (p.quietEpoch == epoch && QuietFor(p.quietA, hook) && QuietFor(p.quietB, hook)) return;
+    DeliverPair(p, notice, engine);
+    epoch = QuietEpoch(engine);
+  };
   std::size_t i = 0;
   std::size_t j = 0;
   while (i < previous_.size() || j < current_.size()) {
@@ -224,8 +232,7 @@ void PhysicsWorld::DeliverTriggerNotices(const Engine& engine) {
                         (i < previous_.size() && KeyLess(previous_[i].first, previous_[i].second, current_[j].first,
                                                          current_[j].second));
     if (takePrevious) {
-      TriggerPair& p = previous_[i++];
-      DeliverPair(p, Notice::Exit, engine);
+      deliver(previous_[i++], Notice::Exit);
       continue;
     }
     TriggerPair& p = current_[j++];
@@ -236,7 +243,7 @@ void PhysicsWorld::DeliverTriggerNotices(const Engine& engine) {
       p.quietB = before.quietB;
       p.quietEpoch = before.quietEpoch;
     }
-    DeliverPair(p, stays ? Notice::Stay : Notice::Enter, engine);
+    deliver(p, stays ? Notice::Stay : Notice::Enter);
   }
   std::swap(previous_, current_);
   current_.clear();
@@ -252,53 +259,60 @@ std::uint32_t PhysicsWorld::QuietEpoch(const Engine& engine) {
 }
 
 void PhysicsWorld::DeliverPair(TriggerPair& pair, Notice notice, const Engine& engine) {
-  const HookBits hook = HookOf(notice);
-  auto quietFor = [hook](std::uint32_t quiet) { return (quiet & kAllStarted) != 0 && (quiet & hook) != 0; };
-  if (pair.quietEpoch == QuietEpoch(engine) && quietFor(pair.quietA) && quietFor(pair.quietB)) return;
   Deliver(pair.a, pair.b, notice, engine);
   Deliver(pair.b, pair.a, notice, engine);
   if (pair.a == nullptr || pair.b == nullptr) return;
   // What Deliver keeps on each collider, if it still holds.
-  auto known = [&engine](const Collider2D* c) {
-    return c->quietAt_ == engine.creations() && c->quietBody_ == c->attachedRigidbody() ? c->quietNotices_ : 0u;
-  };
+  auto known = [&engine](const Collider2D* c) { return KeptHolds(*c, engine) ? c->quietNotices_ : 0u; };
   pair.quietEpoch = QuietEpoch(engine);
   pair.quietA = known(pair.a);
   pair.quietB = known(pair.b);
 }
 
-void PhysicsWorld::Deliver(Collider2D* self, Collider2D* other, Notice notice, const Engine& engine) {
+bool PhysicsWorld::KeptHolds(const Collider2D& c, const Engine& engine) {
+  return c.quietAt_ == engine.creations() && c.quietBody_ == c.attachedRigidbody();
+}
+
+bool PhysicsWorld::QuietFor(std::uint32_t quiet, HookBits hook) {
+  return (quiet & kAllStarted) != 0 && (quiet & hook) != 0;
+}
+
+inline void PhysicsWorld::Deliver(Collider2D* self, Collider2D* other, Notice notice, const Engine& engine) {
   if (self == nullptr || other == nullptr) return;
   const HookBits hook = HookOf(notice);
-  bool known = self->quietAt_ == engine.creations() && self->quietBody_ == self->attachedRigidbody() &&
-               (self->quietNotices_ & kAllStarted) != 0;
+  const bool known = KeptHolds(*self, engine) && (self->quietNotices_ & kAllStarted) != 0;
   if (known && (self->quietNotices_ & hook) != 0) return;
   // Enter and stay only while both are still in; an exit reaches whoever is still there.
   if (notice != Notice::Exit && (!self->inSimulation() || !other->inSimulation())) return;
-  // Past the taker, the walk over the object's components goes on from here.
-  std::size_t from = 0;
-  if (known && (self->takerNotices_ & hook) != 0) {
-    // Its being active and not going means its object is too; every other component would let the
-    // notice pass, so this is the walk's whole work while nothing new is made.
-    Component* taker = self->taker_.get();
-    if (taker == nullptr || !taker->isActiveAndEnabled() || taker->markedForDestruction()) return;
-    Notify(*taker, *other, notice);
-    if (self->quietAt_ == engine.creations() && self->quietBody_ == self->attachedRigidbody()) return;
-    const auto& components = self->gameObject().components();
-    while (components[from].get() != taker) ++from;
-    ++from;
+  if (!known || (self->takerNotices_ & hook) == 0) {
+    DeliverFrom(*self, *other, notice, engine, known, 0);
+    return;
   }
-  GameObject& o = self->gameObject();
+  // Its being active and not going means its object is too; every other component would let the
+  // notice pass, so this is the walk's whole work while nothing new is made.
+  Component* taker = self->taker_.get();
+  if (taker == nullptr || !taker->isActiveAndEnabled() || taker->markedForDestruction()) return;
+  Notify(*taker, *other, notice);
+  if (KeptHolds(*self, engine)) return;
+  // Past the taker, the walk over the object's components goes on from here.
+  const auto& components = self->gameObject().components();
+  std::size_t from = 0;
+  while (components[from].get() != taker) ++from;
+  DeliverFrom(*self, *other, notice, engine, known, from + 1);
+}
+
+void PhysicsWorld::DeliverFrom(Collider2D& self, Collider2D& other, Notice notice, const Engine& engine, bool known,
+                               std::size_t from) {
+  GameObject& o = self.gameObject();
   if (from == 0 && (o.markedForDestruction() || !o.activeInHierarchy())) return;
-  DeliverTo(o, *other, notice, from);
-  Rigidbody2D* rb = self->attachedRigidbody();
+  DeliverTo(o, other, notice, from);
+  Rigidbody2D* rb = self.attachedRigidbody();
   if (rb != nullptr && &rb->gameObject() != &o && rb->gameObject().activeInHierarchy()) {
-    DeliverTo(rb->gameObject(), *other, notice);
+    DeliverTo(rb->gameObject(), other, notice);
   }
   // What was just delivered may have added components, started some or moved the collider.
-  known = known && self->quietAt_ == engine.creations() && self->quietBody_ == self->attachedRigidbody();
-  if (known) return;
-  rb = self->attachedRigidbody();
+  if (known && KeptHolds(self, engine)) return;
+  rb = self.attachedRigidbody();
   std::uint32_t quiet = QuietNotices(o);
   std::uint32_t takerNotices = 0;
   Component* taker = nullptr;
@@ -307,11 +321,11 @@ void PhysicsWorld::Deliver(Collider2D* self, Collider2D* other, Notice notice, c
   } else {
     taker = SoleTaker(o, takerNotices);
   }
-  self->quietAt_ = engine.creations();
-  self->quietBody_ = rb;
-  self->quietNotices_ = quiet;
-  self->takerNotices_ = takerNotices;
-  self->taker_ = Ref<Component>(taker);
+  self.quietAt_ = engine.creations();
+  self.quietBody_ = rb;
+  self.quietNotices_ = quiet;
+  self.takerNotices_ = takerNotices;
+  self.taker_ = Ref<Component>(taker);
 }
 
 void PhysicsWorld::DeliverTo(GameObject& object, Collider2D& other, Notice notice, std::size_t from) {

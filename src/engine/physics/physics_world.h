@@ -169,6 +169,14 @@ class PhysicsWorld : public Subsystem {
   void DeliverTriggerNotices(const Engine& engine);
   void DeliverPair(TriggerPair& pair, Notice notice, const Engine& engine);
   static void Deliver(Collider2D* self, Collider2D* other, Notice notice, const Engine& engine);
+  // The object's components from index `from` on, the attached body's object's after them, and
+  // what the collider keeps worked out again unless it was `known` and still holds.
+  static void DeliverFrom(Collider2D& self, Collider2D& other, Notice notice, const Engine& engine, bool known,
+                          std::size_t from);
+  // Whether what Deliver kept on the collider still holds: nothing made since, the same body.
+  static bool KeptHolds(const Collider2D& c, const Engine& engine);
+  // Whether quiet notices as kept say that no one takes the hook's notice.
+  static bool QuietFor(std::uint32_t quiet, HookBits hook);
   // Changes when an object or component is made or a collider changes body: what a collider's
   // quiet notices were known as holds while it stays.
   std::uint32_t QuietEpoch(const Engine& engine);
