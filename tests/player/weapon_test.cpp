@@ -134,6 +134,31 @@ TEST_F(WeaponTest, TheRifleDoesNotRechargeWhileTheGameIsPaused) {
   EXPECT_TRUE(rifle->CanFire());
 }
 
+// Frames as long as the game lets one be (0.1 s, a slow phone or a hitch) step over the reload
+// animation's last tenth (0.06 s of its 0.6): the rifle still reloads, each time it runs dry.
+TEST_F(WeaponTest, TheReloadEndsInFramesLongerThanItsLastTenth) {
+  for (const float step : {0.1f, 0.09f, 0.07f}) {
+    SCOPED_TRACE(step);
+    Press(Key::LeftCtrl);
+    for (int reloads = 0; reloads < 3; ++reloads) {
+      int frames = 0;
+      while (rifle->ClipAmmo > 0 && frames < 100) {
+        engine->RunFrame(step);
+        ++frames;
+      }
+      ASSERT_TRUE(rifle->ClipAmmo == 0) << "the clip runs dry with fire held";
+      frames = 0;
+      while (rifle->ClipAmmo == 0 && frames < 50) {
+        engine->RunFrame(step);
+        ++frames;
+      }
+      ASSERT_EQ(rifle->ClipAmmo, rifle->MaxAmmo) << "reload " << reloads << " never ended";
+    }
+    Release(Key::LeftCtrl);
+    Frames(60);
+  }
+}
+
 }  // namespace
 }  // namespace game::testing
 

@@ -17,7 +17,16 @@ void PlayerAnimationSystem::DoUpdate(float VelX, float VelY, bool IsGrounded, bo
 
   // The reload state carries the reload trigger's name.
   const eng::AnimatorStateInfo upper = _anim->GetCurrentAnimatorStateInfo(kUpperBodyLayer);
-  if (upper.shortNameHash == reload_id && upper.normalizedTime > kReloadNearlyDone) _finishReloadHandler.Raise();
+  const bool inReload = upper.shortNameHash == reload_id;
+  // A frame longer than the animation's last tenth (a slow phone, a hitch) can step from before it
+  // to past the state's end; the rifle would then wait for its refill for the rest of the level.
+  const bool endSteppedOver = inReload_ && !inReload && !reloadEndTold_;
+  if (!inReload_ && inReload) reloadEndTold_ = false;
+  inReload_ = inReload;
+  if ((inReload && upper.normalizedTime > kReloadNearlyDone) || endSteppedOver) {
+    reloadEndTold_ = true;
+    _finishReloadHandler.Raise();
+  }
 }
 
 void PlayerAnimationSystem::DoTakeDamage() {

@@ -33,6 +33,10 @@ class PlayerAnimationSystem : public eng::Component {
  private:
   // Raised in every frame in which the reload animation is past 90 %.
   static inline Event<PlayerAnimationSystem> _finishReloadHandler;
+
+  // The reload state as the last frame saw it: in it, and whether its end was told.
+  bool inReload_ = false;
+  bool reloadEndTold_ = false;
 };
 
 }  // namespace game
