@@ -72,7 +72,9 @@ TEST(SystemLanguageTest, LinuxPrecedenceIsLanguageThenLcAllThenLcMessagesThenLan
   }
 }
 
-// The shipped game started under each environment picks the table a gettext program would.
+// The shipped game started under each environment picks the table of the language a gettext
+// program ranks first. Only that one counts, as a phone's first language does: a language the game
+// has no table for gets English even when Russian comes later in the list.
 TEST(SystemLanguageTest, TheShippedGameReadsItsTableFromTheEnvironment) {
   const struct {
     const char* all;
@@ -84,6 +86,7 @@ TEST(SystemLanguageTest, TheShippedGameReadsItsTableFromTheEnvironment) {
       {"C", "ru_RU.UTF-8", nullptr, "lang/en.json"},
       {nullptr, "en_US.UTF-8", "ru:en", "lang/ru.json"},
       {nullptr, "C", "ru", "lang/en.json"},
+      {nullptr, "ru_RU.UTF-8", "de:ru", "lang/en.json"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.all ? c.all : "-") + " " + c.lang + " " + (c.language ? c.language : "-"));
