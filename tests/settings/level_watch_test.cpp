@@ -13,6 +13,8 @@
 #include "engine/ui/canvas.h"
 #include "game/player/character.h"
 #include "game/settings/level_watch.h"
+#include "game/settings/speedrun_timer.h"
+#include "engine/storage/key_value_store.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
@@ -120,6 +122,22 @@ TEST_F(LevelWatchTest, SavedMapReloadsAtTheHeroAndABrokenOneKeepsTheLevel) {
   EXPECT_EQ(watch->reloads(), 2);
   EXPECT_EQ(engine->FindObject("Star3"), nullptr);
   EXPECT_FALSE(errorCanvas->GetComponent<eng::Canvas>()->isActiveAndEnabled());
+}
+
+// A run goes on after a reload, its time too: a win soon after it keeps the whole run's time as
+// the level's best, not the few seconds since the save.
+TEST_F(LevelWatchTest, TheRunsTimeGoesOnOverAReload) {
+  Frames(180);
+  Save(original.dump(1));
+  Frames(20);
+  ASSERT_EQ(watch->reloads(), 1) << watch->shownError();
+  eng::GameObject* finish = engine->FindObject("FinishZone");
+  ASSERT_NE(finish, nullptr);
+  engine->FindFirst<game::Character>()->gameObject().SetPosition(finish->position());
+  Frames(90);
+  const std::string key = game::SpeedrunTimer::BestTimeKey("test_level");
+  ASSERT_TRUE(engine->store().Has(key)) << "the level was won";
+  EXPECT_GE(engine->store().Get(key), 3200);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/player/character.h"
+#include "game/settings/speedrun_timer.h"
 
 namespace game {
 
@@ -55,10 +56,17 @@ void LevelWatch::EndFrame(eng::World& engine) {
 void LevelWatch::Reload(eng::World& engine) {
   Character* live = engine.FindFirst<Character>();
   const eng::Vec3 heroAt = live != nullptr ? live->gameObject().position() : eng::Vec3{};
+  // The run goes on where the hero stood, and so does its time: started again from nothing, a win
+  // after the reload kept a few seconds as the level's best.
+  const SpeedrunTimer* liveTimer = engine.FindFirst<SpeedrunTimer>();
+  const float ran = liveTimer != nullptr ? liveTimer->elapsed : 0.0f;
   std::string error;
   reloading_ = true;
   const bool read = engine.ReloadSceneNow(error, [&](const std::vector<eng::GameObject*>& roots) {
     if (live == nullptr) return;
+    for (eng::GameObject* root : roots) {
+      if (auto* timer = root->GetComponentInChildren<SpeedrunTimer>()) timer->elapsed = ran;
+    }
     for (eng::GameObject* root : roots) {
       if (eng::GameObject* hero = FindHero(*root)) {
         hero->SetPosition(heroAt);
