@@ -95,6 +95,25 @@ TEST_F(ControlsScreenTest, KeyAndButtonNamesAreInTheLanguageOfTheGame) {
   EXPECT_EQ(Label("ControlsScreen/Fire/Pad/Label"), "Стик вверх");
 }
 
+// Keys the game's tables do not name show the name the player knows them by, not their code
+// ("1073741922" for Keypad 0), in either language.
+TEST_F(ControlsScreenTest, AKeyWithoutANameOfTheGamesShowsItsOwnName) {
+  OpenControls("ru");
+  const struct {
+    const char* control;
+    eng::Key key;
+    const char* label;
+  } binds[] = {{"Jump", static_cast<eng::Key>(0x40000062), "Keypad 0"},
+               {"Fire", static_cast<eng::Key>(','), ","},
+               {"Left", static_cast<eng::Key>(0x4000004A), "Home"}};
+  for (const auto& b : binds) {
+    Tap(std::string("ControlsScreen/") + b.control + "/Key");
+    Key(b.key);
+    EXPECT_EQ(Label(std::string("ControlsScreen/") + b.control + "/Key/Label"), b.label);
+  }
+  EXPECT_EQ(Stored().key(game::ControlAction::Jump), binds[0].key);
+}
+
 // The pad's buttons are bound the same way; B, which goes back in menus, binds while awaited.
 TEST_F(ControlsScreenTest, APadButtonIsBoundThroughTheScreenAndBIsNoEscapeThen) {
   OpenControls();

@@ -1,5 +1,6 @@
 #include "engine/input/key.h"
 
+#include <SDL_keyboard.h>
 #include <SDL_keycode.h>
 
 #include <charconv>
@@ -63,6 +64,13 @@ std::optional<Key> KeyFromName(std::string_view name) {
   auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), code);
   if (ec == std::errc() && end == name.data() + name.size() && code > 0) return static_cast<Key>(code);
   return std::nullopt;
+}
+
+std::string KeyLabel(Key key) {
+  const char* name = SDL_GetKeyName(static_cast<SDL_Keycode>(Code(key)));
+  // SDL writes a code below the printable ones as that character itself.
+  if (name == nullptr || static_cast<unsigned char>(name[0]) < ' ') return {};
+  return name;
 }
 
 }  // namespace eng

@@ -37,5 +37,8 @@ enum class Key : std::int32_t {
 std::string KeyName(Key key);
 // Accepts a name of KeyName or a decimal key code.
 std::optional<Key> KeyFromName(std::string_view name);
+// What a player knows a key by, as SDL names it in English ("Keypad 0", "PageUp", ","); empty for
+// a code no key has.
+std::string KeyLabel(Key key);
 
 }  // namespace eng
