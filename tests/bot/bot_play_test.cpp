@@ -10,6 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/state_dump.h"
+#include "game/bot/bot_options.h"
+#include "game/bot/bot_player.h"
+#include "game/player/character.h"
+#include "game/score/score_system.h"
 #include "support/run_game.h"
 #include "support/shipped_game.h"
 #include "support/temp_dir.h"
@@ -122,6 +126,28 @@ TEST(BotPlay, WinsLevel01ThroughTheControlsOfItsPlatform) {
     EXPECT_NE(input.find(c.pressed), std::string::npos) << input.substr(0, 400);
     EXPECT_EQ(input.find(c.notPressed), std::string::npos) << input.substr(0, 400);
   }
+}
+
+// The bot's line gives the percentage the won screen counts to (LevelFourShare): on level_04,
+// 450 of its 750 points are 60 %, where a share in floats made 61.
+TEST(BotPlay, ItsPercentageIsTheWonScreens) {
+  testing_support::TempDir dir;
+  auto engine = testing_support::StartShippedGame(dir.path(), "level_04");
+  game::BotOptions options;
+  options.bot = true;
+  ASSERT_TRUE(game::StartBot(*engine, options, true));
+  testing_support::RunFrames(*engine, 5);
+  ASSERT_TRUE(game::ScoreSystem::Instance);
+  ASSERT_EQ(game::ScoreSystem::Instance->score_in_scene, 750);
+  game::ScoreSystem::Instance->score = 450;
+  eng::GameObject* finish = engine->FindObject("FinishZone");
+  ASSERT_NE(finish, nullptr);
+  engine->FindFirst<game::Character>()->gameObject().SetPosition(finish->position());
+  auto* bot = engine->FindFirst<game::BotPlayer>();
+  ASSERT_NE(bot, nullptr);
+  ASSERT_GT(testing_support::RunUntil(*engine, [&](eng::Engine&) { return !bot->lastResult().level.empty(); }, 600), 0);
+  EXPECT_EQ(bot->lastResult().outcome, "won");
+  EXPECT_EQ(bot->lastResult().percent, 60);
 }
 
 class DemoMode : public testing::Test {

@@ -1,6 +1,5 @@
 #include "game/bot/bot_player.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "engine/core/world.h"
@@ -10,6 +9,7 @@
 #include "game/player/mobile_input.h"
 #include "game/ui/assign_canvas_ui_methods.h"
 #include "game/score/score_system.h"
+#include "game/score/win_canvas_controller.h"
 
 namespace game {
 
@@ -17,11 +17,6 @@ namespace {
 // The result screen appears this long after the outcome; the score is final by then.
 constexpr float kResultDelay = SceneController::kOutcomeDelay + 0.1f;
 
-int Percent(int score, int inLevel) {
-  if (inLevel <= 0) return 100;
-  // The won screen counts up while the count is below the share: to the share rounded up.
-  return static_cast<int>(std::ceil(static_cast<float>(score) / static_cast<float>(inLevel) * 100.0f));
-}
 // The keys where the hero reads them; where he reads the on-screen controls, those while they are
 // shown and the pad while the player has them hidden.
 void ChooseWay(BotKeys& keys, eng::Input& input, Character* hero) {
@@ -68,7 +63,7 @@ void BotPlayer::Finish(const char* outcome) {
     last_.score = score->score;
     last_.scoreInLevel = score->score_in_scene;
   }
-  last_.percent = Percent(last_.score, last_.scoreInLevel);
+  last_.percent = ResultCount(last_.score, last_.scoreInLevel);
   // On stdout alone, where tools/demo reads it: the log goes to the terminal as well.
   if (printResults) {
     const std::string line = ProgressLine(last_);

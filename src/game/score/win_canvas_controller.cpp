@@ -13,10 +13,12 @@ namespace {
 constexpr int kBrassMark = 34;
 constexpr int kSilverMark = 67;
 constexpr int kGoldMark = 100;
+}  // namespace
 
-// The count ends at the smallest whole percentage not below the share earned. Worked out in whole
-// numbers: the share in floats rounds up past exact marks (450 of level_04's 750 counted to 61).
-int CountEnd(int total, int total_in_scene) {
+// Worked out in whole numbers: the share in floats rounds up past exact marks (450 of level_04's
+// 750 points counted to 61).
+int ResultCount(int total, int total_in_scene) {
+  if (total_in_scene == 0) return kGoldMark;
   if (total_in_scene > 0) {
     if (total <= 0) return 0;
     const std::int64_t share = std::int64_t{total} * kGoldMark;
@@ -28,7 +30,6 @@ int CountEnd(int total, int total_in_scene) {
   while (percent > static_cast<float>(end)) ++end;
   return end;
 }
-}  // namespace
 
 void WinCanvasController::OnEnable() { StartRoutine(DoScoreStat()); }
 
@@ -48,7 +49,7 @@ eng::Routine WinCanvasController::DoScoreStat() {
     co_return;
   }
 
-  const int end = CountEnd(total, total_in_scene);
+  const int end = ResultCount(total, total_in_scene);
   for (int final_value = 1; final_value <= end; ++final_value) {
     co_await eng::WaitSeconds{rate};
     Step(final_value);

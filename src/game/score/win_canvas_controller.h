@@ -9,6 +9,10 @@
 
 namespace game {
 
+// The number the won screen counts to for `total` of a level's `total_in_scene` points: the
+// smallest whole percentage not below the share (full marks where the level holds none).
+int ResultCount(int total, int total_in_scene);
+
 // The level-won screen: counts the share of the level's score up to a percentage, one step every
 // `rate` seconds, and lights a brass, a silver and a gold star as the count passes 34, 67 and 100.
 class WinCanvasController : public eng::Component {
