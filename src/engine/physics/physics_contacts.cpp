@@ -140,6 +140,7 @@ class TriggerQuery : public b2QueryCallback {
 };
 
 void PhysicsWorld::CollectTriggerPairs() {
+  pairsAttachments_ = attachments_;
   for (b2Contact* contact = world_->GetContactList(); contact != nullptr; contact = contact->GetNext()) {
     if (!contact->IsTouching()) continue;
     b2Fixture* fa = contact->GetFixtureA();
@@ -190,7 +191,6 @@ void PhysicsWorld::AddPair(Collider2D* a, Collider2D* b) {
   current_.push_back({a->serial(), b->serial(), a, b});
   // What the notices will read and the queries do not, fetched while the queries go on.
   for (const Collider2D* c : {a, b}) {
-    __builtin_prefetch(&c->fixtures_);
     if (const HandleSlot* taker = c->taker_.handleSlot()) __builtin_prefetch(taker);
   }
 }
@@ -259,8 +259,8 @@ std::uint32_t PhysicsWorld::QuietEpoch(const Engine& engine) {
 }
 
 void PhysicsWorld::DeliverPair(TriggerPair& pair, Notice notice, const Engine& engine) {
-  Deliver(pair.a, pair.b, notice, engine);
-  Deliver(pair.b, pair.a, notice, engine);
+  Deliver(pair.a, pair.b, notice, engine, attachments_ == pairsAttachments_);
+  Deliver(pair.b, pair.a, notice, engine, attachments_ == pairsAttachments_);
   if (pair.a == nullptr || pair.b == nullptr) return;
   // What Deliver keeps on each collider, if it still holds.
   auto known = [&engine](const Collider2D* c) { return KeptHolds(*c, engine) ? c->quietNotices_ : 0u; };
@@ -277,13 +277,14 @@ bool PhysicsWorld::QuietFor(std::uint32_t quiet, HookBits hook) {
   return (quiet & kAllStarted) != 0 && (quiet & hook) != 0;
 }
 
-inline void PhysicsWorld::Deliver(Collider2D* self, Collider2D* other, Notice notice, const Engine& engine) {
+inline void PhysicsWorld::Deliver(Collider2D* self, Collider2D* other, Notice notice, const Engine& engine,
+                                  bool pairsIn) {
   if (self == nullptr || other == nullptr) return;
   const HookBits hook = HookOf(notice);
   const bool known = KeptHolds(*self, engine) && (self->quietNotices_ & kAllStarted) != 0;
   if (known && (self->quietNotices_ & hook) != 0) return;
   // Enter and stay only while both are still in; an exit reaches whoever is still there.
-  if (notice != Notice::Exit && (!self->inSimulation() || !other->inSimulation())) return;
+  if (notice != Notice::Exit && !pairsIn && (!self->inSimulation() || !other->inSimulation())) return;
   if (!known || (self->takerNotices_ & hook) == 0) {
     DeliverFrom(*self, *other, notice, engine, known, 0);
     return;

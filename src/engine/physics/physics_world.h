@@ -168,7 +168,8 @@ class PhysicsWorld : public Subsystem {
   void SortPairs();
   void DeliverTriggerNotices(const Engine& engine);
   void DeliverPair(TriggerPair& pair, Notice notice, const Engine& engine);
-  static void Deliver(Collider2D* self, Collider2D* other, Notice notice, const Engine& engine);
+  // `pairsIn`: every collider of current_ is known to be in the simulation.
+  static void Deliver(Collider2D* self, Collider2D* other, Notice notice, const Engine& engine, bool pairsIn);
   // The object's components from index `from` on, the attached body's object's after them, and
   // what the collider keeps worked out again unless it was `known` and still holds.
   static void DeliverFrom(Collider2D& self, Collider2D& other, Notice notice, const Engine& engine, bool known,
@@ -212,6 +213,9 @@ class PhysicsWorld : public Subsystem {
   std::vector<ScaleWatch> scaleWatch_;  // bodies' colliders in the order of bodies_, then the static ones
   bool queriedListed_ = false;
   std::uint64_t attachments_ = 0;  // colliders attached or detached so far
+  // attachments_ when current_ was collected: the colliders of its pairs were all in the
+  // simulation then, and are still while nothing is attached or detached.
+  std::uint64_t pairsAttachments_ = 0;
   std::uint64_t epochCreations_ = 0;
   std::uint64_t epochAttachments_ = 0;
   std::uint32_t quietEpoch_ = 1;
