@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "physics_fixture.h"
@@ -341,6 +342,54 @@ TEST_F(TriggerTest, TheOneComponentThatTakesANoticeIsHeldToWhatItIs) {
   engine().Destroy(counter);
   Frames(3);
   EXPECT_EQ(adder.stays, 12);
+}
+
+// Does something to another object at its third stay with the ball.
+struct AtThirdStay : eng::Component {
+  std::function<void()> act;
+  int stays = 0;
+  void OnTriggerStay2D(eng::Collider2D& other) override {
+    if (other.gameObject().name == "ball" && ++stays == 3) act();
+  }
+};
+
+class LaterPairTest : public TriggerTest {
+ protected:
+  // The ball is in both zones from the start; the first zone's pairs come first in each step.
+  void SetUp() override {
+    TriggerTest::SetUp();
+    first_ = &Box("first", {0.0f, 0.0f}, {2.0f, 2.0f}, "Trigger", true);
+    second_ = &Box("second", {0.0f, 0.0f}, {2.0f, 2.0f}, "Trigger", true);
+    Body(Box("ball", {0.0f, 0.0f}, {0.2f, 0.2f}, "Player"), BodyType::Kinematic);
+  }
+  int Count(const std::string& text) const {
+    return static_cast<int>(std::count_if(notices_.begin(), notices_.end(),
+                                          [&](const std::string& n) { return n.find(text) != std::string::npos; }));
+  }
+  eng::GameObject* first_ = nullptr;
+  eng::GameObject* second_ = nullptr;
+};
+
+TEST_F(LaterPairTest, AComponentMadeByOnePairsNoticeHearsALaterPairInTheSameStep) {
+  // Nothing on the second zone or the ball takes notices, so their pair is passed over, until the
+  // first zone's third stay with the ball gives the second zone a log: it hears that step's stay.
+  auto& adder = first_->AddComponent<AtThirdStay>();
+  adder.act = [&] { second_->AddComponent<NoticeLog>().out = &notices_; };
+  Frames(6);
+  ASSERT_EQ(adder.stays, 5);
+  EXPECT_EQ(Count("second stay ball"), 3) << testing::PrintToString(notices_);
+}
+
+TEST_F(LaterPairTest, AColliderSwitchedOffByOnePairsNoticeHearsNoStayOfALaterPair) {
+  Log(*second_);
+  auto& off = first_->AddComponent<AtThirdStay>();
+  off.act = [&] { second_->GetComponent<eng::BoxCollider2D>()->SetEnabled(false); };
+  Frames(6);
+  ASSERT_EQ(off.stays, 5);
+  // Its stays before; none in the step it went out; its exit at the next.
+  EXPECT_EQ(Count("second enter ball"), 1) << testing::PrintToString(notices_);
+  EXPECT_EQ(Count("second stay ball"), 2) << testing::PrintToString(notices_);
+  EXPECT_EQ(Count("second exit ball"), 1) << testing::PrintToString(notices_);
 }
 
 TEST_F(TriggerTest, ADisabledColliderLeavesAndComesBack) {
