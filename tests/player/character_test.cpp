@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/content/project_settings.h"
+#include "engine/input/input_script.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/ui/button.h"
@@ -145,6 +146,33 @@ TEST_F(CharacterTest, AJumpAskedForAsTheLevelIsLeftIsNotTheNextHerosJump) {
     rise = std::max(rise, body->velocity().y);
   }
   EXPECT_LE(rise, 0.0f) << "the new hero went up without a jump of its own";
+}
+
+// The pad's A chooses the pause pop-up's Continue and is the jump as well: the hero does not jump
+// as the game goes on, and jumps again at the next press.
+TEST_F(CharacterTest, ThePadsAOnThePausePopUpsContinueIsNoJump) {
+  auto* body = hero->GetComponent<eng::Rigidbody2D>();
+  const auto at = [&](int frames) { return std::to_string(engine->time().frameCount + frames); };
+  input->Play(eng::ParseInputScript(at(1) + " pad connect\n" + at(2) + " pad down Start\n" + at(4) +
+                                        " pad up Start\n" + at(10) + " pad down DPadDown\n" + at(12) +
+                                        " pad up DPadDown\n" + at(20) + " pad down A\n" + at(26) + " pad up A\n",
+                                    "pad.txt"));
+  Frames(19);
+  ASSERT_EQ(engine->time().timeScale, 0.0f) << "paused by Start";
+  float rise = 0.0f;
+  for (int i = 0; i < 60; ++i) {
+    Frames(1);
+    rise = std::max(rise, body->velocity().y);
+  }
+  ASSERT_EQ(engine->time().timeScale, 1.0f) << "A went on with the game";
+  EXPECT_LE(rise, 0.0f) << "the hero jumped on the pop-up's press";
+
+  input->Play(eng::ParseInputScript(at(1) + " pad down A\n" + at(6) + " pad up A\n", "pad.txt"));
+  for (int i = 0; i < 20; ++i) {
+    Frames(1);
+    rise = std::max(rise, body->velocity().y);
+  }
+  EXPECT_GT(rise, 1.0f) << "a press of its own jumps";
 }
 
 }  // namespace

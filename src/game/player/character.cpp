@@ -49,8 +49,20 @@ void Character::Wire(bool subscribe) {
   }
 }
 
+// The pad's A takes the pause pop-up's Continue and is the jump too: the press that went on with
+// the game made the hero jump as it did. A jump held while the game stands still, or as it goes
+// on, is the pop-up's; the hero takes it once it has been let go.
+void Character::HoldBackMenuPresses() {
+  const bool paused = engine().time().timeScale == 0.0f;
+  if (paused || pausedLastFrame_) jumpForMenu_ = jumpForMenu_ || inp->PressJump();
+  pausedLastFrame_ = paused;
+  if (!inp->PressJump()) jumpForMenu_ = false;
+  if (jumpForMenu_) inp->SetPressJump(false);
+}
+
 void Character::Update() {
   inp->CheckInput(dead);
+  HoldBackMenuPresses();
   _movementSystem->DoUpdate(inp->PressMoveForward(), inp->PressMoveBackward(), inp->PressJump());
   const float x = _movementSystem->GetX();
   const bool grounded = _movementSystem->IsGrounded();

@@ -44,6 +44,12 @@ class Character : public eng::Component {
  private:
   // Steps 2 to 6 of the wiring, made afresh for both subscribing and unsubscribing.
   void Wire(bool subscribe);
+  void HoldBackMenuPresses();
+
+  // Jump held while the game stood still or in the frame it went on: the pause pop-up's, until
+  // it is let go.
+  bool pausedLastFrame_ = false;
+  bool jumpForMenu_ = false;
 };
 
 }  // namespace game
