@@ -54,6 +54,10 @@ std::string_view LanguageSettings::Named(std::string_view key) const {
   return key;
 }
 
+bool LanguageSettings::HasNamed(std::string_view key) const {
+  return std::any_of(_screenTexts.begin(), _screenTexts.end(), [key](const NamedText& t) { return t.key == key; });
+}
+
 std::string LanguageSettings::GetAdvise(eng::Random& random) const {
   return _advise[static_cast<std::size_t>(random.Range(0, static_cast<int>(_advise.size())))];
 }

@@ -94,6 +94,7 @@ class LanguageSettings : public eng::DataAsset {
   // The screen text named `key`; the key itself when the table lacks it, so a gap shows on screen.
   // A view of the table's text (or of `key`), so a frame that shows one copies nothing.
   std::string_view Named(std::string_view key) const;
+  bool HasNamed(std::string_view key) const;
 
   void OnLoaded() override;
 

@@ -17,7 +17,13 @@ void AssignNamedText::Start() {
   GameManager* manager = GameManager::Instance.get();
   auto* text = GetComponent<eng::Text>();
   if (manager == nullptr || !manager->_languageSettings || text == nullptr) return;
-  text->text = manager->_languageSettings->Named(key);
+  const LanguageSettings& table = *manager->_languageSettings;
+  // A key the table lacks shows as it stands: say where, or a text added to one table only goes unseen.
+  if (!table.HasNamed(key)) {
+    engine().log().Warning(table.assetPath() + ": _screenTexts has no text for '" + key + "' (asked by " +
+                           gameObject().Path() + "'s AssignNamedText, which shows the key)");
+  }
+  text->text = table.Named(key);
 }
 
 }  // namespace game
