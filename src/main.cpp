@@ -8,6 +8,7 @@
 #include "engine/content/scene_files.h"
 #include "engine/core/engine.h"
 #include "game/bot/bot_options.h"
+#include "game/core/level_list_check.h"
 #include "game/level/finish_zone_check.h"
 #include "game/register_types.h"
 #include "game/settings/level_watch.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
     eng::SceneFiles& scenes = eng::SceneFilesOf(engine);
     scenes.AddReadCheck([&scenes](const std::string& scene, const std::vector<eng::GameObject*>& roots) {
       game::CheckLevelHasFinish(scenes.FindScenePath(scene), roots);
+      game::CheckLevelList(scenes.FindScenePath(scene), roots,
+                           [&scenes](const std::string& name) { return !scenes.FindScenePath(name).empty(); });
     });
     if (o.watch) game::InstallLevelWatch(engine);
   };

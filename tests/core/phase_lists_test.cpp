@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/type_builder.h"
 #include "engine/core/engine.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
