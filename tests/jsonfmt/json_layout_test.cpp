@@ -51,6 +51,28 @@ std::string ReadAll(const std::filesystem::path& path) {
   return s.str();
 }
 
+// A file that is not JSON is named with the line and column where it breaks.
+TEST(JsonLayoutParse, SaysWhereAFileStopsBeingJson) {
+  const struct {
+    const char* text;
+    const char* where;
+  } cases[] = {
+      {"{\n  \"exit\":: \"Exit\"\n}\n", "line 2, column 10: syntax error while parsing value - unexpected ':'"},
+      {"{\"a\": [1, 2,]}", "line 1, column 13: syntax error while parsing value - unexpected ']'"},
+      {"{\"a\": 1", "line 1, column 8: syntax error while parsing object - unexpected end of input"},
+  };
+  for (const auto& c : cases) {
+    ordered_json doc;
+    std::string error;
+    EXPECT_FALSE(jsonfmt::Parse(c.text, doc, error)) << c.text;
+    EXPECT_EQ(error.rfind(c.where, 0), 0u) << error;
+  }
+  ordered_json doc;
+  std::string error;
+  ASSERT_TRUE(jsonfmt::Parse("{\"b\": 1, \"a\": 2}", doc, error)) << error;
+  EXPECT_EQ(doc.begin().key(), "b");
+}
+
 // Content written by hand or by a script goes through `jsonfmt` before it is committed, so the
 // files stay readable and their diffs small; the layout must not change what a file says.
 TEST(JsonLayoutContent, EveryContentFileIsLaidOutAndMeansTheSame) {
@@ -59,7 +81,12 @@ TEST(JsonLayoutContent, EveryContentFileIsLaidOutAndMeansTheSame) {
     if (entry.path().extension() != ".json") continue;
     ++files;
     const std::string text = ReadAll(entry.path());
-    const ordered_json doc = ordered_json::parse(text);
+    ordered_json doc;
+    std::string error;
+    if (!jsonfmt::Parse(text, doc, error)) {
+      ADD_FAILURE() << entry.path() << " is not valid JSON at " << error;
+      continue;
+    }
     const std::string laidOut = jsonfmt::LayOut(doc);
     EXPECT_EQ(ordered_json::parse(laidOut), doc) << entry.path();
     EXPECT_EQ(laidOut, text) << entry.path() << " is not laid out: run build/<preset>/tools/jsonfmt/jsonfmt on it";

@@ -73,4 +73,18 @@ std::string LayOut(const nlohmann::ordered_json& doc) {
   return out;
 }
 
+bool Parse(const std::string& text, nlohmann::ordered_json& doc, std::string& error) {
+  try {
+    doc = nlohmann::ordered_json::parse(text);
+    return true;
+  } catch (const nlohmann::json::parse_error& e) {
+    // The library's own prefix ("[json.exception.parse_error.101] parse error at ") says nothing to a reader.
+    error = e.what();
+    if (const std::size_t at = error.find("parse error at "); at != std::string::npos) {
+      error.erase(0, at + std::string("parse error at ").size());
+    }
+    return false;
+  }
+}
+
 }  // namespace jsonfmt

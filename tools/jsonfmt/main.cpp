@@ -24,6 +24,10 @@ bool ReadFile(const char* path, std::string& text) {
 int main(int argc, char** argv) {
   bool check = false;
   int status = 0;
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: jsonfmt [--check] FILE...\n");
+    return 2;
+  }
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--check") == 0) {
       check = true;
@@ -34,9 +38,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "jsonfmt: cannot read %s\n", argv[i]);
       return 2;
     }
-    nlohmann::ordered_json doc = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-      std::fprintf(stderr, "jsonfmt: %s is not valid JSON\n", argv[i]);
+    nlohmann::ordered_json doc;
+    std::string error;
+    if (!jsonfmt::Parse(text, doc, error)) {
+      std::fprintf(stderr, "jsonfmt: %s: not valid JSON at %s\n", argv[i], error.c_str());
       return 2;
     }
     const std::string laidOut = jsonfmt::LayOut(doc);
