@@ -244,6 +244,12 @@ TEST_F(TiledLevelTest, BadMapsAreRefusedWithTheFileObjectAndField) {
        "unknown template 'nosuch'"},
       {"template path", [](json& m) { Crate(m)["type"] = "../scenes/base"; }, "thing (id 7)", "type",
        "not a plain template name"},
+      {"type saved as a newer Tiled's class",
+       [](json& m) {
+         Crate(m)["class"] = Crate(m)["type"];
+         Crate(m).erase("type");
+       },
+       "thing (id 7)", "class", "save the map for Tiled 1.8"},
       {"wrong kind", [](json& m) { Crate(m)["properties"][0] = Prop("Rigidbody2D.mass", "string", "heavy"); },
        "thing (id 7)", "Rigidbody2D.mass", "expected a number"},
       {"unknown field", [](json& m) { Crate(m)["properties"][0] = Prop("Rigidbody2D.weight", "float", 1.0); },

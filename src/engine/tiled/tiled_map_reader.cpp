@@ -441,6 +441,12 @@ void MapReader::PlaceObject(const Json& obj, const std::string& layerName) {
     Fail(label, "", "polygon, polyline and text objects are not supported");
   }
   std::string type = String(obj, "type", label);
+  // Tiled 1.9 renamed the object's type to class; such a map would otherwise read as typeless.
+  if (type.empty() && obj.contains("class") && obj["class"].is_string() && !obj["class"].get<std::string>().empty()) {
+    Fail(label, "class",
+         "Tiled 1.9 and later save the type (the template) as \"class\"; save the map for Tiled 1.8 (set its "
+         "compatibility version to 1.8)");
+  }
   float x = Number(obj, "x", label);
   float y = Number(obj, "y", label);
   float w = Number(obj, "width", label);
