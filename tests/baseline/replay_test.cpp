@@ -88,7 +88,8 @@ TEST_P(BaselineReplayTest, GivesTheKeptStateDump) {
                     dir.File("dump.json") + " 2>" + dir.File("log.txt");
   ASSERT_EQ(std::system(cmd.c_str()), 0) << dir.Read("log.txt");
   std::ifstream kept(kHere / r.fixture);
-  ASSERT_TRUE(kept) << (kHere / r.fixture);
+  ASSERT_TRUE(kept) << (kHere / r.fixture) << " is missing (to keep one: ridgerun" << args
+                    << " --data-dir $(mktemp -d) --dump-state tests/baseline/" << r.fixture << ")";
   std::vector<std::string> faults = Faults(json::parse(kept), json::parse(dir.Read("dump.json")));
   std::string report;
   for (const auto& f : faults) report += "  " + f + "\n";
