@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -38,11 +39,13 @@ int main(int argc, char** argv) {
     } else if (arg == "--only" && i + 1 < argc) {
       only = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: artgen [--out DIR] [--font FILE.ttf] [--only SHEET]\n");
+      std::fprintf(stderr, "usage: artgen [--out DIR] [--font FILE.ttf] [--only GROUP]\n");
       return 2;
     }
   }
   if (font.empty()) font = FindBoldFont();
+  std::error_code made;
+  std::filesystem::create_directories(out, made);
   if (SDL_Init(0) != 0 || IMG_Init(IMG_INIT_PNG) == 0 || TTF_Init() != 0) {
     std::fprintf(stderr, "artgen: SDL start-up failed: %s\n", SDL_GetError());
     return 1;
@@ -50,8 +53,16 @@ int main(int argc, char** argv) {
 
   using namespace artgen;
   bool ok = true;
+  bool wrote = false;
+  std::string groups;
   auto write = [&](const AtlasBuilder& a, const char* name) {
-    if (only.empty() || only == name) ok = a.Write(out) && ok;
+    const std::string listed = ", " + groups + ", ";
+    if (listed.find(", " + std::string(name) + ", ") == std::string::npos) {
+      groups += std::string(groups.empty() ? "" : ", ") + name;
+    }
+    if (!only.empty() && only != name) return;
+    ok = a.Write(out) && ok;
+    wrote = true;
   };
   AtlasBuilder hero = MakeHero();
   write(hero, "hero");
@@ -70,5 +81,10 @@ int main(int argc, char** argv) {
   TTF_Quit();
   IMG_Quit();
   SDL_Quit();
+  // A mistyped group wrote nothing and said nothing.
+  if (!wrote) {
+    std::fprintf(stderr, "artgen: --only %s names no group of sheets (%s)\n", only.c_str(), groups.c_str());
+    return 2;
+  }
   return ok ? 0 : 1;
 }
