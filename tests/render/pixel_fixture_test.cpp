@@ -60,7 +60,8 @@ TEST(PixelFixtures, ShippedScenesDrawExactlyTheKeptScreenshots) {
       std::string keep = testing::TempDir() + run.name + ".actual.png";
       IMG_SavePNG(got, keep.c_str());
       ADD_FAILURE() << run.name << ": " << differing << " pixels differ, the first at " << firstX << "," << firstY
-                    << "; this run's frame is " << keep;
+                    << "; this run's frame is " << keep
+                    << " (a change on purpose, new art among them: tools/update-pixel-fixtures, then look at the PNGs)";
     }
     SDL_FreeSurface(want);
     SDL_FreeSurface(got);
