@@ -131,6 +131,7 @@ void PhysicsWorld::ListQueried() {
       steppedBodies_.push_back(rb);
       continue;
     }
+    const auto begin = static_cast<std::uint32_t>(queriedShapes_.size());
     for (Collider2D* c : rb->colliders_) {
       for (b2Fixture* f : c->fixtures_) {
         const b2Shape* shape = f->GetShape();
@@ -146,7 +147,7 @@ void PhysicsWorld::ListQueried() {
         }
       }
     }
-    queriedBodies_.push_back({rb, &rb->gameObject(), static_cast<std::uint32_t>(queriedShapes_.size())});
+    queriedBodies_.push_back({rb, &rb->gameObject(), begin, static_cast<std::uint32_t>(queriedShapes_.size())});
   }
   queriedListed_ = true;
 }

@@ -116,7 +116,6 @@ void PhysicsWorld::StepQueriedBodies(float dt) {
   OweNewContacts();
   // A query is long enough that the processor does not reach the next bodies' loads by itself.
   constexpr std::size_t kAhead = 4;
-  std::uint32_t shape = 0;
   for (std::size_t k = 0; k < queriedBodies_.size(); ++k) {
     if (k + kAhead < queriedBodies_.size()) {
       const QueriedBody& next = queriedBodies_[k + kAhead];
@@ -124,6 +123,11 @@ void PhysicsWorld::StepQueriedBodies(float dt) {
       __builtin_prefetch(&next.body->queriedCos_);
       __builtin_prefetch(&next.object->localPosition);
       __builtin_prefetch(&next.object->children());
+      // Its collider, whose serial, destruction flag and kept taker the pairs it finds read.
+      if (next.shapesBegin < next.shapesEnd) {
+        const auto* collider = reinterpret_cast<const char*>(queriedShapes_[next.shapesBegin].collider);
+        for (std::size_t line = 0; line < sizeof(Collider2D); line += 64) __builtin_prefetch(collider + line);
+      }
     }
     const QueriedBody& qb = queriedBodies_[k];
     Rigidbody2D& rb = *qb.body;
@@ -133,7 +137,7 @@ void PhysicsWorld::StepQueriedBodies(float dt) {
     b2Vec2 p = b2Vec2{rb.queriedPosition_.x, rb.queriedPosition_.y} + dt * b2Vec2{rb.velocity_.x, rb.velocity_.y};
     rb.queriedPosition_ = {p.x, p.y};
     const b2Transform xf = QueriedTransform(rb);
-    for (; shape < qb.shapesEnd; ++shape) QueryShape(queriedShapes_[shape], xf);
+    for (std::uint32_t shape = qb.shapesBegin; shape < qb.shapesEnd; ++shape) QueryShape(queriedShapes_[shape], xf);
     // Written back in bodies' order when a parent's or a child's write-back could depend on it.
     rb.pullLate_ = qb.object->parent() != nullptr || !qb.object->children().empty();
     if (rb.pullLate_) {

@@ -113,11 +113,11 @@ class PhysicsWorld : public Subsystem {
     float radius = 0.0f;
   };
 
-  // A queried body, its object, and where its shapes end in queriedShapes_ (they start where the
-  // last one's end).
+  // A queried body, its object, and where its shapes are in queriedShapes_.
   struct QueriedBody {
     Rigidbody2D* body = nullptr;
     GameObject* object = nullptr;
+    std::uint32_t shapesBegin = 0;
     std::uint32_t shapesEnd = 0;
   };
 
