@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/storage/key_value_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::map<std::string, int> values;
+  std::vector<std::string> dropped;
   std::string problem;
-  eng::ParseStoreText(std::string(reinterpret_cast<const char*>(data), size), values, problem);
+  eng::ParseStoreText(std::string(reinterpret_cast<const char*>(data), size), values, dropped, problem);
   return 0;
 }

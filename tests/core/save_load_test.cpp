@@ -149,6 +149,28 @@ TEST_F(SaveLoadTest, AStoredLevelOrDifficultyTheGameHasNotIsRefusedWithAWarning)
   }
 }
 
+// A progress key edited into something no integer (a float, a string, a bool, null, 2^63) loses
+// that key only: the shipped game keeps the difficulty, the best time and the bindings.
+TEST_F(SaveLoadTest, AStoredKeyThatIsNoIntegerCostsOnlyThatKey) {
+  for (const char* value : {"5.5", "\"5\"", "true", "null", "9223372036854775808"}) {
+    SCOPED_TRACE(value);
+    testing_support::TempDir dir;
+    dir.Write("store.json", std::string("{\"max_level\": ") + value +
+                                ", \"difficultLevel\": 2, \"best_time_level_01\": 73350, \"bind_key_jump\": 119}");
+    engine = testing_support::MakeFullEngine(RIDGERUN_SOURCE_CONTENT, dir.path());
+    ASSERT_TRUE(engine->LoadSceneNow("Start"));
+    EXPECT_EQ(gm().max_level, 0);
+    EXPECT_EQ(gm()._DiffController.currDiffLevel, Level::hard);
+    EXPECT_EQ(store().Get("best_time_level_01"), 73350);
+    EXPECT_EQ(store().Get("bind_key_jump"), 119);
+    EXPECT_FALSE(store().setAside().empty()) << "the file as it was is kept";
+    engine.reset();
+    const std::string written = dir.Read("store.json");
+    EXPECT_NE(written.find("\"difficultLevel\": 2"), std::string::npos) << written;
+    EXPECT_NE(written.find("\"best_time_level_01\": 73350"), std::string::npos) << written;
+  }
+}
+
 TEST_F(SaveLoadTest, LanguageTableFollowsTheDeviceLanguage) {
   const struct {
     const char* device;

@@ -63,9 +63,7 @@ TEST(StoreTest, AReservedKeyIsStoredOnlyOnceSet) {
 }
 
 TEST(StoreTest, ADamagedFileIsKeptAsideWithAWarningAndNeverOverwritten) {
-  const char* damaged[] = {"{\"max_level\": 3", "[1, 2]", "{\"max_level\": \"three\"}", "\x01\x02garbage",
-                           "{\"max_level\": 99999999999}",
-                           "{\"max_level\": 18446744073709551615}", "{\"max_level\": -2147483649}"};
+  const char* damaged[] = {"{\"max_level\": 3", "[1, 2]", "\x01\x02garbage", "\"max_level\"", ""};
   for (const char* text : damaged) {
     testing_support::TempDir dir;
     dir.Write("store.json", text);
@@ -81,6 +79,43 @@ TEST(StoreTest, ADamagedFileIsKeptAsideWithAWarningAndNeverOverwritten) {
     ASSERT_TRUE(store.Flush());
     EXPECT_EQ(dir.Read(store.setAside().substr(dir.path().size() + 1)), text);
   }
+}
+
+// A hand-edited key the store cannot hold costs that key only: the file as it was is kept aside,
+// the other keys are read, and the next write puts them in a new file.
+TEST(StoreTest, AKeyThatIsNoIntegerIsDroppedAndTheOthersKept) {
+  const char* bad[] = {"\"three\"", "5.5", "true", "null", "[1]", "{}", "99999999999", "9223372036854775808",
+                       "18446744073709551615", "-2147483649"};
+  for (const char* value : bad) {
+    SCOPED_TRACE(value);
+    const std::string text = std::string("{\"difficultLevel\": 2, \"max_level\": ") + value +
+                             ", \"best_time_level_01\": 73350, \"level7\": -1}";
+    testing_support::TempDir dir;
+    dir.Write("store.json", text);
+    eng::Logger log;
+    testing_support::LogCapture capture(log);
+    eng::KeyValueStore store(dir.File("store.json"), log);
+    const std::map<std::string, int> kept{{"best_time_level_01", 73350}, {"difficultLevel", 2}, {"level7", -1}};
+    EXPECT_EQ(store.values(), kept);
+    ASSERT_FALSE(store.setAside().empty());
+    EXPECT_EQ(dir.Read(store.setAside().substr(dir.path().size() + 1)), text);
+    ASSERT_EQ(capture.lines.size(), 1u) << "one clear message";
+    EXPECT_NE(capture.lines[0].find(dir.File("store.json")), std::string::npos) << capture.lines[0];
+    EXPECT_NE(capture.lines[0].find("'max_level'"), std::string::npos) << capture.lines[0];
+    EXPECT_NE(capture.lines[0].find(store.setAside()), std::string::npos) << capture.lines[0];
+    EXPECT_TRUE(store.saving());
+    ASSERT_TRUE(store.Flush()) << "the kept keys are written without a change";
+    EXPECT_EQ(eng::KeyValueStore(dir.File("store.json"), log).values(), kept);
+  }
+  // Every bad key is named, in one line.
+  testing_support::TempDir dir;
+  dir.Write("store.json", R"({"a": 1.5, "b": 2, "c": "x"})");
+  eng::Logger log;
+  testing_support::LogCapture capture(log);
+  eng::KeyValueStore store(dir.File("store.json"), log);
+  EXPECT_EQ(store.values(), (std::map<std::string, int>{{"b", 2}}));
+  ASSERT_EQ(capture.lines.size(), 1u);
+  EXPECT_TRUE(capture.Contains("key 'a' is not an integer, key 'c' is not an integer")) << capture.lines[0];
 }
 
 TEST(StoreTest, AWriteThatCannotHappenIsReportedOnceAndRetriedAfterTheNextChange) {

@@ -97,7 +97,8 @@ void KeyValueStore::Delete(const std::string& key) {
   changedSinceFailure_ = true;
 }
 
-bool ParseStoreText(const std::string& text, std::map<std::string, int>& out, std::string& problem) {
+bool ParseStoreText(const std::string& text, std::map<std::string, int>& out, std::vector<std::string>& dropped,
+                    std::string& problem) {
   nlohmann::json j;
   try {
     j = nlohmann::json::parse(text);
@@ -112,15 +113,15 @@ bool ParseStoreText(const std::string& text, std::map<std::string, int>& out, st
   for (auto it = j.begin(); it != j.end(); ++it) {
     const auto& v = it.value();
     if (!v.is_number_integer()) {
-      problem = "key '" + it.key() + "' is not an integer";
-      return false;
+      dropped.push_back("key '" + it.key() + "' is not an integer");
+      continue;
     }
     // Unsigned first: read as signed, 2^64-1 would pass for -1.
     bool inRange = v.is_number_unsigned() ? v.get<std::uint64_t>() <= INT32_MAX
                                           : v.get<std::int64_t>() >= INT32_MIN && v.get<std::int64_t>() <= INT32_MAX;
     if (!inRange) {
-      problem = "key '" + it.key() + "' is out of range";
-      return false;
+      dropped.push_back("key '" + it.key() + "' is out of range");
+      continue;
     }
     out[it.key()] = static_cast<int>(v.get<std::int64_t>());
   }
@@ -142,31 +143,47 @@ void KeyValueStore::Load() {
       break;
   }
   std::map<std::string, int> loaded;
+  std::vector<std::string> dropped;
   std::string problem;
-  if (ParseStoreText(text, loaded, problem)) {
-    values_ = std::move(loaded);
-    // A player who made the file read-only wants it kept as it is: the write's rename would not ask.
-    if (platform::IsReadOnlyFile(path_)) {
-      saving_ = false;
-      log_.Warning("store: " + path_ +
-                   " is read-only; it is kept as it is and progress of this run will not be saved");
+  if (!ParseStoreText(text, loaded, dropped, problem)) {
+    if (inUseElsewhere_) {
+      // The copy that holds the store deals with it.
+      log_.Warning("store: " + path_ + " is damaged (" + problem + "); starting from an empty store");
+      return;
+    }
+    SetAside("is damaged (" + problem + "); starting from an empty store");
+    return;
+  }
+  values_ = std::move(loaded);
+  if (!dropped.empty()) {
+    // One hand-edited key costs that key, not the difficulty, the best times and the bindings.
+    std::string what;
+    for (const std::string& d : dropped) what += (what.empty() ? "" : ", ") + d;
+    const std::string said = "has keys the game cannot read (" + what + "); they are dropped and the others kept";
+    if (inUseElsewhere_) {
+      log_.Warning("store: " + path_ + " " + said);
+    } else {
+      SetAside(said);
+      // The file is aside now: the kept keys go back into a new one at the next write.
+      dirty_ = true;
+      changedSinceFailure_ = true;
     }
     return;
   }
-  if (inUseElsewhere_) {
-    // The copy that holds the store deals with it.
-    log_.Warning("store: " + path_ + " is damaged (" + problem + "); starting from an empty store");
-    return;
+  // A player who made the file read-only wants it kept as it is: the write's rename would not ask.
+  if (platform::IsReadOnlyFile(path_)) {
+    saving_ = false;
+    log_.Warning("store: " + path_ +
+                 " is read-only; it is kept as it is and progress of this run will not be saved");
   }
-  SetAside(problem);
 }
 
-void KeyValueStore::SetAside(const std::string& problem) {
-  // Keep the damaged file for the player (or a bug report); start from an empty store.
+void KeyValueStore::SetAside(const std::string& said) {
+  // Keep the file as it was for the player (or a bug report).
   const std::string base = path_ + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
   std::string moveError;
   setAside_ = platform::RenameAside(path_, base, moveError);
-  std::string message = "store: " + path_ + " is damaged (" + problem + "); starting from an empty store";
+  std::string message = "store: " + path_ + " " + said;
   if (setAside_.empty()) {
     // Writing would replace the damaged file: this run keeps its changes in memory only.
     saving_ = false;
@@ -175,7 +192,6 @@ void KeyValueStore::SetAside(const std::string& problem) {
     message += ", the damaged file is kept as " + setAside_;
   }
   log_.Warning(message);
-  values_.clear();
 }
 
 bool KeyValueStore::Flush() {

@@ -9,11 +9,14 @@ namespace eng {
 
 class Logger;
 
-// The integers of a store file's text; false with the reason when it is not one.
-bool ParseStoreText(const std::string& text, std::map<std::string, int>& out, std::string& problem);
+// The integers of a store file's text; false with the reason when it is no JSON object. A key
+// whose value is no integer in range is left out and said in `dropped`.
+bool ParseStoreText(const std::string& text, std::map<std::string, int>& out, std::vector<std::string>& dropped,
+                    std::string& problem);
 
 // Integers by string key, kept in one file of the user's data folder. Changes are written at the
-// end of the frame (and on Flush) atomically. A damaged file is kept aside, never overwritten; a
+// end of the frame (and on Flush) atomically. A damaged file is kept aside, never overwritten (when
+// only some keys are bad, the others are kept and written to a new file); a
 // file that exists but cannot be read is left alone and this run saves nothing, and so is a file
 // made read-only and a file another copy of the game holds (the lock is on the folder the file is in).
 // A folder deleted while the game runs is made again at the next write, and locked again.
@@ -52,7 +55,8 @@ class KeyValueStore {
   void Load();
   // Adds a new key from a node Reserve made; false when it made none.
   bool SetReserved(const std::string& key, int value);
-  void SetAside(const std::string& problem);
+  // Moves the file aside, saying `said` of it.
+  void SetAside(const std::string& said);
 
   std::string path_;
   std::string folder_;
