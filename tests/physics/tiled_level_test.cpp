@@ -401,6 +401,71 @@ std::vector<std::string> LoadedShape(eng::Engine& engine) {
   return shape;
 }
 
+// A copy of the shipped content whose level `name` has `edit` made to its map.
+class EditedLevel {
+ public:
+  EditedLevel(const std::string& name, const std::function<void(json&)>& edit) {
+    std::filesystem::copy(RIDGERUN_SOURCE_CONTENT, dir_.File("content"), std::filesystem::copy_options::recursive);
+    const std::string path = dir_.File("content/levels/" + name + ".tmj");
+    json map = json::parse(std::ifstream(path));
+    edit(map);
+    std::ofstream(path) << map.dump();
+  }
+  std::string content() const { return dir_.File("content"); }
+
+ private:
+  testing_support::TempDir dir_;
+};
+
+json& ObjectNamed(json& map, const std::string& name) {
+  for (json& layer : map["layers"]) {
+    for (json& o : layer["objects"]) {
+      if (o["name"] == name) return o;
+    }
+  }
+  throw std::runtime_error("no object " + name);
+}
+
+json& PropertyNamed(json& object, const std::string& name) {
+  for (json& p : object["properties"]) {
+    if (p["name"] == name) return p;
+  }
+  throw std::runtime_error("no property " + name);
+}
+
+// A file a shipped level's property names that is not there is refused naming the map, the
+// object and the property that named it, as well as the missing file.
+TEST_F(ShippedLevelTest, AMissingFileAPropertyNamesIsRefusedNamingTheMapObjectAndProperty) {
+  const struct {
+    const char* level;
+    std::function<void(json&)> edit;
+    const char* object;
+    const char* field;
+    const char* said;
+  } cases[] = {
+      {"level_01",
+       [](json& m) {
+         ObjectNamed(m, "FinishFlag")["properties"] = {Prop("SpriteRenderer.sprite", "file", "../art/nope.json#flag")};
+       },
+       "FinishFlag (id 26)", "SpriteRenderer.sprite", "art/nope.json: cannot open the file"},
+      {"level_07",
+       [](json& m) { PropertyNamed(ObjectNamed(m, "AmbushArea"), "TimelinePlayer.timeline")["value"] = "../timelines/gone.json"; },
+       "AmbushArea (id 80)", "TimelinePlayer.timeline",
+       "cannot load data asset 'timelines/gone.json': cannot open the file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    EditedLevel edited(c.level, c.edit);
+    auto engine = testing_support::MakeFullEngine(edited.content());
+    std::string error;
+    EXPECT_FALSE(engine->LoadSceneNow(c.level, &error));
+    EXPECT_NE(error.find(std::string("content error in levels/") + c.level + ".tmj, object '" + c.object +
+                         "', field '" + c.field + "': " + c.said),
+              std::string::npos)
+        << error;
+  }
+}
+
 TEST_F(ShippedLevelTest, TiledOpensEveryLevelAndItsReexportLoadsTheSame) {
   if (std::system("command -v tiled >/dev/null 2>&1") != 0) GTEST_SKIP() << "tiled is not installed";
   // Tiled writes tileset paths relative to where it saves, so the re-export goes beside the

@@ -603,7 +603,17 @@ void MapReader::ApplyProperty(GameObject& root, const std::string& label, const 
     }
     if (component == nullptr) ctx.Fail("no component of '" + target->name + "' has a field '" + rest + "'");
   }
-  field->read(static_cast<Object*>(component), value, ctx);
+  try {
+    field->read(static_cast<Object*>(component), value, ctx);
+  } catch (const ContentError& e) {
+    if (e.file() == file_) throw;
+    // A file the property names (a sprite sheet, a timeline) was refused by its own reader, which
+    // knows nothing of the map: say which map, object and property named it.
+    std::string what = e.file();
+    if (!e.object().empty()) what += ", object '" + e.object() + "'";
+    if (!e.field().empty()) what += ", field '" + e.field() + "'";
+    Fail(label, name, what + ": " + e.reason());
+  }
 }
 }  // namespace
 
