@@ -466,6 +466,55 @@ TEST_F(ShippedLevelTest, AMissingFileAPropertyNamesIsRefusedNamingTheMapObjectAn
   }
 }
 
+json& LayerNamed(json& map, const std::string& name) {
+  for (json& layer : map["layers"]) {
+    if (layer["name"] == name) return layer;
+  }
+  throw std::runtime_error("no layer " + name);
+}
+
+// Only a tile layer reads properties (collisionLayer, tag). One put on any other layer of a shipped
+// level, where it would do nothing, is refused as unknown object and map properties are.
+TEST_F(ShippedLevelTest, APropertyOnALayerThatReadsNoneIsRefused) {
+  const struct {
+    const char* what;
+    std::function<void(json&)> edit;
+    const char* layer;
+    const char* field;
+    const char* said;
+  } cases[] = {
+      {"object layer", [](json& m) { LayerNamed(m, "Spawn")["properties"] = {Prop("foo", "string", "x")}; }, "Spawn",
+       "foo", "an object layer has none"},
+      {"object layer, a tile layer's property",
+       [](json& m) { LayerNamed(m, "Zones")["properties"] = {Prop("tag", "string", "DeadZone")}; }, "Zones", "tag",
+       "an object layer has none"},
+      {"group",
+       [](json& m) {
+         json ground = LayerNamed(m, "Ground");
+         LayerNamed(m, "Ground") = {{"type", "group"}, {"name", "Back"}, {"layers", {ground}},
+                                    {"properties", {Prop("collisionLayer", "string", "Ground")}}};
+       },
+       "Back", "collisionLayer", "a group layer has none"},
+      {"image layer",
+       [](json& m) {
+         m["layers"].push_back({{"type", "imagelayer"}, {"name", "Sky"}, {"image", ""},
+                                {"properties", {Prop("speed", "float", 0.5)}}});
+       },
+       "Sky", "speed", "an image layer has none"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditedLevel edited("level_01", c.edit);
+    auto engine = testing_support::MakeFullEngine(edited.content());
+    std::string error;
+    EXPECT_FALSE(engine->LoadSceneNow("level_01", &error));
+    EXPECT_NE(error.find(std::string("content error in levels/level_01.tmj, object 'layer ") + c.layer +
+                         "', field '" + c.field + "': unknown layer property (" + c.said),
+              std::string::npos)
+        << error;
+  }
+}
+
 TEST_F(ShippedLevelTest, TiledOpensEveryLevelAndItsReexportLoadsTheSame) {
   if (std::system("command -v tiled >/dev/null 2>&1") != 0) GTEST_SKIP() << "tiled is not installed";
   // Tiled writes tileset paths relative to where it saves, so the re-export goes beside the

@@ -89,6 +89,8 @@ class MapReader {
   void ReadTileset(const Json& entry, std::size_t index);
   void ReadLayers(const Json& layers, int depth);
   void ReadTileLayer(const Json& layer, int order);
+  // Fails on any property of a layer other than a tile layer; `why` says what such a layer has.
+  void RefuseLayerProperties(const Json& layer, const std::string& label, const std::string& why) const;
   void ReadObjectLayer(const Json& layer);
   void PlaceObject(const Json& obj, const std::string& layerName);
   void ApplyProperty(GameObject& root, const std::string& label, const std::string& name, const Json& prop);
@@ -333,13 +335,24 @@ void MapReader::ReadLayers(const Json& layers, int depth) {
     if (type == "tilelayer") {
       ReadTileLayer(layer, tileLayerOrder_++);
     } else if (type == "objectgroup") {
+      RefuseLayerProperties(layer, label, "an object layer has none; set them on its objects");
       ReadObjectLayer(layer);
     } else if (type == "group") {
+      RefuseLayerProperties(layer, label, "a group layer has none; set them on the layers in it");
       if (!layer.contains("layers") || !layer["layers"].is_array()) Fail(label, "layers", "expected a list");
       ReadLayers(layer["layers"], depth + 1);
-    } else if (type != "imagelayer") {
+    } else if (type == "imagelayer") {
+      RefuseLayerProperties(layer, label, "an image layer has none");
+    } else {
       Fail(label, "type", "unknown layer type '" + type + "'");
     }
+  }
+}
+
+void MapReader::RefuseLayerProperties(const Json& layer, const std::string& label, const std::string& why) const {
+  // Nothing reads them: one there is a typo or meant for what the layer holds, and would be lost.
+  for (const auto& [pname, prop] : Properties(layer, label, file_)) {
+    Fail(label, pname, "unknown layer property (" + why + ")");
   }
 }
 
