@@ -162,17 +162,34 @@ TEST(LevelWin, EachRecordedRunWinsItsLevel) {
   }
 }
 
+// The game manager's list of levels in scenes/Start.json.
+json LevelList() {
+  std::ifstream startFile(std::string(RIDGERUN_SOURCE_CONTENT) + "/scenes/Start.json");
+  const json start = json::parse(startFile);
+  const json* manager = Find(start["objects"], "GameManager");
+  if (manager == nullptr) return json::array();
+  for (const json& c : (*manager)["components"])
+    if (c.value("type", "") == "GameManager") return c["_scenes"];
+  return json::array();
+}
+
+// A level_NN map left out of the list is one the game never comes to.
+TEST(LevelWin, EveryLevelMapIsInTheGameManagersList) {
+  const json scenes = LevelList();
+  ASSERT_FALSE(scenes.empty());
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(RIDGERUN_SOURCE_CONTENT) + "/levels")) {
+    const std::string level = entry.path().stem().string();
+    if (entry.path().extension() != ".tmj" || level.rfind("level_", 0) != 0) continue;
+    EXPECT_NE(std::find(scenes.begin(), scenes.end(), level), scenes.end())
+        << "levels/" << level << ".tmj is not in scenes/Start.json's GameManager _scenes, so no game comes to it";
+  }
+}
+
 // The last level of the game manager's list, won with progress standing at it, leads through its
 // result screen's Next to the game's end, "Finish".
 TEST(LevelWin, TheLastLevelsNextLeadsToTheGamesEnd) {
   const std::string content = RIDGERUN_SOURCE_CONTENT;
-  std::ifstream startFile(content + "/scenes/Start.json");
-  const json start = json::parse(startFile);
-  const json* manager = Find(start["objects"], "GameManager");
-  ASSERT_NE(manager, nullptr);
-  json scenes;
-  for (const json& c : (*manager)["components"])
-    if (c.value("type", "") == "GameManager") scenes = c["_scenes"];
+  const json scenes = LevelList();
   ASSERT_FALSE(scenes.empty());
   const std::string last = scenes.back().get<std::string>();
   const std::string script = content + "/scripts/win_" + last + ".txt";
