@@ -56,9 +56,10 @@ void BM_TestLevelFrame(benchmark::State& state) {
     frame(n++);
     ++frames;
   }
+  // Taken before the counters are set: each one set is a heap call of the benchmark's own.
+  const std::uint64_t calls = alloc_counter::NewCalls() - before;
   if (auto* render = engine.system<eng::RenderSystem>()) state.counters["copies"] = static_cast<double>(render->lastQuadCount());
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(alloc_counter::NewCalls() - before) / static_cast<double>(frames);
+  state.counters["allocs_per_frame"] = static_cast<double>(calls) / static_cast<double>(frames);
 }
 // A fixed 3,000 frames (50 s of play, checked to stay in the level) for both.
 BENCHMARK(BM_TestLevelFrame)->ArgName("pixels")->Arg(0)->Arg(1)->Iterations(3000)->Unit(benchmark::kMillisecond);
