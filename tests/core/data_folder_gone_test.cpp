@@ -21,6 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A data folder made for a store, in a folder of its own.
+struct DataFolder {
+  DataFolder() { fs::create_directories(folder); }
+  testing_support::TempDir dir;
+  std::string folder = dir.File("data");
+  std::string path = folder + "/store.json";
+};
+
 TEST(DataFolderGoneTest, TheNextWriteMakesTheFolderAgainAndLocksIt) {
   const struct {
     const char* name;
@@ -41,10 +49,9 @@ TEST(DataFolderGoneTest, TheNextWriteMakesTheFolderAgainAndLocksIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    testing_support::TempDir dir;
-    const std::string folder = dir.File("data");
-    const std::string path = folder + "/store.json";
-    fs::create_directories(folder);
+    const DataFolder data;
+    const std::string& folder = data.folder;
+    const std::string& path = data.path;
     eng::Logger log;
     testing_support::LogCapture capture(log);
     eng::KeyValueStore store(path, log);
@@ -68,10 +75,10 @@ TEST(DataFolderGoneTest, TheNextWriteMakesTheFolderAgainAndLocksIt) {
 }
 
 TEST(DataFolderGoneTest, ACopyThatTookTheNewFolderFirstKeepsItAndOneThatCannotBeMadeIsNotCalledWritten) {
-  testing_support::TempDir dir;
-  const std::string folder = dir.File("data");
-  const std::string path = folder + "/store.json";
-  fs::create_directories(folder);
+  DataFolder data;
+  testing_support::TempDir& dir = data.dir;
+  const std::string& folder = data.folder;
+  const std::string& path = data.path;
   eng::Logger log;
   testing_support::LogCapture capture(log);
   {

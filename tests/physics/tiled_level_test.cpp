@@ -417,6 +417,16 @@ class EditedLevel {
   testing_support::TempDir dir_;
 };
 
+// What loading level `name` of a copy of the shipped content, its map edited by `edit`, is
+// refused with.
+std::string RefusalOf(const std::string& name, const std::function<void(json&)>& edit) {
+  EditedLevel edited(name, edit);
+  auto engine = testing_support::MakeFullEngine(edited.content());
+  std::string error;
+  EXPECT_FALSE(engine->LoadSceneNow(name, &error));
+  return error;
+}
+
 json& ObjectNamed(json& map, const std::string& name) {
   for (json& layer : map["layers"]) {
     for (json& o : layer["objects"]) {
@@ -455,10 +465,7 @@ TEST_F(ShippedLevelTest, AMissingFileAPropertyNamesIsRefusedNamingTheMapObjectAn
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
-    EditedLevel edited(c.level, c.edit);
-    auto engine = testing_support::MakeFullEngine(edited.content());
-    std::string error;
-    EXPECT_FALSE(engine->LoadSceneNow(c.level, &error));
+    const std::string error = RefusalOf(c.level, c.edit);
     EXPECT_NE(error.find(std::string("content error in levels/") + c.level + ".tmj, object '" + c.object +
                          "', field '" + c.field + "': " + c.said),
               std::string::npos)
@@ -504,10 +511,7 @@ TEST_F(ShippedLevelTest, APropertyOnALayerThatReadsNoneIsRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EditedLevel edited("level_01", c.edit);
-    auto engine = testing_support::MakeFullEngine(edited.content());
-    std::string error;
-    EXPECT_FALSE(engine->LoadSceneNow("level_01", &error));
+    const std::string error = RefusalOf("level_01", c.edit);
     EXPECT_NE(error.find(std::string("content error in levels/level_01.tmj, object 'layer ") + c.layer +
                          "', field '" + c.field + "': unknown layer property (" + c.said),
               std::string::npos)
