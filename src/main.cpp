@@ -54,8 +54,9 @@ int main(int argc, char** argv) {
     game::InstallScreenshotKey(engine);
     eng::SceneFiles& scenes = eng::SceneFilesOf(engine);
     scenes.AddReadCheck([&scenes](const std::string& scene, const std::vector<eng::GameObject*>& roots) {
-      game::CheckLevelHasFinish(scenes.FindScenePath(scene), roots);
-      game::CheckLevelList(scenes.FindScenePath(scene), roots,
+      const std::string file = scenes.FindScenePath(scene);
+      game::CheckLevelHasFinish(file, roots);
+      game::CheckLevelList(file, roots,
                            [&scenes](const std::string& name) { return !scenes.FindScenePath(name).empty(); });
     });
     if (o.watch) game::InstallLevelWatch(engine);

@@ -142,7 +142,7 @@ void PhysicsWorld::StepQueriedBodies(float dt) {
     rb.pullLate_ = qb.object->parent() != nullptr || !qb.object->children().empty();
     if (rb.pullLate_) {
       latePulls_ = true;
-    } else if (rb.bodyType != BodyType::Static) {
+    } else if (WrittenBack(rb)) {
       PullBody(rb);
     }
   }
@@ -163,20 +163,21 @@ void PhysicsWorld::PullBody(Rigidbody2D& rb) {
   rb.lastRotation_ = o.rotation();
 }
 
+bool PhysicsWorld::WrittenBack(const Rigidbody2D& rb) {
+  return rb.bodyType != BodyType::Static && (rb.overlapsByQuery_ || rb.body_->IsAwake());
+}
+
 void PhysicsWorld::PullTransforms() {
-  auto pulled = [](const Rigidbody2D& rb) {
-    return rb.bodyType != BodyType::Static && (rb.overlapsByQuery_ || rb.body_->IsAwake());
-  };
   if (!latePulls_) {
     for (Rigidbody2D* rb : steppedBodies_) {
-      if (pulled(*rb)) PullBody(*rb);
+      if (WrittenBack(*rb)) PullBody(*rb);
     }
     return;
   }
   latePulls_ = false;
   for (Rigidbody2D* rb : bodies_) {
     if (rb->overlapsByQuery_ && !rb->pullLate_) continue;
-    if (pulled(*rb)) PullBody(*rb);
+    if (WrittenBack(*rb)) PullBody(*rb);
   }
 }
 

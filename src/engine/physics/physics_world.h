@@ -113,7 +113,8 @@ class PhysicsWorld : public Subsystem {
     float radius = 0.0f;
   };
 
-  // A queried body, its object, and where its shapes are in queriedShapes_.
+  // A queried body, its object (kept, so the step can fetch it ahead without waiting for the
+  // body), and where its shapes are in queriedShapes_.
   struct QueriedBody {
     Rigidbody2D* body = nullptr;
     GameObject* object = nullptr;
@@ -160,6 +161,8 @@ class PhysicsWorld : public Subsystem {
   // its velocity, queried, and written back when nothing else's transform hangs on its own.
   void StepQueriedBodies(float dt);
   void QueryShape(const QueriedShape& q, const b2Transform& xf);
+  // Whether the step writes the body's transform back to its object: moving, and awake or queried.
+  static bool WrittenBack(const Rigidbody2D& body);
   static void PullBody(Rigidbody2D& body);
   void PullTransforms();
   // Adds the touching pairs Box2D found to the queried ones, and sorts them.
